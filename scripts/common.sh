@@ -1,0 +1,33 @@
+# Shared set-up for ./run and ./test: install what a fresh Debian 12 machine lacks, then build.
+# Sourced, not executed.
+
+VANDREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VANDREL_BUILD=${VANDREL_BUILD:-$VANDREL_ROOT/build}
+
+# Exactly what the build, the tests and the benchmarks need.
+VANDREL_PACKAGES=(
+    g++ cmake ninja-build
+    qt6-base-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+vandrel_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "${VANDREL_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+vandrel_build() {
+    cmake -S "$VANDREL_ROOT" -B "$VANDREL_BUILD" -G Ninja "$@"
+    cmake --build "$VANDREL_BUILD"
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vandrel {
+
+// A small, fast pseudo-random generator (xoshiro256**) with unbiased die faces. Every die of both
+// games draws one face per roll from the process-wide instance, in ascending die number.
+class Random {
+public:
+    explicit Random(uint64_t seed = 0) { Seed(seed); }
+
+    // Restarts the sequence; the same seed always gives the same faces.
+    void Seed(uint64_t seed);
+
+    uint64_t Next() {
+        const uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+        const uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = RotateLeft(state_[3], 45);
+        return result;
+    }
+
+    // A uniformly drawn integer 0..bound-1 for bound >= 1, by multiply-and-reject (Lemire): no
+    // modulo bias, and the rejection loop almost never runs.
+    uint32_t Below(uint32_t bound) {
+        uint64_t product = uint64_t{Next32()} * bound;
+        auto low = static_cast<uint32_t>(product);
+        if (low < bound) {
+            const uint32_t threshold = (0u - bound) % bound;
+            while (low < threshold) {
+                product = uint64_t{Next32()} * bound;
+                low = static_cast<uint32_t>(product);
+            }
+        }
+        return static_cast<uint32_t>(product >> 32);
+    }
+
+    // One die face, 1..6.
+    int32_t Face() { return static_cast<int32_t>(Below(6)) + 1; }
+
+private:
+    uint32_t Next32() { return static_cast<uint32_t>(Next() >> 32); }
+
+    static uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+    uint64_t state_[4];
+};
+
+// A seed taken from the clock, different from run to run.
+uint64_t ClockSeed();
+
+// The one generator of the process, seeded from the clock at program start. Tests and the
+// automatic-game tool reseed it with Seed().
+Random& GlobalRandom();
+
+}  // namespace vandrel

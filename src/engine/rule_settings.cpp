@@ -1,0 +1,7 @@
+#include "rule_settings.h"
+
+namespace vandrel {
+
+RuleSettings Rules;
+
+}  // namespace vandrel
