@@ -8,12 +8,12 @@ namespace vandrel {
 // The rules of the game and the game mode. Every start of the program begins with these defaults;
 // only the options dialog and the mode commands change them.
 struct RuleSettings {
-    int32_t Limit = 30;        // pip sum that costs nothing
-    int32_t StartPoints = 30;  // points of every player at the start of a game
-    int32_t PlayerCount = 1;   // seats at the table: 1 or 2
-    int32_t ComputerPlays = 0; // 1 when the computer plays a seat
-    int32_t MaxRolls = 6;      // most rolls per turn at a play panel
-    int32_t DiceCount = 6;     // dice 1..DiceCount take part
+    int32_t Limit = 30;         // pip sum that costs nothing
+    int32_t StartPoints = 30;   // points of every player at the start of a game
+    int32_t PlayerCount = 1;    // seats at the table: 1 or 2
+    int32_t ComputerPlays = 0;  // 1 when the computer plays a seat
+    int32_t MaxRolls = 6;       // most rolls per turn at a play panel
+    int32_t DiceCount = 6;      // dice 1..DiceCount take part
 };
 
 // The process-wide settings that the windows read and write.

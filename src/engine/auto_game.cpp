@@ -1,0 +1,126 @@
+#include "auto_game.h"
+
+#include "engine/collection.h"
+#include "engine/strategies.h"
+
+namespace vandrel {
+
+namespace {
+
+size_t Index(int32_t i) {
+    return static_cast<size_t>(i);
+}
+
+// Ends a game that has run for kMaxPasses passes: the slots still in go out one by one, fewest
+// points first and on equal points the higher slot first, each on the place then remaining.
+int32_t EndStalledGame(TAutoGame& game, int32_t remaining) {
+    while (remaining > 0) {
+        int32_t leaving = -1;
+        for (int32_t s = game.SlotCount - 1; s >= 0; --s) {
+            if (!game.Slots[Index(s)].IsOut &&
+                (leaving < 0 || game.Points[Index(s)] < game.Points[Index(leaving)])) {
+                leaving = s;
+            }
+        }
+        game.Slots[Index(leaving)].IsOut = true;
+        RecordDeparture(game.Statistics, leaving, remaining);
+        --remaining;
+    }
+    return remaining;
+}
+
+}  // namespace
+
+TAutoGame& AutoGame() {
+    static TAutoGame game{};
+    return game;
+}
+
+void SetPlayerStrategy(TAutoGame& game, int32_t slot, int32_t kind) {
+    if (slot < 0 || slot > game.SlotCount || slot >= kMaxPlayingSlots) {
+        return;
+    }
+    if (slot == game.SlotCount) {
+        game.SlotCount = slot + 1;
+    }
+    game.Slots[Index(slot)].Strategy = kind;
+}
+
+void InitPlayers(TAutoGame& game, const RuleSettings& rules) {
+    for (int32_t s = 0; s < game.SlotCount; ++s) {
+        game.Slots[Index(s)].IsOut = false;
+        game.Points[Index(s)] = rules.StartPoints;
+    }
+}
+
+void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& rng) {
+    TDiceSet& dice = game.DiceSet;
+    const int32_t diceCount = DiceInPlay(rules);
+    const int32_t kind = game.Slots[Index(slot)].Strategy;
+
+    ResetAll(dice, rules);
+    for (;;) {
+        RollCup(dice, rules, rng);
+        ApplyStrategy(dice, kind, rules);
+        int32_t inCup = 0;
+        int32_t setAsideNow = 0;
+        for (int32_t i = 0; i < diceCount; ++i) {
+            const TDie& die = dice.Dice[Index(i)];
+            inCup += die.InCup ? 1 : 0;
+            setAsideNow += (!die.InCup && !die.Locked) ? 1 : 0;
+        }
+        if (setAsideNow == 0 || inCup == 0) {
+            break;
+        }
+    }
+
+    int32_t sum = 0;
+    int32_t excess = 0;
+    SumAndExcess(dice, rules, sum, excess);
+    const int32_t collected = excess > 0 ? CollectPips(dice, excess, rules, rng) : 0;
+    RecordTurn(game.Statistics, slot, sum, collected);
+
+    int32_t& points = game.Points[Index(slot)];
+    points += sum < rules.Limit ? sum - rules.Limit : 0;
+    game.Slots[Index(slot)].IsOut = points < 0;
+
+    // The next slot pays even when it is already out or is this slot itself; its out flag waits
+    // for the end of its own next turn.
+    const int32_t next = game.SlotCount > 1 ? (slot + 1) % game.SlotCount : slot;
+    game.Points[Index(next)] -= collected;
+}
+
+void PlayGame(TAutoGame& game, const RuleSettings& rules, Random& rng) {
+    int32_t remaining = game.SlotCount;
+    InitPlayers(game, rules);
+    int32_t passes = 0;
+    do {
+        for (int32_t s = 0; s < game.SlotCount; ++s) {
+            if (game.Slots[Index(s)].IsOut) {
+                continue;
+            }
+            PlayTurn(game, s, rules, rng);
+            if (game.Slots[Index(s)].IsOut) {
+                RecordDeparture(game.Statistics, s, remaining);
+                --remaining;
+            }
+        }
+        if (++passes >= kMaxPasses) {
+            remaining = EndStalledGame(game, remaining);
+        }
+    } while (remaining > 0);
+    RecordGameEnd(game.Statistics);
+}
+
+void PlayGames(TAutoGame& game, int32_t n, const RuleSettings& rules, Random& rng) {
+    for (int32_t i = 0; i < n; ++i) {
+        PlayGame(game, rules, rng);
+    }
+}
+
+void ClearStatistics(TAutoGame& game) {
+    game.SlotCount = 0;
+    ClearAll(game.Statistics);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,119 @@
+#include "auto_statistics.h"
+
+#include <utility>
+
+namespace vandrel {
+
+namespace {
+
+InconsistencyHandler& Handler() {
+    static InconsistencyHandler handler;
+    return handler;
+}
+
+size_t Index(int32_t i) {
+    return static_cast<size_t>(i);
+}
+
+// The sum of the slot's sum histogram, checked against its turn count.
+int32_t CheckedSumTotal(const TAutoStatistics& stats, int32_t slot) {
+    int32_t total = 0;
+    for (int32_t count : stats.SumHistogram[Index(slot)]) {
+        total += count;
+    }
+    if (stats.TurnCounts[Index(slot)] != total && Handler()) {
+        Handler()(kInconsistencyMessage);
+    }
+    return total;
+}
+
+}  // namespace
+
+void SetInconsistencyHandler(InconsistencyHandler handler) {
+    Handler() = std::move(handler);
+}
+
+void RecordTurn(TAutoStatistics& stats, int32_t slot, int32_t sum, int32_t collected) {
+    ++stats.SumHistogram[Index(slot)][Index(sum)];
+    ++stats.TurnCounts[Index(slot)];
+    ++stats.CollectHistogram[Index(slot)][Index(collected < kCollectCap ? collected : kCollectCap)];
+}
+
+void RecordDeparture(TAutoStatistics& stats, int32_t slot, int32_t place) {
+    ++stats.GamesPlayed[Index(slot)];
+    ++stats.PlaceCounts[Index(slot)][Index(place)];
+}
+
+void ClearAll(TAutoStatistics& stats) {
+    for (auto& row : stats.SumHistogram)
+        row.fill(0);
+    for (auto& row : stats.CollectHistogram)
+        row.fill(0);
+    stats.GamesPlayed.fill(0);
+    for (auto& row : stats.PlaceCounts)
+        row.fill(0);
+    stats.GameCount = 0;
+    stats.TurnCounts.fill(0);
+}
+
+double MeanSum(const TAutoStatistics& stats, int32_t slot) {
+    const int32_t total = CheckedSumTotal(stats, slot);
+    if (total == 0) {
+        return 0.0;
+    }
+    double mean = 0.0;
+    for (int32_t sum = 0; sum <= kMaxSum; ++sum) {
+        mean += static_cast<double>(stats.SumHistogram[Index(slot)][Index(sum)]) / total * sum;
+    }
+    return mean;
+}
+
+double MeanPoints(const TAutoStatistics& stats, int32_t slot, const RuleSettings& rules) {
+    const int32_t total = CheckedSumTotal(stats, slot);
+    if (total == 0) {
+        return 0.0;
+    }
+    // Only sums below the limit cost points; the limit never exceeds the highest sum.
+    const int32_t below = rules.Limit < kMaxSum + 1 ? rules.Limit : kMaxSum + 1;
+    double mean = 0.0;
+    for (int32_t sum = 0; sum < below; ++sum) {
+        mean += static_cast<double>(stats.SumHistogram[Index(slot)][Index(sum)]) / total *
+                (sum - rules.Limit);
+    }
+    return mean;
+}
+
+double MeanCollected(const TAutoStatistics& stats, int32_t slot) {
+    const int32_t turns = stats.TurnCounts[Index(slot)];
+    if (turns == 0) {
+        return 0.0;
+    }
+    double mean = 0.0;
+    for (int32_t points = 0; points <= kCollectCap; ++points) {
+        mean += static_cast<double>(stats.CollectHistogram[Index(slot)][Index(points)]) / turns *
+                points;
+    }
+    return mean;
+}
+
+double MeanPlace(const TAutoStatistics& stats, int32_t slot) {
+    const int32_t games = stats.GamesPlayed[Index(slot)];
+    if (games == 0) {
+        return 0.0;
+    }
+    double mean = 0.0;
+    for (int32_t place = 1; place <= kMaxSlots; ++place) {
+        mean += static_cast<double>(stats.PlaceCounts[Index(slot)][Index(place)]) / games * place;
+    }
+    return mean;
+}
+
+double PlacePercent(const TAutoStatistics& stats, int32_t slot, int32_t place) {
+    const int32_t games = stats.GamesPlayed[Index(slot)];
+    if (games == 0 || place < 1 || place > kMaxSlots) {
+        return 0.0;
+    }
+    return static_cast<double>(stats.PlaceCounts[Index(slot)][Index(place)]) * 100 / games;
+}
+
+}  // namespace vandrel

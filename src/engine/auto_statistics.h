@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "engine/rule_settings.h"
+
+namespace vandrel {
+
+inline constexpr int32_t kMaxSlots = 256;        // slots of an automatic game
+inline constexpr int32_t kMaxPlayingSlots = 64;  // slots with sum and collection histograms
+inline constexpr int32_t kMaxSum = 36;           // six dice showing six
+inline constexpr int32_t kCollectCap = 72;       // collections of 72 or more share one entry
+
+// What the automatic games have observed since the last clear, per player slot.
+struct TAutoStatistics {
+    // Turns of the slot that ended with that pip sum.
+    std::array<std::array<int32_t, kMaxSum + 1>, kMaxPlayingSlots> SumHistogram;
+    // Turns of the slot that collected that many points from the next slot (72 = 72 or more).
+    std::array<std::array<int32_t, kCollectCap + 1>, kMaxPlayingSlots> CollectHistogram;
+    // Games in which the slot went out, which is every game it took part in.
+    std::array<int32_t, kMaxSlots> GamesPlayed;
+    // Games the slot finished on place 1..256 (1 = winner); column 0 is unused.
+    std::array<std::array<int32_t, kMaxSlots + 1>, kMaxSlots> PlaceCounts;
+    int32_t GameCount;
+    std::array<int32_t, kMaxSlots> TurnCounts;
+};
+
+// Recording rules.
+void RecordTurn(TAutoStatistics& stats, int32_t slot, int32_t sum, int32_t collected);
+void RecordDeparture(TAutoStatistics& stats, int32_t slot, int32_t place);
+inline void RecordGameEnd(TAutoStatistics& stats) {
+    ++stats.GameCount;
+}
+void ClearAll(TAutoStatistics& stats);
+
+// Measures. MeanSum and MeanPoints check that the slot's sum histogram adds up to its turns and
+// raise the inconsistency alarm when it does not (and still return the value).
+double MeanSum(const TAutoStatistics& stats, int32_t slot);
+double MeanPoints(const TAutoStatistics& stats, int32_t slot, const RuleSettings& rules);
+double MeanCollected(const TAutoStatistics& stats, int32_t slot);
+double MeanPlace(const TAutoStatistics& stats, int32_t slot);
+double PlacePercent(const TAutoStatistics& stats, int32_t slot, int32_t place);
+
+// The alarm for broken statistics. The engine shows nothing itself; the windows connect a message
+// box here. Without a handler the alarm is silent.
+inline constexpr std::string_view kInconsistencyMessage = "Hier stimmt was nicht!!!";
+using InconsistencyHandler = std::function<void(std::string_view message)>;
+void SetInconsistencyHandler(InconsistencyHandler handler);
+
+}  // namespace vandrel

@@ -1,0 +1,65 @@
+#include "expected_sum.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vandrel {
+
+double ExpectedSumTable::ExpectedSum(int32_t n) {
+    n = std::clamp(n, int32_t{0}, kMaxDice);
+    if (entries_[static_cast<size_t>(n)] != 0.0) {
+        return entries_[static_cast<size_t>(n)];
+    }
+    if (n == 0) {
+        return 0.0;
+    }
+
+    // Odometer over all 6^n outcomes, face 0 turning fastest.
+    std::array<int32_t, kMaxDice> faces{};
+    std::fill_n(faces.begin(), n, 1);
+    double total = 0.0;
+    for (;;) {
+        std::array<int32_t, kMaxDice> sorted = faces;
+        std::sort(sorted.begin(), sorted.begin() + n, std::greater<>());
+        int32_t running = 0;
+        double best = 0.0;
+        for (int32_t k = 1; k <= n; ++k) {
+            running += sorted[static_cast<size_t>(k - 1)];
+            const double candidate = ExpectedSum(n - k) + running;
+            if (candidate > best) {
+                best = candidate;
+            }
+        }
+        total += best;
+        ++outcomes_;
+
+        int32_t digit = 0;
+        while (digit < n && faces[static_cast<size_t>(digit)] == 6) {
+            faces[static_cast<size_t>(digit)] = 1;
+            ++digit;
+        }
+        if (digit == n) {
+            break;
+        }
+        ++faces[static_cast<size_t>(digit)];
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        total /= 6.0;
+    }
+    entries_[static_cast<size_t>(n)] = total;
+    return total;
+}
+
+double ExpectedSum(int32_t n) {
+    static const std::array<double, ExpectedSumTable::kMaxDice + 1> table = [] {
+        ExpectedSumTable fresh;
+        std::array<double, ExpectedSumTable::kMaxDice + 1> all{};
+        for (int32_t i = 0; i <= ExpectedSumTable::kMaxDice; ++i) {
+            all[static_cast<size_t>(i)] = fresh.ExpectedSum(i);
+        }
+        return all;
+    }();
+    return table[static_cast<size_t>(std::clamp(n, int32_t{0}, ExpectedSumTable::kMaxDice))];
+}
+
+}  // namespace vandrel

@@ -1,0 +1,66 @@
+#include "keep_decision.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/expected_sum.h"
+
+namespace vandrel {
+
+uint32_t ChooseDiceToSetAside(std::span<const int32_t> cupFaces) {
+    const auto count = static_cast<int32_t>(cupFaces.size() < 6 ? cupFaces.size() : 6);
+    uint32_t chosen = 0;
+
+    for (int32_t i = 0; i < count; ++i) {
+        if (cupFaces[static_cast<size_t>(i)] == 6) {
+            chosen |= 1u << i;
+        }
+    }
+    if (chosen == 0 && count > 0) {
+        int32_t highest = 0;
+        for (int32_t i = 1; i < count; ++i) {
+            if (cupFaces[static_cast<size_t>(i)] > cupFaces[static_cast<size_t>(highest)]) {
+                highest = i;
+            }
+        }
+        chosen |= 1u << highest;
+    }
+
+    // The dice still in the cup, in die order, then sorted highest first by the exchange sort the
+    // play panel shows: equal faces may end in any order, which changes no sum.
+    std::array<int32_t, 6> left{};
+    int32_t leftCount = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if ((chosen & (1u << i)) == 0) {
+            left[static_cast<size_t>(leftCount++)] = i;
+        }
+    }
+    auto face = [&](int32_t position) {
+        return cupFaces[static_cast<size_t>(left[static_cast<size_t>(position)])];
+    };
+    for (int32_t r = 1; r < leftCount; ++r) {
+        for (int32_t e = 0; e < r; ++e) {
+            if (face(e) < face(r)) {
+                std::swap(left[static_cast<size_t>(e)], left[static_cast<size_t>(r)]);
+            }
+        }
+    }
+
+    double best = ExpectedSum(leftCount);
+    int32_t keep = 0;
+    int32_t running = 0;
+    for (int32_t k = 1; k <= leftCount; ++k) {
+        running += face(k - 1);
+        const double value = running + ExpectedSum(leftCount - k);
+        if (value > best) {
+            best = value;
+            keep = k;
+        }
+    }
+    for (int32_t k = 0; k < keep; ++k) {
+        chosen |= 1u << left[static_cast<size_t>(k)];
+    }
+    return chosen;
+}
+
+}  // namespace vandrel
