@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/auto_game.h"
+#include "engine/rule_settings.h"
+
+namespace vandrel {
+
+// The statistics of the automatic game as one JSON object (see vandrel-stats --help).
+std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed);
+
+}  // namespace vandrel

@@ -1,0 +1,166 @@
+#include "stats_options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace vandrel {
+
+namespace {
+
+constexpr int32_t kMaxPlayers = 64;
+
+// A whole number in [low, high], written in plain decimal digits and nothing else.
+template <typename Int>
+bool ParseWhole(std::string_view text, Int low, Int high, Int& value) {
+    if (text.empty() || text.front() == '+') {
+        return false;
+    }
+    Int parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+template <typename Int>
+std::string RangeText(Int low, Int high) {
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
+    StatsParseResult result;
+    StatsOptions& options = result.Options;
+    auto fail = [&](std::string message) {
+        result.Error = "vandrel-stats: " + std::move(message);
+        return result;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+
+        if (name == "--help" || name == "-h") {
+            if (inlineValue) {
+                return fail("--help takes no value");
+            }
+            options.Help = true;
+            continue;
+        }
+
+        const bool known = name == "--games" || name == "--players" || name == "--dice" ||
+                           name == "--limit" || name == "--start" || name == "--seed" ||
+                           name == "--format";
+        if (!known) {
+            return fail("unknown option " + Quoted(name) + " (try --help)");
+        }
+
+        auto accepts = [&]() -> std::string {
+            if (name == "--games")
+                return RangeText<int32_t>(0, std::numeric_limits<int32_t>::max());
+            if (name == "--players")
+                return "1 to 64 strategy kinds 0 to 5, separated by commas";
+            if (name == "--dice")
+                return RangeText(1, 6);
+            if (name == "--limit")
+                return RangeText(1, 36);
+            if (name == "--start")
+                return RangeText(0, 1000000);
+            if (name == "--seed")
+                return RangeText<uint64_t>(0, std::numeric_limits<uint64_t>::max());
+            return "text or json";
+        };
+
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return fail(std::string(name) + " needs a value: " + accepts());
+        }
+        auto bad = [&] {
+            return fail(std::string(name) + ": expected " + accepts() + ", got " + Quoted(value));
+        };
+
+        bool ok = true;
+        if (name == "--games") {
+            ok = ParseWhole<int32_t>(value, 0, std::numeric_limits<int32_t>::max(), options.Games);
+        } else if (name == "--dice") {
+            ok = ParseWhole<int32_t>(value, 1, 6, options.Dice);
+        } else if (name == "--limit") {
+            ok = ParseWhole<int32_t>(value, 1, 36, options.Limit);
+        } else if (name == "--start") {
+            ok = ParseWhole<int32_t>(value, 0, 1000000, options.Start);
+        } else if (name == "--seed") {
+            uint64_t seed = 0;
+            ok = ParseWhole<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max(), seed);
+            options.Seed = seed;
+        } else if (name == "--format") {
+            ok = value == "text" || value == "json";
+            options.Format = value == "json" ? StatsFormat::kJson : StatsFormat::kText;
+        } else {  // --players
+            std::vector<int32_t> players;
+            size_t start = 0;
+            for (;;) {
+                const size_t comma = value.find(',', start);
+                const std::string_view item = value.substr(start, comma - start);
+                int32_t kind = 0;
+                if (!ParseWhole<int32_t>(item, 0, 5, kind) || players.size() == kMaxPlayers) {
+                    ok = false;
+                    break;
+                }
+                players.push_back(kind);
+                if (comma == value.npos) {
+                    break;
+                }
+                start = comma + 1;
+            }
+            options.Players = std::move(players);
+        }
+        if (!ok) {
+            return bad();
+        }
+    }
+    return result;
+}
+
+std::string_view StatsUsage() {
+    return R"(Usage: vandrel-stats [options]
+
+Plays automatic games of Vandrel between computer strategies and prints their statistics.
+
+Options:
+  --games N        number of games to play (0 to 2147483647, default 10)
+  --players K,...  strategy kind of slot 0, 1, 2, ... (1 to 64 kinds, each 0 to 5;
+                   default 0,1,2,3,4,5)
+                     0 Sechsensammler
+                     1 Sechsensammler und über 30 Einsenverwerfer
+                     2 Sechsensammler und über 30 1-2-3-Verwerfer
+                     3 Erwartungswertmaximierer (ab 3 Würfel)
+                     4 Erwartungswertmaximierer3 & 30 Behalter
+                     5 Erwartungswertmaximierer
+  --dice D         number of dice in play (1 to 6, default 6)
+  --limit L        pip sum that costs nothing (1 to 36, default 30)
+  --start P        points at the start of a game (0 to 1000000, default 30)
+  --seed S         seed of the random generator (default: from the clock);
+                   the same seed and options give the same output
+  --format F       text (the table of numbers of the statistics window) or json
+  --help           show this help
+
+Real numbers are printed with a decimal point. Bad options exit with status 2.
+)";
+}
+
+}  // namespace vandrel
