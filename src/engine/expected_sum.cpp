@@ -50,7 +50,7 @@ double ExpectedSumTable::ExpectedSum(int32_t n) {
     return total;
 }
 
-double ExpectedSum(int32_t n) {
+const std::array<double, ExpectedSumTable::kMaxDice + 1>& ExpectedSums() {
     static const std::array<double, ExpectedSumTable::kMaxDice + 1> table = [] {
         ExpectedSumTable fresh;
         std::array<double, ExpectedSumTable::kMaxDice + 1> all{};
@@ -59,7 +59,12 @@ double ExpectedSum(int32_t n) {
         }
         return all;
     }();
-    return table[static_cast<size_t>(std::clamp(n, int32_t{0}, ExpectedSumTable::kMaxDice))];
+    return table;
+}
+
+double ExpectedSum(int32_t n) {
+    return ExpectedSums()[static_cast<size_t>(
+        std::clamp(n, int32_t{0}, ExpectedSumTable::kMaxDice))];
 }
 
 }  // namespace vandrel

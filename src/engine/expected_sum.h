@@ -24,8 +24,11 @@ private:
     int64_t outcomes_ = 0;
 };
 
-// E(n) from the process-wide table. The table is filled completely on its first use, so that
+// E(0..6) of the process-wide table. The table is filled completely on its first use, so that
 // every later call is a plain lookup and threads may share it without a lock.
+const std::array<double, ExpectedSumTable::kMaxDice + 1>& ExpectedSums();
+
+// E(n) from the process-wide table.
 double ExpectedSum(int32_t n);
 
 // E(2) by its closed form: over all 36 ordered pairs the better of keeping both dice and keeping

@@ -1,7 +1,6 @@
 #include "keep_decision.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/expected_sum.h"
 
@@ -12,50 +11,50 @@ uint32_t ChooseDiceToSetAside(std::span<const int32_t> cupFaces) {
     uint32_t chosen = 0;
 
     for (int32_t i = 0; i < count; ++i) {
-        if (cupFaces[static_cast<size_t>(i)] == 6) {
-            chosen |= 1u << i;
-        }
+        chosen |= (cupFaces[static_cast<size_t>(i)] == 6 ? 1u : 0u) << i;
     }
     if (chosen == 0 && count > 0) {
         int32_t highest = 0;
         for (int32_t i = 1; i < count; ++i) {
-            if (cupFaces[static_cast<size_t>(i)] > cupFaces[static_cast<size_t>(highest)]) {
-                highest = i;
-            }
+            highest = cupFaces[static_cast<size_t>(i)] > cupFaces[static_cast<size_t>(highest)]
+                          ? i
+                          : highest;
         }
         chosen |= 1u << highest;
     }
 
     // The dice still in the cup, in die order, then sorted highest first by the exchange sort the
-    // play panel shows: equal faces may end in any order, which changes no sum.
+    // play panel shows: equal faces may end in any order, which changes no sum. The faces are
+    // random, so the loops below select with conditional moves rather than jumps.
     std::array<int32_t, 6> left{};
     int32_t leftCount = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if ((chosen & (1u << i)) == 0) {
-            left[static_cast<size_t>(leftCount++)] = i;
-        }
+        left[static_cast<size_t>(leftCount)] = i;
+        leftCount += (chosen & (1u << i)) == 0 ? 1 : 0;
     }
     auto face = [&](int32_t position) {
         return cupFaces[static_cast<size_t>(left[static_cast<size_t>(position)])];
     };
     for (int32_t r = 1; r < leftCount; ++r) {
         for (int32_t e = 0; e < r; ++e) {
-            if (face(e) < face(r)) {
-                std::swap(left[static_cast<size_t>(e)], left[static_cast<size_t>(r)]);
-            }
+            const int32_t atE = left[static_cast<size_t>(e)];
+            const int32_t atR = left[static_cast<size_t>(r)];
+            const bool exchange = face(e) < face(r);
+            left[static_cast<size_t>(e)] = exchange ? atR : atE;
+            left[static_cast<size_t>(r)] = exchange ? atE : atR;
         }
     }
 
-    double best = ExpectedSum(leftCount);
+    const auto& expected = ExpectedSums();
+    double best = expected[static_cast<size_t>(leftCount)];
     int32_t keep = 0;
     int32_t running = 0;
     for (int32_t k = 1; k <= leftCount; ++k) {
         running += face(k - 1);
-        const double value = running + ExpectedSum(leftCount - k);
-        if (value > best) {
-            best = value;
-            keep = k;
-        }
+        const double value = running + expected[static_cast<size_t>(leftCount - k)];
+        const bool better = value > best;
+        best = better ? value : best;
+        keep = better ? k : keep;
     }
     for (int32_t k = 0; k < keep; ++k) {
         chosen |= 1u << left[static_cast<size_t>(k)];

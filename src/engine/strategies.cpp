@@ -16,17 +16,24 @@ int32_t PipSum(const TDiceSet& set, const RuleSettings& rules) {
     return sum;
 }
 
-// The first die in the cup with the highest face, or nullptr on an empty cup.
+// The first die in the cup with the highest face, or nullptr on an empty cup. Written without
+// branches on the faces, which are random and would defeat the branch predictor.
 TDie* HighestInCup(TDiceSet& set, const RuleSettings& rules) {
-    TDie* best = nullptr;
+    int32_t best = -1;
+    int32_t bestPips = 0;  // below every face, so the first die in the cup always wins
     const int32_t count = DiceInPlay(rules);
     for (int32_t i = 0; i < count; ++i) {
-        TDie& die = set.Dice[static_cast<size_t>(i)];
-        if (die.InCup && (best == nullptr || die.Pips > best->Pips)) {
-            best = &die;
-        }
+        const TDie& die = set.Dice[static_cast<size_t>(i)];
+        const bool better = die.InCup & (die.Pips > bestPips);
+        best = better ? i : best;
+        bestPips = better ? die.Pips : bestPips;
     }
-    return best;
+    return best < 0 ? nullptr : &set.Dice[static_cast<size_t>(best)];
+}
+
+// Takes the die out when the condition holds; a die already out stays out.
+void TakeOutIf(TDie& die, bool condition) {
+    die.InCup = die.InCup & !condition;
 }
 
 }  // namespace
@@ -46,9 +53,7 @@ void DiscardOnesAboveLimit(TDiceSet& set, const RuleSettings& rules) {
     const int32_t count = DiceInPlay(rules);
     for (int32_t i = 0; i < count; ++i) {
         TDie& die = set.Dice[static_cast<size_t>(i)];
-        if (die.InCup && die.Pips > 1) {
-            TakeOut(die);
-        }
+        TakeOutIf(die, die.Pips > 1);
     }
 }
 
@@ -59,15 +64,10 @@ bool DiscardLowAboveLimit(TDiceSet& set, const RuleSettings& rules) {
         const int32_t count = DiceInPlay(rules);
         for (int32_t i = 0; i < count; ++i) {
             TDie& die = set.Dice[static_cast<size_t>(i)];
-            if (!die.InCup) {
-                continue;
-            }
             // Every die is judged against the sum as rolled: would a 1 on this die alone still
             // keep the sum at the limit?
-            const bool safeToRollAgain = die.Pips <= 3 && sum - die.Pips + 1 >= rules.Limit;
-            if (!safeToRollAgain) {
-                TakeOut(die);
-            }
+            const bool safeToRollAgain = (die.Pips <= 3) & (sum - die.Pips + 1 >= rules.Limit);
+            TakeOutIf(die, !safeToRollAgain);
         }
     }
     return reached;
@@ -102,11 +102,9 @@ void MaximiseExpectation(TDiceSet& set, const RuleSettings& rules) {
     const int32_t count = DiceInPlay(rules);
     for (int32_t i = 0; i < count; ++i) {
         TDie& die = set.Dice[static_cast<size_t>(i)];
-        if (die.InCup) {
-            faces[inCup] = die.Pips;
-            dice[inCup] = &die;
-            ++inCup;
-        }
+        faces[inCup] = die.Pips;
+        dice[inCup] = &die;
+        inCup += die.InCup ? 1 : 0;
     }
     const uint32_t chosen = ChooseDiceToSetAside(std::span<const int32_t>(faces.data(), inCup));
     for (size_t i = 0; i < inCup; ++i) {
@@ -119,10 +117,9 @@ void MaximiseExpectation(TDiceSet& set, const RuleSettings& rules) {
 void ApplyStrategy(TDiceSet& set, int32_t kind, const RuleSettings& rules) {
     const int32_t count = DiceInPlay(rules);
     for (int32_t i = 0; i < count; ++i) {
+        // A die set aside since the roll goes back; locked dice stay out.
         TDie& die = set.Dice[static_cast<size_t>(i)];
-        if (!die.InCup && !die.Locked) {
-            Reset(die);
-        }
+        die.InCup = die.InCup | !die.Locked;
     }
 
     switch (kind) {
