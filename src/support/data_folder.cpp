@@ -1,0 +1,62 @@
+#include "support/data_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "support/path_text.h"
+
+namespace vandrel {
+
+namespace {
+
+bool IsFolder(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+// Creates one level only: the parent must exist already.
+bool EnsureFolder(const QString& path) {
+    return IsFolder(path) || QDir().mkdir(path);
+}
+
+// The folder under which "Harlund" goes, or empty when there is none.
+QString ApplicationDataBase(const DataFolderSources& sources) {
+    if (!sources.appData.isEmpty() && IsFolder(sources.appData)) {
+        return sources.appData;
+    }
+    const QString& userData = sources.userDataFolder;
+    if (!userData.isEmpty() && (IsFolder(userData) || QDir().mkpath(userData))) {
+        return userData;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FindDataFolder(const DataFolderSources& sources) {
+    const QString programFolder = FolderWithSeparator(sources.programFilePath);
+    const QString homeBesideProgram = JoinPath(programFolder, QStringLiteral("home"));
+
+    QString folder;
+    const QString base = ApplicationDataBase(sources);
+    if (!base.isEmpty()) {
+        folder = JoinPath(base, QStringLiteral("Harlund"));
+        if (!EnsureFolder(folder)) {
+            folder = homeBesideProgram;
+        }
+        folder = JoinPath(folder, ProgramBaseName(sources.programFilePath));
+    } else {
+        folder = homeBesideProgram;
+    }
+
+    if (!EnsureFolder(folder)) {
+        folder = programFolder;
+    }
+    return folder;
+}
+
+QString PlatformUserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,98 @@
+#include "support/help_page.h"
+
+#include "support/project_info.h"
+
+namespace vandrel {
+
+namespace {
+
+QString Link(const char* address, const QString& text) {
+    return QStringLiteral("<a href=\"") + QLatin1String(address) + QStringLiteral("\">") + text +
+           QStringLiteral("</a>");
+}
+
+}  // namespace
+
+QStringList HelpPageLines() {
+    const QString game = QLatin1String(kHelpGameName);
+    const QString newLine = QStringLiteral("<br>&nbsp;");
+    return {
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral(
+            "   <meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"),
+        QStringLiteral("   <meta name=\"GENERATOR\" content=\"") + game + QStringLiteral(" 1.0\">"),
+        QStringLiteral("   <meta name=\"Author\" content=\"") + QLatin1String(kAuthorLine) +
+            QStringLiteral("\">"),
+        QStringLiteral("   <meta name=\"description\" content=\"Hilfe zu ") + game +
+            QStringLiteral("\">"),
+        QStringLiteral("   <title>") + game + QStringLiteral("</title>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body text=\"#000000\" bgcolor=\"#FFFFCC\" link=\"#0000EE\" "
+                       "vlink=\"#551A8B\" alink=\"#FF0000\">"),
+        QStringLiteral("<center>"),
+        QStringLiteral("<h1>") + game + QStringLiteral("</h1>"),
+        QStringLiteral("</center>"),
+        QStringLiteral("<h2>Worum es geht</h2>"),
+        QStringLiteral("<p>") + game +
+            QStringLiteral(" ist ein Würfelspiel für einen oder zwei Spieler. Jeder beginnt "
+                           "mit 30 Punkten und würfelt, um sie möglichst lange zu behalten. Wer "
+                           "am Ende eines eigenen Zuges weniger als null Punkte hat, scheidet "
+                           "aus. Je mehr Züge jemand übersteht, desto besser war er.</p>"),
+        QStringLiteral("<h2>Ein Zug</h2>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li>Mit &quot;Würfeln&quot; werden alle Würfel im Becher geworfen "
+                       "(in der Grundeinstellung sechs).</li>"),
+        QStringLiteral("<li>Nach jedem Wurf musst Du mindestens einen Würfel anklicken und "
+                       "damit herausnehmen, bevor Du wieder würfeln darfst. Was vor einem Wurf "
+                       "herausgenommen wurde, bleibt liegen.</li>"),
+        QStringLiteral("<li>Du darfst höchstens sechsmal würfeln und nach jedem Wurf "
+                       "aufhören: &quot;Aufschreiben&quot; wertet den Zug aus.</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("<h2>Die Auswertung</h2>"),
+        QStringLiteral("<p>Die Augen aller Würfel werden zusammengezählt, auch die der Würfel, "
+                       "die noch im Becher liegen. Verglichen wird mit dem Limit, in der "
+                       "Grundeinstellung 30:</p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li>Liegt die Summe <b>unter</b> dem Limit, verlierst Du die "
+                       "Differenz: bei 26 Augen sind es 4 Punkte.</li>"),
+        QStringLiteral("<li>Trifft die Summe das Limit <b>genau</b>, kostet der Zug "
+                       "nichts.</li>"),
+        QStringLiteral("<li>Liegt die Summe <b>über</b> dem Limit, kostet der Zug nichts, "
+                       "und Du darfst sammeln: Der Überschuss N ist die Augenzahl, die jetzt "
+                       "zählt. Du würfelst wieder mit allen Würfeln, höchstens sechsmal, und "
+                       "darfst nur Würfel mit N Augen herausnehmen. Beim Aufschreiben verliert "
+                       "der nächste Spieler N mal so viele Punkte, wie Würfel N zeigen. Wer "
+                       "allein spielt, ist selbst der nächste Spieler.</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("<p>Ein Beispiel: Du würfelst 34 Augen, also 4 über dem Limit. Nun "
+                       "sammelst Du Vieren. Zeigen am Ende drei Würfel eine Vier, verliert "
+                       "Dein Gegner 12 Punkte.</p>"),
+        QStringLiteral("<h2>Spielarten</h2>"),
+        QStringLiteral("<p>Du spielst allein, zu zweit an einem Bildschirm oder gegen den "
+                       "Computer. In der Demo spielt der Computer allein. "
+                       "&quot;Vorschlag&quot; lässt Dich jederzeit fragen, welche Würfel der "
+                       "Computer herausnehmen würde. Limit, Startpunkte, Zahl der Würfe und "
+                       "Zahl der Würfel lassen sich in den Vorgaben ändern.</p>"),
+        QStringLiteral("<h2>Bestenliste und Statistik</h2>"),
+        QStringLiteral("<p>Wer ausscheidet, kommt mit der Zahl seiner überstandenen Züge in "
+                       "die Bestenliste der zehn besten Ergebnisse (F11). In der Statistik "
+                       "spielen bis zu sechs Computerstrategien beliebig viele Partien "
+                       "gegeneinander und zeigen, wie ihre Augensummen verteilt sind.</p>"),
+        QStringLiteral("<p>"),
+        QStringLiteral("Links zu ") + game + QStringLiteral(":"),
+        newLine + Link(kRulesPageAddress, QStringLiteral("Spielregeln")),
+        newLine + Link(kPublisherPageAddress, game + QStringLiteral(" bei Harlund")),
+        newLine + QStringLiteral("<a href=\"") + QLatin1String(kPerfectPlayPageAddress) +
+            QStringLiteral("\">&Uuml;ber das perfekte"),
+        game + QStringLiteral("spiel</a>"),
+        newLine,
+        newLine,
+        newLine,
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+}
+
+}  // namespace vandrel

@@ -1,0 +1,87 @@
+#include "support/program_paths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <optional>
+
+#include "support/data_folder.h"
+#include "support/path_text.h"
+
+namespace vandrel {
+
+namespace {
+
+struct KeptPaths {
+    std::optional<QString> programFileOverride;
+    std::optional<QString> programFolder;
+    std::optional<QString> dataFolder;
+    std::optional<QString> helpFilePath;
+};
+
+KeptPaths& Kept() {
+    static KeptPaths kept;
+    return kept;
+}
+
+bool IsWritableFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+QString ProgramFilePath() {
+    if (Kept().programFileOverride) {
+        return *Kept().programFileOverride;
+    }
+    return QCoreApplication::applicationFilePath();
+}
+
+QString ProgramFolder() {
+    if (!Kept().programFolder) {
+        Kept().programFolder = FolderWithSeparator(ProgramFilePath());
+    }
+    return *Kept().programFolder;
+}
+
+QString DataFolder() {
+    if (!Kept().dataFolder) {
+        Kept().dataFolder = FindDataFolder({
+            .appData = qEnvironmentVariable("AppData"),
+            .userDataFolder = PlatformUserDataFolder(),
+            .programFilePath = ProgramFilePath(),
+        });
+    }
+    return *Kept().dataFolder;
+}
+
+QString ConfigFilePath() {
+    return JoinPath(DataFolder(), ConfigFileName(ProgramFilePath()));
+}
+
+QString HelpFilePath() {
+    if (!Kept().helpFilePath) {
+        const QString name = HelpFileName(ProgramFilePath());
+        const QString besideProgram = ProgramFolder();
+        Kept().helpFilePath = IsWritableFolder(besideProgram) ? JoinPath(besideProgram, name)
+                                                              : JoinPath(DataFolder(), name);
+    }
+    return *Kept().helpFilePath;
+}
+
+void UseProgramFilePath(const QString& programFilePath) {
+    ForgetKeptPaths();
+    if (programFilePath.isEmpty()) {
+        Kept().programFileOverride.reset();
+    } else {
+        Kept().programFileOverride = programFilePath;
+    }
+}
+
+void ForgetKeptPaths() {
+    Kept().programFolder.reset();
+    Kept().dataFolder.reset();
+    Kept().helpFilePath.reset();
+}
+
+}  // namespace vandrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace vandrel {
+
+// The places of the program's files. The program folder, the data folder and the help page path
+// are computed on first request and then kept for the whole run, even if the folders change on
+// disk meanwhile.
+
+// The executable's full path; needs a QCoreApplication unless UseProgramFilePath() set one.
+QString ProgramFilePath();
+
+// The folder of the executable, ending with "/".
+QString ProgramFolder();
+
+// The per-user data folder, created on first use (see FindDataFolder).
+QString DataFolder();
+
+// The names file in the data folder ("vandrel.ini" for the executable "vandrel").
+QString ConfigFilePath();
+
+// The help page: beside the executable when that folder is writable, otherwise (an installed
+// program) the same file name in the data folder.
+QString HelpFilePath();
+
+// Lets tests and tools stand a file path in for the executable; an empty path returns to the
+// executable. Forgets the kept paths.
+void UseProgramFilePath(const QString& programFilePath);
+
+// Forgets the kept paths so that the next request computes them afresh; for tests.
+void ForgetKeptPaths();
+
+}  // namespace vandrel

@@ -1,0 +1,19 @@
+#include "support/whole_file.h"
+
+#include <QSaveFile>
+
+namespace vandrel {
+
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace vandrel

@@ -1,0 +1,32 @@
+#include "doubles/recording_message_service.h"
+
+namespace vandrel {
+
+void RecordingMessageService::ShowInformation(const QString& text) {
+    messages_.push_back({Kind::Information, text, std::nullopt});
+}
+
+void RecordingMessageService::ShowError(const QString& text) {
+    messages_.push_back({Kind::Error, text, std::nullopt});
+}
+
+bool RecordingMessageService::ConfirmAt(const QString& text, QPoint topLeft) {
+    messages_.push_back({Kind::Confirmation, text, topLeft});
+    return NextAnswer();
+}
+
+bool RecordingMessageService::AskYesNo(const QString& text) {
+    messages_.push_back({Kind::Question, text, std::nullopt});
+    return NextAnswer();
+}
+
+bool RecordingMessageService::NextAnswer() {
+    if (scriptedAnswers.empty()) {
+        return defaultAnswer;
+    }
+    const bool answer = scriptedAnswers.front();
+    scriptedAnswers.pop_front();
+    return answer;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,71 @@
+#include "support/help_page.h"
+
+#include <gtest/gtest.h>
+
+#include "support/windows1252.h"
+
+namespace vandrel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+qsizetype IndexOfLineContaining(const QStringList& lines, const QString& text) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST(HelpPageTest, IsAnHtml4PageWithItsHeadAndColours) {
+    const QStringList lines = HelpPageLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(
+        u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\""_s));
+    EXPECT_EQ(lines.last(), u"</html>"_s);
+    const QString page = lines.join(u'\n');
+    EXPECT_TRUE(page.contains(u"content=\"text/html; charset=iso-8859-1\""_s));
+    EXPECT_TRUE(page.contains(u"content=\"Hilfe zu Vandrel\""_s));
+    EXPECT_TRUE(page.contains(u"<title>Vandrel</title>"_s));
+    EXPECT_TRUE(
+        page.contains(u"<body text=\"#000000\" bgcolor=\"#FFFFCC\" link=\"#0000EE\" "
+                      "vlink=\"#551A8B\" alink=\"#FF0000\">"_s));
+    EXPECT_TRUE(page.contains(u"<center>\n<h1>Vandrel</h1>\n</center>"_s));
+}
+
+TEST(HelpPageTest, EndsWithThreeLinksAndThreeEmptyLines) {
+    const QStringList lines = HelpPageLines();
+    const qsizetype links = lines.indexOf(u"Links zu Vandrel:"_s);
+    ASSERT_GE(links, 0);
+    const QStringList tail = lines.mid(links + 1);
+    ASSERT_EQ(tail.size(), 9);
+    EXPECT_TRUE(tail[0].startsWith(u"<br>&nbsp;<a href="_s) &&
+                tail[0].endsWith(u">Spielregeln</a>"_s));
+    EXPECT_TRUE(tail[1].startsWith(u"<br>&nbsp;<a href="_s) && tail[1].contains(u"Vandrel bei"_s));
+    EXPECT_TRUE(tail[2].startsWith(u"<br>&nbsp;<a href="_s) &&
+                tail[2].endsWith(u">&Uuml;ber das perfekte"_s));
+    EXPECT_EQ(tail[3], u"Vandrelspiel</a>"_s);
+    EXPECT_EQ(tail.mid(4, 3), QStringList(3, u"<br>&nbsp;"_s));
+    EXPECT_EQ(tail.mid(7), QStringList({u"</body>"_s, u"</html>"_s}));
+    for (const QString& link : tail.mid(0, 3)) {
+        EXPECT_TRUE(link.contains(u"example.org"_s)) << link.toStdString();
+    }
+}
+
+TEST(HelpPageTest, ExplainsTheRulesInGerman) {
+    const QStringList lines = HelpPageLines();
+    EXPECT_LT(IndexOfLineContaining(lines, u"<h1>"_s), IndexOfLineContaining(lines, u"Limit"_s));
+    EXPECT_GE(IndexOfLineContaining(lines, u"mindestens einen Würfel"_s), 0);
+    EXPECT_GE(IndexOfLineContaining(lines, u"höchstens sechsmal"_s), 0);
+    EXPECT_GE(IndexOfLineContaining(lines, u"weniger als null Punkte"_s), 0);
+}
+
+TEST(HelpPageTest, EveryCharacterFitsWindows1252) {
+    for (const QString& line : HelpPageLines()) {
+        EXPECT_EQ(DecodeWindows1252(EncodeWindows1252(line)), line) << line.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vandrel
