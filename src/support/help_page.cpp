@@ -37,7 +37,8 @@ QStringList HelpPageLines() {
         QStringLiteral("<h2>Worum es geht</h2>"),
         QStringLiteral("<p>") + game +
             QStringLiteral(" ist ein Würfelspiel für einen oder zwei Spieler. Jeder beginnt "
-                           "mit 30 Punkten und würfelt, um sie möglichst lange zu behalten. Wer "
+                           "(in der Grundeinstellung) mit 30 Punkten und würfelt, um sie möglichst "
+                           "lange zu behalten. Wer "
                            "am Ende eines eigenen Zuges weniger als null Punkte hat, scheidet "
                            "aus. Je mehr Züge jemand übersteht, desto besser war er.</p>"),
         QStringLiteral("<h2>Ein Zug</h2>"),
@@ -47,8 +48,9 @@ QStringList HelpPageLines() {
         QStringLiteral("<li>Nach jedem Wurf musst Du mindestens einen Würfel anklicken und "
                        "damit herausnehmen, bevor Du wieder würfeln darfst. Was vor einem Wurf "
                        "herausgenommen wurde, bleibt liegen.</li>"),
-        QStringLiteral("<li>Du darfst höchstens sechsmal würfeln und nach jedem Wurf "
-                       "aufhören: &quot;Aufschreiben&quot; wertet den Zug aus.</li>"),
+        QStringLiteral(
+            "<li>Du darfst höchstens sechsmal würfeln (Grundeinstellung) und nach jedem Wurf "
+            "aufhören: &quot;Aufschreiben&quot; wertet den Zug aus.</li>"),
         QStringLiteral("</ul>"),
         QStringLiteral("<h2>Die Auswertung</h2>"),
         QStringLiteral("<p>Die Augen aller Würfel werden zusammengezählt, auch die der Würfel, "
