@@ -1,0 +1,105 @@
+#include "stats_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vandrel {
+namespace {
+
+StatsParseResult Parse(std::vector<std::string_view> args) {
+    return ParseStatsOptions(args);
+}
+
+TEST(StatsOptions, DefaultsWithoutArguments) {
+    const StatsParseResult result = Parse({});
+    ASSERT_EQ(result.Error, "");
+    EXPECT_EQ(result.Options.Games, 10);
+    EXPECT_EQ(result.Options.Players, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(result.Options.Dice, 6);
+    EXPECT_EQ(result.Options.Limit, 30);
+    EXPECT_EQ(result.Options.Start, 30);
+    EXPECT_FALSE(result.Options.Seed.has_value());
+    EXPECT_EQ(result.Options.Format, StatsFormat::kText);
+    EXPECT_FALSE(result.Options.Help);
+}
+
+TEST(StatsOptions, ReadsEveryOptionInBothSpellings) {
+    const StatsParseResult result =
+        Parse({"--games", "0", "--players=5,5,0", "--dice", "1", "--limit=36", "--start", "1000000",
+               "--seed", "18446744073709551615", "--format=json", "--games=2147483647"});
+    ASSERT_EQ(result.Error, "");
+    EXPECT_EQ(result.Options.Games, 2147483647);
+    EXPECT_EQ(result.Options.Players, (std::vector<int32_t>{5, 5, 0}));
+    EXPECT_EQ(result.Options.Dice, 1);
+    EXPECT_EQ(result.Options.Limit, 36);
+    EXPECT_EQ(result.Options.Start, 1000000);
+    EXPECT_EQ(result.Options.Seed, 18446744073709551615ull);
+    EXPECT_EQ(result.Options.Format, StatsFormat::kJson);
+
+    const std::string sixtyFour = [] {
+        std::string list = "0";
+        for (int i = 1; i < 64; ++i)
+            list += ",3";
+        return list;
+    }();
+    EXPECT_EQ(Parse({"--players", sixtyFour}).Options.Players.size(), 64u);
+    EXPECT_TRUE(Parse({"--help"}).Options.Help);
+}
+
+TEST(StatsOptions, RejectsBadInputNamingTheOptionAndItsRange) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string message;
+    };
+    const std::string sixtyFive = [] {
+        std::string list = "0";
+        for (int i = 1; i < 65; ++i)
+            list += ",1";
+        return list;
+    }();
+    const Case cases[] = {
+        {{"--gams", "3"}, "vandrel-stats: unknown option '--gams' (try --help)"},
+        {{"games"}, "vandrel-stats: unknown option 'games' (try --help)"},
+        {{"--games", "-1"},
+         "vandrel-stats: --games: expected a whole number from 0 to 2147483647, got '-1'"},
+        {{"--games", "2147483648"},
+         "vandrel-stats: --games: expected a whole number from 0 to 2147483647, got "
+         "'2147483648'"},
+        {{"--games", "1.5"},
+         "vandrel-stats: --games: expected a whole number from 0 to 2147483647, got '1.5'"},
+        {{"--games", " 7"},
+         "vandrel-stats: --games: expected a whole number from 0 to 2147483647, got ' 7'"},
+        {{"--games"}, "vandrel-stats: --games needs a value: a whole number from 0 to 2147483647"},
+        {{"--dice", "7"}, "vandrel-stats: --dice: expected a whole number from 1 to 6, got '7'"},
+        {{"--dice", "0"}, "vandrel-stats: --dice: expected a whole number from 1 to 6, got '0'"},
+        {{"--limit=0"}, "vandrel-stats: --limit: expected a whole number from 1 to 36, got '0'"},
+        {{"--start", "1000001"},
+         "vandrel-stats: --start: expected a whole number from 0 to 1000000, got '1000001'"},
+        {{"--seed", "-5"},
+         "vandrel-stats: --seed: expected a whole number from 0 to 18446744073709551615, got "
+         "'-5'"},
+        {{"--format", "xml"}, "vandrel-stats: --format: expected text or json, got 'xml'"},
+        {{"--players", ""},
+         "vandrel-stats: --players: expected 1 to 64 strategy kinds 0 to 5, separated by commas, "
+         "got ''"},
+        {{"--players", "1,,2"},
+         "vandrel-stats: --players: expected 1 to 64 strategy kinds 0 to 5, separated by commas, "
+         "got '1,,2'"},
+        {{"--players", "6"},
+         "vandrel-stats: --players: expected 1 to 64 strategy kinds 0 to 5, separated by commas, "
+         "got '6'"},
+        {{"--players", sixtyFive},
+         "vandrel-stats: --players: expected 1 to 64 strategy kinds 0 to 5, separated by commas, "
+         "got '" +
+             sixtyFive + "'"},
+        {{"--help=yes"}, "vandrel-stats: --help takes no value"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Parse(c.args).Error, c.message);
+    }
+}
+
+}  // namespace
+}  // namespace vandrel

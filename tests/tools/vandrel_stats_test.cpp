@@ -1,0 +1,89 @@
+// Runs the vandrel-stats program itself: its output, exit status and determinism.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+ToolRun RunStats(const std::string& arguments) {
+    const std::string errFile = ::testing::TempDir() + "vandrel-stats.err";
+    const std::string command = std::string(VANDREL_STATS_PATH) + " " + arguments + " 2>" + errFile;
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.out.append(buffer.data(), read);
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (FILE* err = fopen(errFile.c_str(), "r")) {
+        while ((read = fread(buffer.data(), 1, buffer.size(), err)) > 0) {
+            run.err.append(buffer.data(), read);
+        }
+        fclose(err);
+    }
+    return run;
+}
+
+size_t Lines(const std::string& text) {
+    size_t lines = 0;
+    for (char c : text)
+        lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+TEST(VandrelStats, TextIsTheEighteenLineReportAndRepeatsWithTheSeed) {
+    const ToolRun first = RunStats("--games 20 --seed 99");
+    const ToolRun second = RunStats("--games 20 --seed 99");
+    const ToolRun other = RunStats("--games 20 --seed 100");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(Lines(first.out), 18u);
+    EXPECT_EQ(first.out.rfind("Spieler   6  7  8", 0), 0u);
+    EXPECT_NE(first.out.find("\nAnzahl Spiele insgesamt: 20\n"), std::string::npos);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, other.out);
+}
+
+TEST(VandrelStats, JsonCarriesTheRunAndEverySlot) {
+    const ToolRun run = RunStats(
+        "--games 7 --players 5,0 --dice 4 --limit 20 --start 10 --seed 3 "
+        "--format json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& json = run.out;
+    EXPECT_EQ(json.rfind("{\"games\": 7, \"seed\": 3, \"rules\": {\"dice\": 4, \"limit\": 20, "
+                         "\"start\": 10}, \"slots\": [{\"slot\": 0, \"strategy\": 5, ",
+                         0),
+              0u)
+        << json;
+    EXPECT_NE(json.find("{\"slot\": 1, \"strategy\": 0, "), std::string::npos);
+    EXPECT_NE(json.find("\"games\": 7, \"sum_histogram\": [0, 0, 0, 0, "), std::string::npos);
+    EXPECT_EQ(json.find("\"slot\": 2"), std::string::npos);
+    EXPECT_EQ(json.back(), '\n');
+}
+
+TEST(VandrelStats, BadInputPrintsOneLineOnStandardErrorAndExitsWithTwo) {
+    for (const char* arguments : {"--dice 7", "--players ''", "--frobnicate", "--games abc"}) {
+        const ToolRun run = RunStats(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_EQ(Lines(run.err), 1u) << arguments;
+        EXPECT_EQ(run.err.rfind("vandrel-stats: ", 0), 0u) << run.err;
+    }
+    const ToolRun help = RunStats("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--players"), std::string::npos);
+}
+
+}  // namespace
