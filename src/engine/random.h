@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vandrel {
@@ -43,12 +44,15 @@ public:
     // One die face, 1..6.
     int32_t Face() { return static_cast<int32_t>(Below(6)) + 1; }
 
+    // Two generators are equal when they will give the same numbers from now on.
+    bool operator==(const Random&) const = default;
+
 private:
     uint32_t Next32() { return static_cast<uint32_t>(Next() >> 32); }
 
     static uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-    uint64_t state_[4];
+    std::array<uint64_t, 4> state_;
 };
 
 // A seed taken from the clock, different from run to run.

@@ -11,12 +11,10 @@ using testing::GeneratorWhere;
 using testing::NextFacesAre;
 using testing::NextFacesAvoid;
 
-// Draws consumed from the generator since `before`, up to a bound.
+// Faces drawn from the generator since `before`, up to a bound.
 int32_t DrawsBetween(Random before, const Random& after) {
     for (int32_t draws = 0; draws < 1000; ++draws) {
-        Random probe = before;
-        Random target = after;
-        if (probe.Next() == target.Next()) {
+        if (before == after) {
             return draws;
         }
         before.Face();

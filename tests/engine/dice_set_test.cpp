@@ -34,8 +34,7 @@ TEST(DiceSet, RollingAnEmptyCupRollsNothingAndLocksEveryDie) {
         EXPECT_TRUE(set.Die(n).Locked);
         EXPECT_FALSE(set.Die(n).InCup);
     }
-    Random untouched = before;
-    EXPECT_EQ(rng.Next(), untouched.Next()) << "no draw may be consumed";
+    EXPECT_EQ(rng, before) << "no draw may be consumed";
 }
 
 TEST(DiceSet, RollDrawsInAscendingDieNumberForTheDiceInTheCupOnly) {
