@@ -24,22 +24,21 @@ uint32_t ChooseDiceToSetAside(std::span<const int32_t> cupFaces) {
     }
 
     // The dice still in the cup, in die order, then sorted highest first by the exchange sort the
-    // play panel shows: equal faces may end in any order, which changes no sum. The faces are
-    // random, so the loops below select with conditional moves rather than jumps.
-    std::array<int32_t, 6> left{};
+    // play panel shows: equal faces may end in any order, which changes no sum. Each entry packs
+    // face and position into one word, and the faces are random, so the loops select with
+    // conditional moves rather than jumps.
+    std::array<uint32_t, 6> left{};
     int32_t leftCount = 0;
     for (int32_t i = 0; i < count; ++i) {
-        left[static_cast<size_t>(leftCount)] = i;
+        left[static_cast<size_t>(leftCount)] =
+            static_cast<uint32_t>(cupFaces[static_cast<size_t>(i)]) << 4 | static_cast<uint32_t>(i);
         leftCount += (chosen & (1u << i)) == 0 ? 1 : 0;
     }
-    auto face = [&](int32_t position) {
-        return cupFaces[static_cast<size_t>(left[static_cast<size_t>(position)])];
-    };
     for (int32_t r = 1; r < leftCount; ++r) {
         for (int32_t e = 0; e < r; ++e) {
-            const int32_t atE = left[static_cast<size_t>(e)];
-            const int32_t atR = left[static_cast<size_t>(r)];
-            const bool exchange = face(e) < face(r);
+            const uint32_t atE = left[static_cast<size_t>(e)];
+            const uint32_t atR = left[static_cast<size_t>(r)];
+            const bool exchange = (atE >> 4) < (atR >> 4);
             left[static_cast<size_t>(e)] = exchange ? atR : atE;
             left[static_cast<size_t>(r)] = exchange ? atE : atR;
         }
@@ -48,16 +47,16 @@ uint32_t ChooseDiceToSetAside(std::span<const int32_t> cupFaces) {
     const auto& expected = ExpectedSums();
     double best = expected[static_cast<size_t>(leftCount)];
     int32_t keep = 0;
-    int32_t running = 0;
+    uint32_t running = 0;
     for (int32_t k = 1; k <= leftCount; ++k) {
-        running += face(k - 1);
+        running += left[static_cast<size_t>(k - 1)] >> 4;
         const double value = running + expected[static_cast<size_t>(leftCount - k)];
         const bool better = value > best;
         best = better ? value : best;
         keep = better ? k : keep;
     }
     for (int32_t k = 0; k < keep; ++k) {
-        chosen |= 1u << left[static_cast<size_t>(k)];
+        chosen |= 1u << (left[static_cast<size_t>(k)] & 0xFu);
     }
     return chosen;
 }
