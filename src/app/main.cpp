@@ -1,0 +1,48 @@
+// Start-up: rules and expected sums first, then the windows in their fixed order, then the event
+// loop. Closing the main window ends the program; nothing is saved at the end.
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/expected_sum.h"
+#include "engine/rule_settings.h"
+#include "support/program_paths.h"
+#include "support/shell_service.h"
+#include "support/widgets/message_box_service.h"
+#include "ui/command_icons.h"
+#include "ui/game_context.h"
+#include "ui/highscore_window.h"
+#include "ui/main_window.h"
+#include "ui/name_entry_dialog.h"
+
+int main(int argc, char** argv) {
+    vandrel::Rules = vandrel::RuleSettings{};
+    vandrel::ExpectedSums();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vandrel"));
+    QApplication::setWindowIcon(vandrel::ApplicationIcon());
+
+    vandrel::MessageBoxService messages;
+    vandrel::DesktopShell shell;
+    // An installation error ends the program: the remaining windows are still created, then the
+    // event loop stops at once (or does not start).
+    bool endRequested = false;
+    vandrel::GameContext context(messages, shell, [&endRequested] {
+        endRequested = true;
+        QCoreApplication::quit();
+    });
+
+    // The dialogs belong to the main window and go with it.
+    const auto mainWindow = std::make_unique<vandrel::MainWindow>(context);
+    messages.SetParent(mainWindow.get());
+    context.highscoreWindow =
+        new vandrel::HighscoreWindow(context, vandrel::DataFolder(), mainWindow.get());
+    context.nameEntry = new vandrel::NameEntryDialog(context, mainWindow.get());
+
+    if (endRequested) {
+        return EXIT_FAILURE;
+    }
+    mainWindow->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,116 @@
+#include "ui/highscore_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstdlib>
+
+#include "ui/game_context.h"
+#include "ui/name_entry_dialog.h"
+#include "ui/window_font.h"
+
+namespace vandrel {
+
+namespace {
+
+QLabel* MakeListLabel(const char* name, QRect geometry, Qt::Alignment alignment, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, QColor(128, 0, 0));
+    colours.setColor(QPalette::WindowText, Qt::yellow);
+    label->setPalette(colours);
+    QFont font(QStringLiteral("Papyrus"));
+    font.setStyleHint(QFont::Fantasy);
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString ListText(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace
+
+HighscoreWindow::HighscoreWindow(GameContext& context, const QString& dataFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      context_(context),
+      table_(dataFolder) {
+    setObjectName(QStringLiteral("THighForm"));
+    setWindowTitle(QStringLiteral("Highscore"));
+    setFont(WindowFont());
+    setFixedSize(283, 300);
+    move(585, 192);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
+    setPalette(background);
+
+    LblNr = MakeListLabel("LblNr", {8, 8, 84, 282}, Qt::AlignRight, this);
+    LblName = MakeListLabel("LblName", {92, 8, 180, 282}, Qt::AlignLeft, this);
+}
+
+bool HighscoreWindow::QualifiesForList(int32_t score) const {
+    return table_.QualifiesForList(score);
+}
+
+bool HighscoreWindow::InsertScore(int32_t score) {
+    if (!QualifiesForList(score)) {
+        return false;
+    }
+    if (Tag == 0) {
+        context_.nameEntry->AskName(std::abs(score));
+    }
+    table_.InsertScore(score, context_.nameEntry->EditName->text(),
+                       context_.nameEntry->EditBem->text());
+    if (Tag == 1) {
+        FormShow();
+    } else {
+        context_.runModal(*this);
+    }
+    return true;
+}
+
+void HighscoreWindow::LoeschenClick() {
+    table_.Clear();
+}
+
+void HighscoreWindow::SaveTable() {
+    table_.SaveTable();
+}
+
+void HighscoreWindow::FormShow() {
+    LblNr->setText(ListText(table_.PointsColumn()));
+    LblName->setText(ListText(table_.NamesColumn()));
+}
+
+void HighscoreWindow::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void HighscoreWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+            close();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace vandrel

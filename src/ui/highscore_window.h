@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "support/highscore_table.h"
+
+class QLabel;
+
+namespace vandrel {
+
+class GameContext;
+
+// The list of the ten best results: ranks a lost game's finished turns, asks for the name
+// unless the demo played, saves the list and shows it.
+class HighscoreWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Reads the list from "highscore.dat" in the data folder.
+    HighscoreWindow(GameContext& context, const QString& dataFolder, QWidget* parent = nullptr);
+
+    bool InsertScore(int32_t score);
+    bool QualifiesForList(int32_t score) const;
+    void LoeschenClick();
+    void SaveTable();
+    void FormShow();
+
+    const HighscoreTable& Table() const { return table_; }
+
+    // 1 while the demo offers a result: no name is asked and the list is not shown.
+    int32_t Tag = 0;
+
+    QLabel* LblNr;
+    QLabel* LblName;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    GameContext& context_;
+    HighscoreTable table_;
+};
+
+}  // namespace vandrel

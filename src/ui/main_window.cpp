@@ -1,0 +1,195 @@
+#include "ui/main_window.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "engine/random.h"
+#include "engine/rule_settings.h"
+#include "support/config_names.h"
+#include "support/help_file.h"
+#include "support/help_page.h"
+#include "support/program_paths.h"
+#include "ui/anchored_area.h"
+#include "ui/command_icons.h"
+#include "ui/game_context.h"
+#include "ui/highscore_window.h"
+#include "ui/hint_text.h"
+#include "ui/play_panel.h"
+#include "ui/score_sheet.h"
+#include "ui/shape_widget.h"
+#include "ui/window_font.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr int kStatusBarHeight = 19;
+constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+// The smallest outer size is 329 x 480; Qt sizes the inside of the frame, so a typical frame
+// (borders of 8, title bar of 31) is taken off.
+constexpr QSize kMinimumInnerSize{329 - 16, 480 - 39};
+
+}  // namespace
+
+MainWindow::MainWindow(GameContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
+    context_.mainWindow = this;
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Brisel"));
+    setWindowIcon(ApplicationIcon());
+    setFont(WindowFont());
+
+    CreateClientArea();
+    CreateCommands();
+
+    // Client area plus the menu bar above it; the status bar is part of the client area.
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    setMinimumSize(kMinimumInnerSize);
+    move(73, 77);
+
+    GlobalRandom().Seed(ClockSeed());
+    ConfigFile_ = std::make_unique<ConfigFile>(ConfigFilePath(), context_.messages);
+    WriteHelpFile(HelpLines(), context_.messages, context_.endProgram);
+    Frame1->Setup(*this);
+    FileNew1Execute();
+}
+
+MainWindow::~MainWindow() {
+    if (context_.mainWindow == this) {
+        context_.mainWindow = nullptr;
+    }
+}
+
+void MainWindow::CreateClientArea() {
+    const QSize areaSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+    client_ = new AnchoredArea(areaSize, this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client_);
+
+    ToolBar1 = new QToolBar(client_);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize({16, 16});
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setContentsMargins(5, 0, 0, 0);
+    client_->Place(*ToolBar1, {0, 0, kClientSize.width(), 30},
+                   Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+
+    Shape2 = new ShapeWidget(ShapeWidget::Form::Rectangle, client_);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->SetFillColor(palette().color(QPalette::Button));
+    client_->Place(*Shape2, {6, 34, 266, 520}, kAllEdges);
+
+    StringGrid1 = new ScoreSheet(client_);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    client_->Place(*StringGrid1, {13, 43, 254, 504}, kAllEdges);
+
+    Frame1 = new PlayPanel(context_, client_);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    client_->Place(*Frame1, {278, 27, 147, 527}, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    ApplyHint(*Frame1->ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
+    ApplyHint(*Frame1->ButtonBerechne,
+              QStringLiteral("Den Computer einen Vorschlag machen lassen"));
+
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        auto* face = new DieImage(client_);
+        face->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        face->SetFace(static_cast<int>(i) + 1);
+        face->hide();
+        faces_[i] = face;
+    }
+
+    HlpMemo = new QPlainTextEdit(client_);
+    HlpMemo->setObjectName(QStringLiteral("HlpMemo"));
+    HlpMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    HlpMemo->setPlainText(HelpPageLines().join(QLatin1Char('\n')));
+    HlpMemo->hide();
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(kStatusBarHeight);
+    setStatusBar(StatusBar);
+}
+
+QStringList MainWindow::HelpLines() const {
+    return HlpMemo->toPlainText().split(QLatin1Char('\n'));
+}
+
+int32_t MainWindow::AddToScore(int32_t seat, int32_t value) {
+    if (seat < 0 || seat >= kMaxSeats) {
+        return 0;
+    }
+    const std::optional<int32_t> total = StringGrid1->AppendTotal(seat + 1, value);
+    if (!total) {
+        return 0;
+    }
+    SeatTotals[static_cast<std::size_t>(seat)] = *total;
+    return *total;
+}
+
+void MainWindow::FileNew1Execute() {
+    Frame1->NewGame();
+}
+
+void MainWindow::FileNewAlleExecute() {
+    FileNew1Execute();
+    activateWindow();
+    setFocus();
+    StringGrid1->SetRowCount(ScoreSheet::kDesignRowCount);
+}
+
+void MainWindow::SetPlayerName(PlayPanel& panel, const char* key, const char* defaultName) {
+    panel.SetPlayerName(Config().ReadString(QLatin1String(kNamesSection), QLatin1String(key),
+                                            QString::fromUtf8(defaultName)));
+}
+
+void MainWindow::ToolButtonSpieler1Click() {
+    findChild<QAction*>(QStringLiteral("ActionSpieler1"))->setChecked(true);
+    Rules.PlayerCount = 1;
+    Rules.ComputerPlays = 0;
+    StringGrid1->SetColumnCount(2);
+    SetPlayerName(*Frame1, kKeySpieler1, kDefaultSpieler1);
+}
+
+void MainWindow::FileExit1Execute() {
+    close();
+}
+
+void MainWindow::Highscore1Click() {
+    context_.runModal(*context_.highscoreWindow);
+}
+
+void MainWindow::HighscoreLoeschen1Click() {
+    if (context_.messages.AskYesNo(QStringLiteral(
+            "Sollen alle Einträge aus dem Highscore unwiederbringlich gelöscht werden?"))) {
+        context_.highscoreWindow->LoeschenClick();
+    }
+}
+
+void MainWindow::Hilfe1Execute() {
+    ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
+}
+
+void MainWindow::FormActivate() {
+    if (!context_.firstActivation) {
+        return;
+    }
+    context_.firstActivation = false;
+    ToolButtonSpieler1Click();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+}
+
+}  // namespace vandrel
