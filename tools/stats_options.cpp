@@ -29,8 +29,21 @@ std::string RangeText(Int low, Int high) {
     return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
 }
 
+// The text in quotes, control characters written as \xNN so that the error stays on one line.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0xf];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ TEST(StatsOptions, RejectsBadInputNamingTheOptionAndItsRange) {
          "got '" +
              sixtyFive + "'"},
         {{"--help=yes"}, "vandrel-stats: --help takes no value"},
+        // Control characters in the input are shown escaped: the error stays one line.
+        {{"--dice", "4\n5"},
+         "vandrel-stats: --dice: expected a whole number from 1 to 6, got '4\\x0a5'"},
+        {{"--x\r\x7f"}, "vandrel-stats: unknown option '--x\\x0d\\x7f' (try --help)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.args).Error, c.message);
