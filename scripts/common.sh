@@ -10,6 +10,9 @@ VANDREL_PACKAGES=(
     qt6-base-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+# CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
+read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"
+VANDREL_PACKAGES+=("${VANDREL_EXTRA[@]}")
 
 vandrel_install_missing() {
     local missing=()
