@@ -9,7 +9,9 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A full disk can cut the buffered write short without Qt reporting it; the size on disk of
+    // the temporary file tells, before it replaces the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }
