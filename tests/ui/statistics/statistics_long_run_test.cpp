@@ -1,0 +1,185 @@
+// Long runs: progress, cancelling, and a program that stays responsive meanwhile.
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <limits>
+
+#include "engine/number_report.h"
+#include "statistics_invariants.h"
+#include "window_fixture.h"
+
+namespace vandrel {
+
+namespace {
+
+const QString kEndless = QString::number(std::numeric_limits<int32_t>::max());
+
+// Starts a run that cannot end on its own, shown with its progress dialog at once.
+void StartEndlessRun(WindowFixture& f) {
+    f.window->SetProgressDelay(std::chrono::milliseconds(0));
+    f.Start(kEndless);
+}
+
+QStringList ReportOf(const TAutoGame& game) {
+    QStringList lines;
+    for (const std::string& line : NumberReport(game.Statistics, game.SlotCount, Rules, ".")) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+class StatisticsLongRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ALongRunShowsProgressAndKeepsTheProgramResponsive();
+    void CancellingKeepsEveryFinishedGame_data();
+    void CancellingKeepsEveryFinishedGame();
+    void ACancelledRunEqualsARunThatAskedForFewerGames();
+    void TheWindowStaysOpenWhileARunGoesOn();
+    void ClosingTheProgramStopsARun();
+};
+
+void StatisticsLongRunTest::ALongRunShowsProgressAndKeepsTheProgramResponsive() {
+    WindowFixture f;
+    f.Start(QStringLiteral("30"));
+    const QImage diagramBefore = f.Diagram();
+    int ticks = 0;
+    QTimer otherWindowsTimer;
+    QObject::connect(&otherWindowsTimer, &QTimer::timeout, [&ticks] { ++ticks; });
+    otherWindowsTimer.start(10);
+
+    StartEndlessRun(f);
+
+    QVERIFY(f.window->RunInProgress());
+    auto* progress = f.Child<QWidget>("FormFortschritt");
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->windowModality(), Qt::WindowModal);
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    auto* bar = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBarSpiele"));
+    QCOMPARE(bar->maximum(), std::numeric_limits<int32_t>::max());
+    QTRY_VERIFY(bar->value() > 0);
+    QTRY_VERIFY(ticks >= 5);
+    QVERIFY(f.window->RunInProgress());
+    // Repaints meanwhile show the statistics as they stood before the run.
+    QCOMPARE(f.Diagram(), diagramBefore);
+    // A box changed meanwhile takes effect once the games have stopped reading the slot list.
+    f.Combo(2)->setCurrentIndex(0);
+    QCOMPARE(AutoGame().SlotCount, 6);
+
+    QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
+    QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
+                      Qt::LeftButton);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(f.Diagram() != diagramBefore);
+    QCOMPARE(AutoGame().SlotCount, 5);
+    QCOMPARE(AutoGame().Slots[1].Strategy, 2);
+}
+
+void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Abbrechen") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
+    QFETCH(bool, byEscape);
+    WindowFixture f;
+    f.Start(QStringLiteral("20"));
+    StartEndlessRun(f);
+    auto* progress = f.Child<QWidget>("FormFortschritt");
+    auto* bar = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBarSpiele"));
+    QTRY_VERIFY(bar->value() > 50);
+
+    QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
+    if (byEscape) {
+        QTest::keyClick(progress, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
+                          Qt::LeftButton);
+    }
+    QVERIFY(finished.wait(5000));
+
+    const TAutoStatistics& stats = AutoGame().Statistics;
+    QVERIFY(stats.GameCount > 20 + 50);
+    QVERIFY(stats.GameCount < std::numeric_limits<int32_t>::max());
+    QCOMPARE(WholeGameViolation(stats, 6), QString());
+    QCOMPARE(f.MemoLines()[17], QStringLiteral("Anzahl Spiele insgesamt: %1").arg(stats.GameCount));
+    QVERIFY(f.messages.Messages().empty());
+
+    // The window takes new runs after a cancelled one.
+    const int32_t before = stats.GameCount;
+    f.window->SetProgressDelay(std::chrono::minutes(10));
+    f.Start(QStringLiteral("5"));
+    QCOMPARE(AutoGame().Statistics.GameCount, before + 5);
+}
+
+void StatisticsLongRunTest::ACancelledRunEqualsARunThatAskedForFewerGames() {
+    WindowFixture f;
+    GlobalRandom().Seed(99);
+    StartEndlessRun(f);
+    auto* progress = f.Child<QWidget>("FormFortschritt");
+    auto* bar = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBarSpiele"));
+    QTRY_VERIFY(bar->value() > 0);
+    QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
+    QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
+                      Qt::LeftButton);
+    QVERIFY(finished.wait(5000));
+    const int32_t played = AutoGame().Statistics.GameCount;
+    const QStringList cancelled = ReportOf(AutoGame());
+
+    // The same generator, asked for exactly that many games.
+    QTest::mouseClick(f.Child<QPushButton>("ButtonClear"), Qt::LeftButton);
+    GlobalRandom().Seed(99);
+    f.window->SetProgressDelay(std::chrono::minutes(10));
+    f.Start(QString::number(played));
+
+    QCOMPARE(AutoGame().Statistics.GameCount, played);
+    QCOMPARE(ReportOf(AutoGame()), cancelled);
+    QCOMPARE(f.MemoLines().mid(0, 18), cancelled);
+}
+
+void StatisticsLongRunTest::TheWindowStaysOpenWhileARunGoesOn() {
+    WindowFixture f;
+    StartEndlessRun(f);
+
+    f.window->reject();
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.window->RunInProgress());
+
+    QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
+    QMetaObject::invokeMethod(f.Child<QDialog>("FormFortschritt"), "reject");
+    QVERIFY(finished.wait(5000));
+    f.window->reject();
+    QVERIFY(!f.window->isVisible());
+}
+
+void StatisticsLongRunTest::ClosingTheProgramStopsARun() {
+    auto f = std::make_unique<WindowFixture>();
+    StartEndlessRun(*f);
+    auto* bar = f->Child<QProgressBar>("ProgressBarSpiele");
+    QTRY_VERIFY(bar->value() > 10);
+
+    f.reset();  // cancels and waits for the game in progress
+
+    const int32_t games = AutoGame().Statistics.GameCount;
+    QCOMPARE(WholeGameViolation(AutoGame().Statistics, 6), QString());
+    QTest::qWait(50);
+    QCOMPARE(AutoGame().Statistics.GameCount, games);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace vandrel
+
+QTEST_MAIN(vandrel::StatisticsLongRunTest)
+#include "statistics_long_run_test.moc"
