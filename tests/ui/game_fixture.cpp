@@ -1,0 +1,144 @@
+#include "game_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/random.h"
+#include "engine/rule_settings.h"
+#include "support/program_paths.h"
+
+namespace vandrel::testing {
+
+namespace {
+
+constexpr uint64_t kTestSeed = 20240601;
+
+}  // namespace
+
+GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles)
+    : context(messages, shell, [this] { ++endProgramCalls; }) {
+    if (!folder.isValid()) {
+        qFatal("no temporary folder");
+    }
+    Rules = RuleSettings{};
+    qputenv("AppData", folder.path().toLocal8Bit());
+    UseProgramFilePath(folder.filePath(QStringLiteral("vandrel")));
+    if (prepareFiles) {
+        prepareFiles(DataFolderPath());
+    }
+    context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
+
+    main = std::make_unique<MainWindow>(context);
+    highscores = new HighscoreWindow(context, DataFolder(), main.get());
+    nameEntry = new NameEntryDialog(context, main.get());
+    context.highscoreWindow = highscores;
+    context.nameEntry = nameEntry;
+    // As when the window first comes up on the screen.
+    main->FormActivate();
+    GlobalRandom().Seed(kTestSeed);
+}
+
+GameFixture::~GameFixture() {
+    main.reset();
+    UseProgramFilePath({});
+    qunsetenv("AppData");
+    Rules = RuleSettings{};
+}
+
+QString GameFixture::DataFolderPath() const {
+    return folder.filePath(QStringLiteral("Harlund/vandrel"));
+}
+
+QString GameFixture::ConfigPath() const {
+    return DataFolderPath() + QStringLiteral("/vandrel.ini");
+}
+
+int GameFixture::RunModal(QDialog& dialog) {
+    modalDialogs.append(dialog.objectName());
+    if (&dialog == nameEntry) {
+        if (!nameToType.isEmpty()) {
+            nameEntry->EditName->setText(nameToType);
+        }
+        QTest::mouseClick(nameEntry->Button1, Qt::LeftButton);
+    }
+    return dialog.result();
+}
+
+void GameFixture::Click(const char* buttonName) {
+    auto* button = Panel().findChild<QPushButton*>(QLatin1String(buttonName));
+    if (button == nullptr) {
+        qFatal("no button %s", buttonName);
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void GameFixture::ClickCupDie(int dieNumber) {
+    QTest::mouseClick(Panel().ImageBecher[static_cast<std::size_t>(dieNumber - 1)], Qt::LeftButton);
+}
+
+void GameFixture::ClickTableDie(int dieNumber) {
+    QTest::mouseClick(Panel().ImageGewuerfelt[static_cast<std::size_t>(dieNumber - 1)],
+                      Qt::LeftButton);
+}
+
+void GameFixture::SetDice(std::initializer_list<int32_t> values) {
+    int dieNumber = 1;
+    for (const int32_t value : values) {
+        Panel().Die(dieNumber++).SetValue(value);
+    }
+}
+
+void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
+    Click("ButtonWuerfeln");
+    auto value = cupValues.begin();
+    for (int n = 1; n <= DiceInPlay(Rules) && value != cupValues.end(); ++n) {
+        if (Panel().Die(n).IsInCup()) {
+            Panel().Die(n).SetValue(*value++);
+        }
+    }
+}
+
+void GameFixture::SeedForFaces(const std::vector<int32_t>& faces) {
+    for (uint64_t seed = 1;; ++seed) {
+        Random candidate(seed);
+        bool matches = true;
+        for (const int32_t face : faces) {
+            if (candidate.Face() != face) {
+                matches = false;
+                break;
+            }
+        }
+        if (matches) {
+            GlobalRandom().Seed(seed);
+            return;
+        }
+    }
+}
+
+QStringList GameFixture::MessageTexts() const {
+    QStringList texts;
+    const auto& all = messages.Messages();
+    for (std::size_t i = forgottenMessages_; i < all.size(); ++i) {
+        texts.append(all[i].text);
+    }
+    return texts;
+}
+
+void GameFixture::ForgetMessages() {
+    forgottenMessages_ = messages.Messages().size();
+}
+
+QStringList GameFixture::Column(int column) const {
+    QStringList cells;
+    for (int row = 1; row < main->Sheet().RowCount(); ++row) {
+        const QString cell = main->Sheet().Cell(column, row);
+        if (cell.isEmpty()) {
+            break;
+        }
+        cells.append(cell);
+    }
+    return cells;
+}
+
+}  // namespace vandrel::testing

@@ -1,0 +1,207 @@
+// The highscore list and the name entry: ranking a lost game, asking for the name, the demo's
+// silent entries, showing, clearing and keeping the list in its file.
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/rule_settings.h"
+#include "game_fixture.h"
+#include "support/highscore_entry.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+
+namespace {
+
+// Ends seat 0's game after its first turn: two points left, then a turn that costs four.
+void LoseAfterOneTurn(GameFixture& game) {
+    game.main->AddToScore(0, -28);
+    game.Click("ButtonWuerfeln");
+    game.SetDice({6, 5, 5, 4, 3, 3});
+    game.Click("ButtonAuswertung");
+}
+
+QString ExpectedListText(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace
+
+class HighscoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withoutAFileTheListShowsTenEmptyPlaces() {
+        GameFixture game;
+        game.highscores->FormShow();
+        QCOMPARE(game.highscores->LblNr->text(), ExpectedListText(QStringList(10, "0")));
+        QCOMPARE(game.highscores->LblName->text(), ExpectedListText(QStringList(10, " ???")));
+    }
+
+    void aLostGameEntersWithTheNameThePersonGives() {
+        GameFixture game;
+        game.nameToType = QStringLiteral("Anna");
+        LoseAfterOneTurn(game);
+        QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
+        // The dialog proposed the seat's name and showed the score in its text.
+        QCOMPARE(game.nameEntry->Label1->text(),
+                 QStringLiteral("Du hast 1 Punkte. Damit kommst Du in die Bestenliste."));
+        const auto& first = game.highscores->Table().Entries()[0];
+        QCOMPARE(first.Points, 1);
+        QCOMPARE(first.Name, QStringLiteral("Anna"));
+        QCOMPARE(game.highscores->Tag, 0);
+        // Saved at once, whole: 256 records.
+        QCOMPARE(QFile(game.DataFolderPath() + "/highscore.dat").size(), qint64{32256});
+        game.highscores->FormShow();
+        QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("1\n0\n")));
+        QVERIFY(game.highscores->LblName->text().startsWith(QStringLiteral(" Anna\n ???\n")));
+    }
+
+    void theProposedNameIsTheSeatsName() {
+        GameFixture game;
+        game.Panel().SetPlayerName(QStringLiteral("Bert"));
+        LoseAfterOneTurn(game);
+        QCOMPARE(game.highscores->Table().Entries()[0].Name, QStringLiteral("Bert"));
+    }
+
+    void inTheDemoTheEntryIsSilent() {
+        GameFixture game;
+        Rules.ComputerPlays = 1;
+        game.Panel().SetPlayerName(QStringLiteral("Demo PC"));
+        LoseAfterOneTurn(game);
+        QVERIFY(game.modalDialogs.isEmpty());
+        QCOMPARE(game.highscores->Table().Entries()[0].Name, QStringLiteral("Demo PC"));
+        QCOMPARE(game.highscores->Tag, 0);
+        // The labels are up to date for a later showing.
+        QVERIFY(game.highscores->LblName->text().startsWith(QStringLiteral(" Demo PC\n")));
+    }
+
+    void scoresRankBehindEqualOnesAndMustBeatTheLastPlace() {
+        GameFixture game;
+        game.highscores->Tag = 1;  // no dialogs
+        for (const auto& [score, name] : std::vector<std::pair<int, QString>>{
+                 {5, "first five"}, {7, "seven"}, {5, "second five"}}) {
+            game.nameEntry->EditName->setText(name);
+            QVERIFY(game.highscores->InsertScore(score));
+        }
+        const auto& entries = game.highscores->Table().Entries();
+        QCOMPARE(entries[0].Name, QStringLiteral("seven"));
+        QCOMPARE(entries[1].Name, QStringLiteral("first five"));
+        QCOMPARE(entries[2].Name, QStringLiteral("second five"));
+        for (int i = 0; i < 7; ++i) {
+            QVERIFY(game.highscores->InsertScore(3));
+        }
+        QCOMPARE(entries[9].Points, 3);
+        QVERIFY(!game.highscores->InsertScore(3));  // equal to place 10: does not enter
+        QVERIFY(!game.highscores->QualifiesForList(3));
+        QVERIFY(game.highscores->QualifiesForList(4));
+    }
+
+    void theNamePatternServesEveryUse() {
+        GameFixture game;
+        for (const int score : {12, 3}) {
+            game.nameEntry->AskName(score);
+            QCOMPARE(game.nameEntry->Label1->text(),
+                     QStringLiteral("Du hast %1 Punkte. Damit kommst Du in die Bestenliste.")
+                         .arg(score));
+        }
+        QCOMPARE(game.nameEntry->LabelSav->text(),
+                 QStringLiteral("Du hast %d Punkte. Damit kommst Du in die Bestenliste."));
+    }
+
+    void theNameDialogClosesOnlyThroughOk() {
+        GameFixture game;
+        NameEntryDialog& dialog = *game.nameEntry;
+        bool escapeLeftItOpen = false;
+        bool closeLeftItOpen = false;
+        // Drives the real modal dialog from inside its own event loop.
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            escapeLeftItOpen = dialog.isVisible();
+            dialog.close();
+            closeLeftItOpen = dialog.isVisible();
+            dialog.EditName->setText(QStringLiteral("Carla"));
+            QTest::keyClick(dialog.EditName, Qt::Key_Return);
+        });
+        const int result = dialog.exec();
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(escapeLeftItOpen);
+        QVERIFY(closeLeftItOpen);
+        QCOMPARE(dialog.EditName->text(), QStringLiteral("Carla"));
+    }
+
+    void keysCloseTheList() {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+            GameFixture game;
+            HighscoreWindow& window = *game.highscores;
+            bool closed = false;
+            QTimer::singleShot(0, &window, [&] {
+                QTest::keyClick(&window, key);
+                closed = !window.isVisible();
+                if (!closed) {
+                    window.done(0);
+                }
+            });
+            window.exec();
+            QVERIFY(closed);
+        }
+    }
+
+    void longNamesAreCutToForty() {
+        GameFixture game;
+        game.nameToType = QString(45, QLatin1Char('x'));
+        LoseAfterOneTurn(game);
+        QCOMPARE(game.highscores->Table().Entries()[0].Name, QString(40, QLatin1Char('x')));
+    }
+
+    void theListIsReadFromItsFile() {
+        GameFixture game([](const QString& dataFolder) {
+            QDir().mkpath(dataFolder);
+            QFile file(dataFolder + "/highscore.dat");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (const int points : {9, 8, 7}) {
+                file.write(EncodeHighscoreRecord(
+                    MakeHighscoreEntry(points, QStringLiteral("P%1").arg(points), {})));
+            }
+            file.write("short");
+        });
+        game.highscores->FormShow();
+        QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("9\n8\n7\n0\n")));
+        QVERIFY(
+            game.highscores->LblName->text().startsWith(QStringLiteral(" P9\n P8\n P7\n ???\n")));
+    }
+
+    void clearingAsksFirst() {
+        for (const bool yes : {false, true}) {
+            GameFixture game;
+            game.highscores->Tag = 1;
+            game.nameEntry->EditName->setText(QStringLiteral("Dora"));
+            game.highscores->InsertScore(4);
+            const QString path = game.DataFolderPath() + "/highscore.dat";
+            const QByteArray before = [&] {
+                QFile file(path);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }();
+            game.messages.scriptedAnswers = {yes};
+            game.main->HighscoreLoeschen1Click();
+            QCOMPARE(game.MessageTexts(),
+                     QStringList{QStringLiteral("Sollen alle Einträge aus dem Highscore "
+                                                "unwiederbringlich gelöscht werden?")});
+            QCOMPARE(game.messages.Messages()[0].kind, RecordingMessageService::Kind::Question);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray after = file.readAll();
+            QCOMPARE(after.size(), qsizetype{32256});
+            QCOMPARE(after == before, !yes);
+            QCOMPARE(game.highscores->Table().Entries()[0].Points, yes ? 0 : 4);
+        }
+    }
+};
+
+QTEST_MAIN(HighscoreTest)
+#include "highscore_test.moc"

@@ -1,0 +1,83 @@
+// The score sheet: appending running totals, growing, hiding and showing columns.
+#include <QHeaderView>
+#include <QTest>
+
+#include "game_fixture.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+
+class ScoreSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addToScoreAppendsRunningTotals() {
+        GameFixture game;
+        game.Sheet().SetColumnCount(3);
+        QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
+        QCOMPARE(game.main->AddToScore(0, -4), 26);
+        QCOMPARE(game.main->AddToScore(0, 0), 26);
+        QCOMPARE(game.main->AddToScore(0, -30), -4);
+        QCOMPARE(game.Column(1), QStringList({"30", "26", "26", "-4"}));
+        QCOMPARE(game.main->SeatTotals[0], -4);
+        // Seat 1's column is its own; it has no start points yet, so its first total counts
+        // from 0 (the header row holds no number).
+        QCOMPARE(game.main->AddToScore(1, -9), -9);
+        QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("-9"));
+        QCOMPARE(game.main->SeatTotals[1], -9);
+    }
+
+    void aCellThatHoldsNoNumberCountsAsZero() {
+        GameFixture game;
+        game.Sheet().SetCell(1, 2, QStringLiteral("abc"));
+        QCOMPARE(game.main->AddToScore(0, -3), -3);
+        QCOMPARE(game.Sheet().Cell(1, 3), QStringLiteral("-3"));
+    }
+
+    void aSeatWithoutAColumnGetsNothing() {
+        GameFixture game;
+        QCOMPARE(game.Sheet().ColumnCount(), 2);  // one-player mode
+        game.main->SeatTotals[1] = 17;
+        QCOMPARE(game.main->AddToScore(1, -5), 0);
+        QCOMPARE(game.main->SeatTotals[1], 17);
+        QVERIFY(game.Sheet().Cell(2, 1).isEmpty());
+    }
+
+    void aFullColumnGrowsTheSheetByTenRows() {
+        GameFixture game;
+        QCOMPARE(game.Sheet().RowCount(), 100);
+        for (int row = 2; row < 100; ++row) {
+            game.main->AddToScore(0, -1);
+        }
+        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.Sheet().Cell(1, 99), QStringLiteral("-68"));
+        QCOMPARE(game.main->AddToScore(0, -1), -69);
+        QCOMPARE(game.Sheet().RowCount(), 110);
+        QCOMPARE(game.Sheet().Cell(1, 100), QStringLiteral("-69"));
+        QCOMPARE(game.Sheet().model()->rowCount(), 109);  // row 0 is the header
+
+        // A new game for both seats sets the sheet back to 100 rows.
+        game.main->FileNewAlleExecute();
+        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.Column(1), QStringList({"30"}));
+    }
+
+    void aHiddenColumnKeepsItsTexts() {
+        GameFixture game;
+        game.Sheet().SetColumnCount(3);
+        game.Sheet().SetCell(2, 0, QStringLiteral("HAL"));
+        game.Sheet().SetCell(2, 1, QStringLiteral("30"));
+        game.main->AddToScore(1, -2);
+        game.Sheet().SetColumnCount(2);
+        QCOMPARE(game.Sheet().model()->columnCount(), 1);
+        game.Sheet().SetColumnCount(3);
+        QCOMPARE(game.Sheet().model()->columnCount(), 2);
+        QCOMPARE(game.Sheet().model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("HAL"));
+        QCOMPARE(game.Sheet().model()->data(game.Sheet().model()->index(1, 1)).toString(),
+                 QStringLiteral("28"));
+    }
+};
+
+QTEST_MAIN(ScoreSheetTest)
+#include "score_sheet_test.moc"

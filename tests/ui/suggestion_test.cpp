@@ -1,0 +1,221 @@
+// The computer's move suggestion: which dice it sets aside and when it writes the phase down.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/rule_settings.h"
+#include "game_fixture.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+
+namespace {
+
+const QString kConfirm = QStringLiteral("Vorschlag: auswerten");
+
+QString Places(PlayPanel& panel) {
+    QString places;
+    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+        places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
+    }
+    return places;
+}
+
+// Rolls, then takes out the dice 1..kept so that a second roll leaves the others in the cup.
+void RollKeepingFirst(GameFixture& game, int kept) {
+    game.Click("ButtonWuerfeln");
+    for (int n = 1; n <= kept; ++n) {
+        game.ClickCupDie(n);
+    }
+    game.Click("ButtonWuerfeln");
+}
+
+}  // namespace
+
+class SuggestionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void beforeTheFirstRollNothingHappens() {
+        GameFixture game;
+        game.Panel().ButtonBerechneClick(nullptr);
+        QCOMPARE(Places(game.Panel()), QStringLiteral("cccccc"));
+        QVERIFY(game.MessageTexts().isEmpty());
+        QCOMPARE(game.Column(1), QStringList{"30"});
+    }
+
+    void noSixKeepsOnlyTheFirstHighestDie() {
+        GameFixture game;
+        game.Click("ButtonWuerfeln");
+        game.SetDice({5, 5, 4, 3, 2, 1});
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(game.Panel()), QStringLiteral("tccccc"));
+        QVERIFY(game.MessageTexts().isEmpty());
+        QCOMPARE(game.Panel().RollCount, 1);
+        // Asked again without a roll in between, it proposes the same.
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(game.Panel()), QStringLiteral("tccccc"));
+    }
+
+    void sixesAreAlwaysSetAside() {
+        GameFixture game;
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 6, 2, 6, 1, 2});
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(game.Panel()), QStringLiteral("ctctcc"));
+    }
+
+    // Two dice in the cup: the higher one (a five) is always set aside, and the die then left
+    // is kept exactly when it beats E(1) = 3.5.
+    void theLastDieIsKeptWhenItBeatsThreeAndAHalf_data() {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<bool>("kept");
+        for (int face = 1; face <= 6; ++face) {
+            QTest::addRow("%d", face) << face << (face >= 4);
+        }
+    }
+
+    void theLastDieIsKeptWhenItBeatsThreeAndAHalf() {
+        QFETCH(int, face);
+        QFETCH(bool, kept);
+        GameFixture game;
+        RollKeepingFirst(game, 4);
+        game.SetDice({1, 1, 1, 1, 5, face});
+        game.Click("ButtonBerechne");
+        if (kept) {
+            // The cup is empty: the phase is written down.
+            QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
+            QCOMPARE(game.Panel().TurnCount, 1);
+            QCOMPARE(game.Column(1).size(), 3);
+        } else {
+            QVERIFY(game.MessageTexts().isEmpty());
+            QCOMPARE(Places(game.Panel()), QStringLiteral("tttttc"));
+        }
+    }
+
+    void fiveAndFourLeftAreBothKeptAndWrittenDown() {
+        GameFixture game;
+        RollKeepingFirst(game, 4);
+        game.SetDice({6, 6, 6, 6, 5, 4});
+        game.Click("ButtonBerechne");
+        const auto& messages = game.messages.Messages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].kind, RecordingMessageService::Kind::Confirmation);
+        QCOMPARE(messages[0].text, kConfirm);
+        // Below the suggestion button: the panel at 278, 27 and the button at 62, 334 in it.
+        QCOMPARE(messages[0].topLeft, std::optional<QPoint>(QPoint(278 + 62 - 80, 27 + 334 + 32)));
+        QCOMPARE(game.Panel().CollectNumber, 3);
+        QCOMPARE(game.Panel().Phase, TurnPhase::tpCollecting);
+    }
+
+    void cancellingKeepsTheProposalOnTheTable() {
+        GameFixture game;
+        game.messages.scriptedAnswers = {false};
+        RollKeepingFirst(game, 4);
+        game.SetDice({6, 6, 6, 6, 5, 4});
+        game.Click("ButtonBerechne");
+        PlayPanel& panel = game.Panel();
+        QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
+        QCOMPARE(Places(panel), QStringLiteral("tttttt"));
+        QCOMPARE(panel.Phase, TurnPhase::tpSumming);
+        QCOMPARE(game.Column(1), QStringList{"30"});
+        // The player may change the proposal and roll, or write down by hand.
+        game.ClickTableDie(6);
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(panel.RollCount, 3);
+        game.Click("ButtonAuswertung");
+        QCOMPARE(game.Column(1).size(), 2);
+        QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
+    }
+
+    void thePlayersOpenChoicesAreTakenBack() {
+        GameFixture game;
+        RollKeepingFirst(game, 1);  // die 1 locked
+        game.SetDice({2, 5, 5, 4, 3, 1});
+        game.ClickCupDie(6);
+        game.ClickCupDie(5);
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(game.Panel()), QStringLiteral("ttcccc"));
+        QVERIFY(game.Panel().IsLocked(1));
+    }
+
+    void theLastAllowedRollAlwaysEndsWithAWriteDown() {
+        for (const bool collecting : {false, true}) {
+            GameFixture game;
+            Rules.MaxRolls = 1;
+            PlayPanel& panel = game.Panel();
+            if (collecting) {
+                panel.CollectNumber = 2;
+                panel.SetPhase(TurnPhase::tpCollecting);
+            }
+            game.Click("ButtonWuerfeln");
+            game.SetDice({1, 2, 2, 1, 1, 3});
+            game.Click("ButtonBerechne");
+            QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
+            QCOMPARE(panel.RollCount, 0);
+            QCOMPARE(panel.EditAuswertung->text(),
+                     collecting ? QStringLiteral("-4") : QStringLiteral("-20"));
+        }
+    }
+
+    void aRollLimitLoweredDuringTheTurnEndsThePhase() {
+        GameFixture game;
+        RollKeepingFirst(game, 1);
+        game.SetDice({6, 1, 2, 1, 2, 1});
+        Rules.MaxRolls = 1;
+        game.Click("ButtonBerechne");
+        QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
+        QCOMPARE(game.Panel().TurnCount, 1);
+    }
+
+    void collectingSetsAsideEveryMatchingDie() {
+        struct Case {
+            const char* name;
+            std::array<int32_t, 6> dice;
+            QString places;
+            bool writtenDown;
+        };
+        const std::array<Case, 3> cases = {{
+            {"some fours", {4, 1, 4, 6, 2, 3}, QStringLiteral("tctccc"), false},
+            {"no four", {1, 1, 2, 6, 2, 3}, QStringLiteral("cccccc"), true},
+            {"only fours", {4, 4, 4, 4, 4, 4}, QStringLiteral("cccccc"), true},
+        }};
+        for (const Case& example : cases) {
+            GameFixture game;
+            PlayPanel& panel = game.Panel();
+            panel.CollectNumber = 4;
+            panel.SetPhase(TurnPhase::tpCollecting);
+            game.Click("ButtonWuerfeln");
+            for (int n = 1; n <= 6; ++n) {
+                panel.Die(n).SetValue(example.dice[static_cast<std::size_t>(n - 1)]);
+            }
+            game.Click("ButtonBerechne");
+            // After a write-down a person's dice are back in the cup.
+            QVERIFY2(Places(panel) == example.places, example.name);
+            QVERIFY2(game.MessageTexts() ==
+                         (example.writtenDown ? QStringList{kConfirm} : QStringList{}),
+                     example.name);
+            QVERIFY2((panel.Phase == TurnPhase::tpBeforeRoll) == example.writtenDown, example.name);
+        }
+    }
+
+    void inTheDemoTheSuggestionWritesDownWithoutAsking() {
+        GameFixture game;
+        Rules.ComputerPlays = 1;
+        RollKeepingFirst(game, 4);
+        game.SetDice({6, 6, 6, 6, 5, 1});
+        game.Click("ButtonBerechne");  // 5 kept, the 1 rolled again
+        game.Click("ButtonWuerfeln");
+        game.Panel().Die(6).SetValue(4);
+        game.Panel().ButtonBerechneClick(nullptr);
+        QVERIFY(game.MessageTexts().isEmpty());
+        QCOMPARE(game.Panel().LabelEintrag->text(), QStringLiteral("Auswertung"));
+        QCOMPARE(game.Panel().CollectNumber, 3);
+        // The computer leaves its dice lying.
+        QCOMPARE(Places(game.Panel()), QStringLiteral("tttttt"));
+    }
+};
+
+QTEST_MAIN(SuggestionTest)
+#include "suggestion_test.moc"
