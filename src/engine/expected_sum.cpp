@@ -1,9 +1,24 @@
 #include "expected_sum.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace vandrel {
+
+namespace {
+
+// Insertion sort of the first n faces: at most six of them.
+void SortHighestFirst(std::array<int32_t, ExpectedSumTable::kMaxDice>& faces, int32_t n) {
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t face = faces[static_cast<size_t>(i)];
+        int32_t j = i;
+        for (; j > 0 && faces[static_cast<size_t>(j - 1)] < face; --j) {
+            faces[static_cast<size_t>(j)] = faces[static_cast<size_t>(j - 1)];
+        }
+        faces[static_cast<size_t>(j)] = face;
+    }
+}
+
+}  // namespace
 
 double ExpectedSumTable::ExpectedSum(int32_t n) {
     n = std::clamp(n, int32_t{0}, kMaxDice);
@@ -20,7 +35,7 @@ double ExpectedSumTable::ExpectedSum(int32_t n) {
     double total = 0.0;
     for (;;) {
         std::array<int32_t, kMaxDice> sorted = faces;
-        std::sort(sorted.begin(), sorted.begin() + n, std::greater<>());
+        SortHighestFirst(sorted, n);
         int32_t running = 0;
         double best = 0.0;
         for (int32_t k = 1; k <= n; ++k) {
