@@ -7,7 +7,7 @@ VANDREL_BUILD=${VANDREL_BUILD:-$VANDREL_ROOT/build}
 # Exactly what the build, the tests and the benchmarks need.
 VANDREL_PACKAGES=(
     g++ cmake ninja-build
-    qt6-base-dev
+    qt6-base-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.

@@ -67,7 +67,10 @@ void PlayPanel::CreateControls() {
 
     LabelPhase = new QLabel(QStringLiteral("Bitte würfeln"), this);
     LabelPhase->setObjectName(QStringLiteral("LabelPhase"));
-    LabelPhase->setGeometry(19, 37, 118, 15);
+    // Centred over the cup as designed (118 wide at 19), widened on both sides so that the
+    // longest caption, "Augenzahl N sammeln", also fits in the fallback fonts wider than the
+    // design font.
+    LabelPhase->setGeometry(19 - 11, 37, 118 + 22, 15);
     LabelPhase->setAlignment(Qt::AlignCenter);
 
     for (std::size_t i = 0; i < 6; ++i) {

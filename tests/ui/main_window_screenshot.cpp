@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(game.main.get())) {
         return 1;
     }
-    for (int move = 0; move < 9; ++move) {
+    game.Panel().SetPlayerName(QStringLiteral("Anna"));
+    for (int move = 0; move < 24 && !game.Panel().GameOver; ++move) {
         game.Click("ButtonWuerfeln");
         game.Click("ButtonBerechne");
     }
