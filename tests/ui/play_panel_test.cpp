@@ -1,5 +1,6 @@
 // Rolling and handling the dice at a play panel: what a roll does, which clicks are refused with
 // which message, and the preview of the turn's result.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -263,6 +264,25 @@ private slots:
         QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"), QStringLiteral("Robo"));
         QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"),
                  QStringLiteral("Spieler 1X"));
+    }
+
+    void anUnwritableNamesFileIsReportedAndTheGameGoesOn() {
+        // A folder where the names file should be: it can be neither read nor written.
+        GameFixture game([](const QString& dataFolder) {
+            QDir().mkpath(dataFolder + QStringLiteral("/vandrel.ini"));
+        });
+        PlayPanel& panel = game.Panel();
+        QVERIFY(!panel.SetPlayerName(QStringLiteral("Emil")));
+        const auto& messages = game.messages.Messages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].kind, RecordingMessageService::Kind::Error);
+        QVERIFY(messages[0].text.startsWith(QStringLiteral("Unable to write to ")));
+        // The name is shown all the same, and the game goes on.
+        QCOMPARE(game.main->windowTitle(), QStringLiteral("Emil - Vandrel"));
+        QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Emil"));
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(panel.RollCount, 1);
+        QVERIFY(panel.SetPlayerName(QStringLiteral("Emil")));  // no change, nothing written
     }
 };
 
