@@ -4,7 +4,8 @@
 
 namespace vandrel {
 
-// The pictures of the commands, drawn as vectors in a 16 x 16 box.
+// The pictures of the commands: SVG drawings on a 16 x 16 grid in one style (flat colours, one
+// dark outline), sharp at any size.
 enum class CommandIcon {
     NewGame,
     Exit,
@@ -15,13 +16,15 @@ enum class CommandIcon {
     Options,
     Highscore,
     ClearHighscore,
+    Statistics,
     Help,
     Info,
 };
 
 QIcon MakeCommandIcon(CommandIcon icon);
 
-// The program's icon: a die showing five.
+// The program's icon: an ivory die showing five in front of a blue one. The desktop entry
+// installs the same drawing.
 QIcon ApplicationIcon();
 
 }  // namespace vandrel
