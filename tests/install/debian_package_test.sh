@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks that it depends on the Qt libraries
+# the programs link and that it carries both programs, the desktop entry, every icon, the
+# metainfo and both manual pages.
+# Usage: debian_package_test.sh <build folder>
+set -euo pipefail
+build=${1:?build folder}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Its own output folder, so that a test running beside it never sees half a package.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$scratch/cpack.log")"
+packages=("$scratch"/*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "expected one .deb, found: ${packages[*]}"
+package=${packages[0]}
+
+info=$(dpkg-deb -I "$package")
+echo "$info"
+depends=$(dpkg-deb -f "$package" Depends)
+# The package names alone, one a line, without version constraints.
+depended=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*$//')
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6; do
+    grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb -f "$package" Package)" = vandrel ] || fail "the package is not named vandrel"
+[ "$(dpkg-deb -f "$package" Section)" = games ] || fail "the package is not in section games"
+[ "$(dpkg-deb -f "$package" Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "the package is not built for $(dpkg --print-architecture)"
+
+contents=$(dpkg-deb -c "$package" | awk '{ print $6 }')
+echo "$contents"
+expected=(
+    ./usr/bin/vandrel
+    ./usr/bin/vandrel-stats
+    ./usr/share/applications/org.example.vandrel.desktop
+    ./usr/share/metainfo/org.example.vandrel.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/org.example.vandrel.svg
+    ./usr/share/man/man6/vandrel.6.gz
+    ./usr/share/man/man1/vandrel-stats.1.gz
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/org.example.vandrel.png")
+done
+for path in "${expected[@]}"; do
+    grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+
+# The programs in the package are the ones it unpacks, with their execute bits.
+dpkg-deb -x "$package" "$scratch/root"
+for program in vandrel vandrel-stats; do
+    [ -x "$scratch/root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+"$scratch/root/usr/bin/vandrel-stats" --games 10 --seed 1 >/dev/null ||
+    fail "the packaged vandrel-stats does not run"
+echo "ok"
