@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setWindowIcon(vandrel::ApplicationIcon());
+    // The desktop finds the entry and icon of the running window by this name (Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vandrel"));
 
     vandrel::MessageBoxService messages;
     vandrel::DesktopShell shell;
