@@ -1,5 +1,6 @@
 // Start-up: rules and expected sums first, then the windows in their fixed order, then the event
 // loop. Closing the main window ends the program; nothing is saved at the end.
+#include <QAction>
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "ui/highscore_window.h"
 #include "ui/main_window.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/statistics/statistics_window.h"
 
 int main(int argc, char** argv) {
     vandrel::Rules = vandrel::RuleSettings{};
@@ -41,6 +43,13 @@ int main(int argc, char** argv) {
     context.highscoreWindow =
         new vandrel::HighscoreWindow(context, vandrel::DataFolder(), mainWindow.get());
     context.nameEntry = new vandrel::NameEntryDialog(context, mainWindow.get());
+
+    // The statistics window comes last; the command "&Statstik Autospiel" shows it modally.
+    auto* statistics = new vandrel::StatisticsWindow(messages, mainWindow.get());
+    if (auto* command = mainWindow->findChild<QAction*>(QStringLiteral("ActionStatstik1"))) {
+        QObject::connect(command, &QAction::triggered, statistics, &QDialog::exec);
+        command->setEnabled(true);
+    }
 
     if (endRequested) {
         return EXIT_FAILURE;
