@@ -13,19 +13,16 @@ constexpr int kRowHeight = 18;
 
 ScoreSheetModel::ScoreSheetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-quint64 ScoreSheetModel::Key(int column, int row) {
-    return (quint64{static_cast<quint32>(column)} << 32) | static_cast<quint32>(row);
-}
-
 QString ScoreSheetModel::Cell(int column, int row) const {
-    return cells_.value(Key(column, row));
+    const auto cell = cells_.find({column, row});
+    return cell == cells_.end() ? QString() : cell->second;
 }
 
 void ScoreSheetModel::SetCell(int column, int row, const QString& text) {
     if (text.isEmpty()) {
-        cells_.remove(Key(column, row));
+        cells_.erase({column, row});
     } else {
-        cells_.insert(Key(column, row), text);
+        cells_[{column, row}] = text;
     }
     if (column >= columnCount_ || row >= rowCount_) {
         return;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QTableView>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace vandrel {
 
@@ -32,9 +33,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    static quint64 Key(int column, int row);
-
-    QHash<quint64, QString> cells_;
+    std::map<std::pair<int, int>, QString> cells_;  // (column, row) to a non-empty text
     int columnCount_ = 3;
     int rowCount_ = 100;
 };
