@@ -41,7 +41,7 @@ MainWindow::MainWindow(GameContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context) {
     context_.mainWindow = this;
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Brisel"));
+    setWindowTitle(QStringLiteral("Vandrel"));
     setWindowIcon(ApplicationIcon());
     setFont(WindowFont());
 

@@ -44,7 +44,7 @@ private slots:
     void aFirstStartKeepsTheDesignCaption() {
         GameFixture game;
         QCOMPARE(game.main->objectName(), QStringLiteral("TForm1"));
-        QCOMPARE(game.main->windowTitle(), QStringLiteral("Brisel"));
+        QCOMPARE(game.main->windowTitle(), QStringLiteral("Vandrel"));
         QCOMPARE(game.Panel().EditName->text(), QStringLiteral("Spieler 1"));
         QVERIFY(game.Sheet().Cell(1, 0).isEmpty());
         QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
@@ -102,7 +102,7 @@ private slots:
         };
         const std::vector<Command> commands = {
             {"Neu1", "&Neu", "Neu", "Neues Spiel starten", QKeySequence("Ctrl+N"), true},
-            {"FileExit1", "&Beenden", "Beenden", "Brisel beenden", {}, true},
+            {"FileExit1", "&Beenden", "Beenden", "Vandrel beenden", {}, true},
             {"Beenden1", "&Beenden", "Beenden", "Programm beenden", {}, true},
             {"ActionSpieler1", "&Ein Spieler", "Ein Spieler", "Spiel mit einem Spieler",
              QKeySequence("F3"), true},
@@ -123,7 +123,7 @@ private slots:
              "Der Computer spielt automatisch und erzeugt eine Statistik",
              {},
              false},
-            {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Brisel im Webbrowser anzeigen",
+            {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Vandrel im Webbrowser anzeigen",
              QKeySequence("F1"), true},
             {"HelpAbout1",
              "&Info...",
