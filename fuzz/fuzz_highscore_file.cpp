@@ -2,7 +2,6 @@
 // whole record before the damage, and save a clean file that loads back the same.
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -17,12 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vandrel;
     static QTemporaryDir folder(FuzzFolderTemplate());
     const QString path = folder.path() + QStringLiteral("/highscore.dat");
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    const QByteArray bytes = WriteFuzzInput(path, data, size);
 
     const HighscoreTable loaded(folder.path());
     const qsizetype wholeRecords =

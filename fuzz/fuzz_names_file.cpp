@@ -2,7 +2,6 @@
 // every other name as it was and reads back as written.
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -18,12 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vandrel;
     static QTemporaryDir folder(FuzzFolderTemplate());
     const QString path = folder.path() + QStringLiteral("/vandrel.ini");
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    const QByteArray bytes = WriteFuzzInput(path, data, size);
 
     QuietMessages messages;
     ConfigFile config(path, messages);

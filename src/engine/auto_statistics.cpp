@@ -27,6 +27,21 @@ int32_t CheckedSumTotal(const TAutoStatistics& stats, int32_t slot) {
     return total;
 }
 
+// The sum over the indices first..last of count / denominator * (index - offset), in ascending
+// order; 0.0 for a zero denominator. Every mean of the statistics is one of these.
+template <typename Row>
+double WeightedMean(const Row& row, int32_t first, int32_t last, int32_t denominator,
+                    int32_t offset = 0) {
+    if (denominator == 0) {
+        return 0.0;
+    }
+    double mean = 0.0;
+    for (int32_t i = first; i <= last; ++i) {
+        mean += static_cast<double>(row[Index(i)]) / denominator * (i - offset);
+    }
+    return mean;
+}
+
 }  // namespace
 
 void SetInconsistencyHandler(InconsistencyHandler handler) {
@@ -58,54 +73,24 @@ void ClearAll(TAutoStatistics& stats) {
 
 double MeanSum(const TAutoStatistics& stats, int32_t slot) {
     const int32_t total = CheckedSumTotal(stats, slot);
-    if (total == 0) {
-        return 0.0;
-    }
-    double mean = 0.0;
-    for (int32_t sum = 0; sum <= kMaxSum; ++sum) {
-        mean += static_cast<double>(stats.SumHistogram[Index(slot)][Index(sum)]) / total * sum;
-    }
-    return mean;
+    return WeightedMean(stats.SumHistogram[Index(slot)], 0, kMaxSum, total);
 }
 
 double MeanPoints(const TAutoStatistics& stats, int32_t slot, const RuleSettings& rules) {
     const int32_t total = CheckedSumTotal(stats, slot);
-    if (total == 0) {
-        return 0.0;
-    }
     // Only sums below the limit cost points; the limit never exceeds the highest sum.
-    const int32_t below = rules.Limit < kMaxSum + 1 ? rules.Limit : kMaxSum + 1;
-    double mean = 0.0;
-    for (int32_t sum = 0; sum < below; ++sum) {
-        mean += static_cast<double>(stats.SumHistogram[Index(slot)][Index(sum)]) / total *
-                (sum - rules.Limit);
-    }
-    return mean;
+    const int32_t lastCosting = (rules.Limit <= kMaxSum ? rules.Limit : kMaxSum + 1) - 1;
+    return WeightedMean(stats.SumHistogram[Index(slot)], 0, lastCosting, total, rules.Limit);
 }
 
 double MeanCollected(const TAutoStatistics& stats, int32_t slot) {
-    const int32_t turns = stats.TurnCounts[Index(slot)];
-    if (turns == 0) {
-        return 0.0;
-    }
-    double mean = 0.0;
-    for (int32_t points = 0; points <= kCollectCap; ++points) {
-        mean += static_cast<double>(stats.CollectHistogram[Index(slot)][Index(points)]) / turns *
-                points;
-    }
-    return mean;
+    return WeightedMean(stats.CollectHistogram[Index(slot)], 0, kCollectCap,
+                        stats.TurnCounts[Index(slot)]);
 }
 
 double MeanPlace(const TAutoStatistics& stats, int32_t slot) {
-    const int32_t games = stats.GamesPlayed[Index(slot)];
-    if (games == 0) {
-        return 0.0;
-    }
-    double mean = 0.0;
-    for (int32_t place = 1; place <= kMaxSlots; ++place) {
-        mean += static_cast<double>(stats.PlaceCounts[Index(slot)][Index(place)]) / games * place;
-    }
-    return mean;
+    return WeightedMean(stats.PlaceCounts[Index(slot)], 1, kMaxSlots,
+                        stats.GamesPlayed[Index(slot)]);
 }
 
 double PlacePercent(const TAutoStatistics& stats, int32_t slot, int32_t place) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <numeric>
 
 #include "engine/strategies.h"
 #include "generator_search.h"
+#include "statistics_invariants.h"
 
 namespace vandrel {
 namespace {
@@ -27,23 +27,7 @@ protected:
         }
     }
 
-    // Every invariant the statistics promise, for every slot in use.
-    void ExpectConsistentStatistics() {
-        const TAutoStatistics& stats = game.Statistics;
-        for (int32_t s = 0; s < game.SlotCount; ++s) {
-            const auto i = static_cast<size_t>(s);
-            const int64_t sums =
-                std::accumulate(stats.SumHistogram[i].begin(), stats.SumHistogram[i].end(), 0LL);
-            const int64_t collects = std::accumulate(stats.CollectHistogram[i].begin(),
-                                                     stats.CollectHistogram[i].end(), 0LL);
-            const int64_t places =
-                std::accumulate(stats.PlaceCounts[i].begin(), stats.PlaceCounts[i].end(), 0LL);
-            EXPECT_EQ(sums, stats.TurnCounts[i]) << "slot " << s;
-            EXPECT_EQ(collects, stats.TurnCounts[i]) << "slot " << s;
-            EXPECT_EQ(places, stats.GamesPlayed[i]) << "slot " << s;
-            EXPECT_LE(stats.GamesPlayed[i], stats.GameCount) << "slot " << s;
-        }
-    }
+    void ExpectConsistentStatistics() { testing::ExpectConsistentStatistics(game); }
 };
 
 TEST_F(AutoGameTest, SlotListGrowsOnlyByAppending) {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 
 #include "engine/auto_game.h"
+#include "statistics_invariants.h"
 
 namespace vandrel {
 namespace {
@@ -38,16 +38,11 @@ TEST_P(LongRunTest, AMillionGamesKeepTheStatisticsConsistent) {
         }
         EXPECT_EQ(holders, kGames) << "place " << place;
     }
+    testing::ExpectConsistentStatistics(game);
     for (size_t s = 0; s < 6; ++s) {
         const auto& sums = stats.SumHistogram[s];
-        const auto& collects = stats.CollectHistogram[s];
-        const auto& places = stats.PlaceCounts[s];
-        EXPECT_EQ(std::accumulate(sums.begin(), sums.end(), int64_t{0}), stats.TurnCounts[s]);
-        EXPECT_EQ(std::accumulate(collects.begin(), collects.end(), int64_t{0}),
-                  stats.TurnCounts[s]);
-        EXPECT_EQ(std::accumulate(places.begin(), places.end(), int64_t{0}), stats.GamesPlayed[s]);
         EXPECT_EQ(stats.GamesPlayed[s], kGames);
-        EXPECT_EQ(places[0], 0) << "there is no place 0";
+        EXPECT_EQ(stats.PlaceCounts[s][0], 0) << "there is no place 0";
         for (int32_t sum = 0; sum < rules.DiceCount; ++sum) {
             EXPECT_EQ(sums[static_cast<size_t>(sum)], 0) << "sum " << sum << " is impossible";
         }
