@@ -26,8 +26,6 @@ const char* FileName(CommandIcon icon) {
             return "highscore.svg";
         case CommandIcon::ClearHighscore:
             return "clear-highscore.svg";
-        case CommandIcon::Statistics:
-            return "statistics.svg";
         case CommandIcon::Help:
             return "help.svg";
         case CommandIcon::Info:

@@ -16,7 +16,6 @@ enum class CommandIcon {
     Options,
     Highscore,
     ClearHighscore,
-    Statistics,
     Help,
     Info,
 };

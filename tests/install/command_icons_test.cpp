@@ -17,7 +17,7 @@ constexpr std::array kAllCommands = {
     CommandIcon::NewGame,    CommandIcon::Exit,      CommandIcon::OnePlayer,
     CommandIcon::TwoPlayers, CommandIcon::Demo,      CommandIcon::PlayerAgainstComputer,
     CommandIcon::Options,    CommandIcon::Highscore, CommandIcon::ClearHighscore,
-    CommandIcon::Statistics, CommandIcon::Help,      CommandIcon::Info,
+    CommandIcon::Help,       CommandIcon::Info,
 };
 
 QImage Picture(const QIcon& icon, int side, QIcon::Mode mode = QIcon::Normal) {
