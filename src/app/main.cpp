@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <cstdlib>
-#include <memory>
 
 #include "engine/expected_sum.h"
 #include "engine/rule_settings.h"
@@ -12,9 +11,8 @@
 #include "support/widgets/message_box_service.h"
 #include "ui/command_icons.h"
 #include "ui/game_context.h"
-#include "ui/highscore_window.h"
+#include "ui/game_windows.h"
 #include "ui/main_window.h"
-#include "ui/name_entry_dialog.h"
 #include "ui/statistics/statistics_window.h"
 
 int main(int argc, char** argv) {
@@ -37,15 +35,14 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     });
 
-    // The dialogs belong to the main window and go with it.
-    const auto mainWindow = std::make_unique<vandrel::MainWindow>(context);
-    messages.SetParent(mainWindow.get());
-    context.highscoreWindow =
-        new vandrel::HighscoreWindow(context, vandrel::DataFolder(), mainWindow.get());
-    context.nameEntry = new vandrel::NameEntryDialog(context, mainWindow.get());
+    // Main window, demo, About box, options, highscore list, name entry, opponent window; the
+    // dialogs belong to the main window and go with it.
+    vandrel::GameWindows windows = vandrel::CreateGameWindows(context, vandrel::DataFolder());
+    vandrel::MainWindow* mainWindow = windows.main.get();
+    messages.SetParent(mainWindow);
 
     // The statistics window comes last; the command "&Statstik Autospiel" shows it modally.
-    auto* statistics = new vandrel::StatisticsWindow(messages, mainWindow.get());
+    auto* statistics = new vandrel::StatisticsWindow(messages, mainWindow);
     if (auto* command = mainWindow->findChild<QAction*>(QStringLiteral("ActionStatstik1"))) {
         QObject::connect(command, &QAction::triggered, statistics, &QDialog::exec);
         command->setEnabled(true);
@@ -54,6 +51,8 @@ int main(int argc, char** argv) {
     if (endRequested) {
         return EXIT_FAILURE;
     }
+    // Its first activation places the opponent window beside it and opens the game against the
+    // computer.
     mainWindow->show();
     return QApplication::exec();
 }

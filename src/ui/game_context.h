@@ -10,9 +10,13 @@
 
 namespace vandrel {
 
-class MainWindow;
+class AboutBox;
+class DemoDialog;
 class HighscoreWindow;
+class MainWindow;
 class NameEntryDialog;
+class OpponentWindow;
+class OptionsDialog;
 class PlayPanel;
 
 // Shows a dialog modally and returns its result. The program runs the dialog's own event loop;
@@ -42,8 +46,12 @@ public:
     bool firstActivation = true;
 
     MainWindow* mainWindow = nullptr;
+    DemoDialog* demoDialog = nullptr;
+    AboutBox* aboutBox = nullptr;
+    OptionsDialog* optionsDialog = nullptr;
     HighscoreWindow* highscoreWindow = nullptr;
     NameEntryDialog* nameEntry = nullptr;
+    OpponentWindow* opponentWindow = nullptr;
 
     // Hands the turn from a panel to the other seat's window once that window exists.
     std::function<void(PlayPanel&)> passTurn;

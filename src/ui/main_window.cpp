@@ -138,26 +138,6 @@ void MainWindow::FileNew1Execute() {
     Frame1->NewGame();
 }
 
-void MainWindow::FileNewAlleExecute() {
-    FileNew1Execute();
-    activateWindow();
-    setFocus();
-    StringGrid1->SetRowCount(ScoreSheet::kDesignRowCount);
-}
-
-void MainWindow::SetPlayerName(PlayPanel& panel, const char* key, const char* defaultName) {
-    panel.SetPlayerName(Config().ReadString(QLatin1String(kNamesSection), QLatin1String(key),
-                                            QString::fromUtf8(defaultName)));
-}
-
-void MainWindow::ToolButtonSpieler1Click() {
-    findChild<QAction*>(QStringLiteral("ActionSpieler1"))->setChecked(true);
-    Rules.PlayerCount = 1;
-    Rules.ComputerPlays = 0;
-    StringGrid1->SetColumnCount(2);
-    SetPlayerName(*Frame1, kKeySpieler1, kDefaultSpieler1);
-}
-
 void MainWindow::FileExit1Execute() {
     close();
 }
@@ -175,14 +155,6 @@ void MainWindow::HighscoreLoeschen1Click() {
 
 void MainWindow::Hilfe1Execute() {
     ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
-}
-
-void MainWindow::FormActivate() {
-    if (!context_.firstActivation) {
-        return;
-    }
-    context_.firstActivation = false;
-    ToolButtonSpieler1Click();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -52,10 +52,15 @@ public:
     void FileNew1Execute();
     void FileNewAlleExecute();
     void ToolButtonSpieler1Click();
+    void ToolButtonSpieler2Click();
+    void ToolButtonDemoClick();
+    void ToolButtonSpielerComputerClick();
+    void Options1Execute();
     void FileExit1Execute();
     void Highscore1Click();
     void HighscoreLoeschen1Click();
     void Hilfe1Execute();
+    void HelpAbout1Execute();
     void FormActivate();
 
 protected:
@@ -64,7 +69,10 @@ protected:
 private:
     void CreateClientArea();
     void CreateCommands();
+    // A name that cannot be stored has been reported by the names file; the mode is switched
+    // all the same, so the result is not needed.
     void SetPlayerName(PlayPanel& panel, const char* key, const char* defaultName);
+    void CheckModeButton(const char* actionName);
 
     GameContext& context_;
     std::unique_ptr<ConfigFile> ConfigFile_;

@@ -64,15 +64,19 @@ void MainWindow::CreateCommands() {
                    {"ActionSpieler2", "&Zwei Spieler", "Zwei Spieler|Spiel mit zwei Spielern",
                     QKeySequence(Qt::Key_F2)},
                    CommandIcon::TwoPlayers);
+    connect(twoPlayers, &QAction::triggered, this, &MainWindow::ToolButtonSpieler2Click);
     QAction* demo = MakeAction(*this,
                                {"ActionDemo1", "&Demo", "Demo|Computer spielt alleine",
                                 QKeySequence(Qt::SHIFT | Qt::Key_F3)},
                                CommandIcon::Demo);
+    connect(demo, &QAction::triggered, this, &MainWindow::ToolButtonDemoClick);
     QAction* againstComputer = MakeAction(
         *this,
         {"ActionSpielerComputer1", "&Spieler gegen Computer",
          "Spieler - Computer|Spieler gegen Computer", QKeySequence(Qt::SHIFT | Qt::Key_F2)},
         CommandIcon::PlayerAgainstComputer);
+    connect(againstComputer, &QAction::triggered, this,
+            &MainWindow::ToolButtonSpielerComputerClick);
     modeGroup_ = new QActionGroup(this);
     modeGroup_->setExclusive(true);
     for (QAction* mode : {onePlayer, twoPlayers, demo, againstComputer}) {
@@ -85,6 +89,7 @@ void MainWindow::CreateCommands() {
         *this,
         {"Options1", "&Optionen...", "Optionen|Optionen", QKeySequence(Qt::ALT | Qt::Key_Return)},
         CommandIcon::Options);
+    connect(options, &QAction::triggered, this, &MainWindow::Options1Execute);
     QAction* highscore = MakeAction(
         *this,
         {"ActionHigh1", "Highscore", "Highscore|Bestenliste anzeigen", QKeySequence(Qt::Key_F11)},
@@ -124,11 +129,10 @@ void MainWindow::CreateCommands() {
                     "Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk",
                     {}},
                    CommandIcon::Info);
+    connect(about, &QAction::triggered, this, &MainWindow::HelpAbout1Execute);
 
-    // Their windows come with later versions of the game.
-    for (QAction* notYet : {twoPlayers, demo, againstComputer, options, statistics, about}) {
-        notYet->setEnabled(false);
-    }
+    // The statistics window is made after this one; the start-up enables its command.
+    statistics->setEnabled(false);
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Spiel"));
     game->setObjectName(QStringLiteral("Spiel1"));

@@ -7,6 +7,7 @@
 
 #include "engine/rule_settings.h"
 #include "support/config_names.h"
+#include "ui/demo_dialog.h"
 #include "ui/game_context.h"
 #include "ui/main_window.h"
 #include "ui/score_sheet.h"
@@ -328,6 +329,9 @@ bool PlayPanel::EditNameChange(const QString& name) {
     }
     MainWindow& main = *context_.mainWindow;
     main.Sheet().SetCell(Seat + 1, 0, name);
+    if (context_.demoDialog != nullptr && OwnerForm == &main) {
+        context_.demoDialog->EditName->setText(name);
+    }
     const bool computerName = IsComputerSeat() || IsDemoRunning(Rules);
     const QString key =
         QLatin1String(computerName ? "Computer" : "Spieler") + QString::number(Seat + 1);

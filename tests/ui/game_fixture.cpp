@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/program_paths.h"
+#include "ui/game_windows.h"
 
 namespace vandrel::testing {
 
@@ -16,7 +17,7 @@ constexpr uint64_t kTestSeed = 20240601;
 
 }  // namespace
 
-GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles)
+GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
     : context(messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
@@ -29,13 +30,21 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     }
     context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
 
-    main = std::make_unique<MainWindow>(context);
-    highscores = new HighscoreWindow(context, DataFolder(), main.get());
-    nameEntry = new NameEntryDialog(context, main.get());
-    context.highscoreWindow = highscores;
-    context.nameEntry = nameEntry;
-    // As when the window first comes up on the screen.
-    main->FormActivate();
+    GameWindows windows = CreateGameWindows(context, DataFolder());
+    main = std::move(windows.main);
+    demo = windows.demo;
+    about = windows.about;
+    options = windows.options;
+    highscores = windows.highscores;
+    nameEntry = windows.nameEntry;
+    opponent = windows.opponent;
+    if (start == Start::AsTheProgramOpens) {
+        // As when the window first comes up on the screen.
+        main->FormActivate();
+    } else {
+        context.firstActivation = false;
+        main->ToolButtonSpieler1Click();
+    }
     GlobalRandom().Seed(kTestSeed);
 }
 
@@ -61,6 +70,8 @@ int GameFixture::RunModal(QDialog& dialog) {
             nameEntry->EditName->setText(nameToType);
         }
         QTest::mouseClick(nameEntry->Button1, Qt::LeftButton);
+    } else if (whileOpen) {
+        whileOpen(dialog);
     }
     return dialog.result();
 }

@@ -11,10 +11,14 @@
 
 #include "doubles/recording_message_service.h"
 #include "doubles/recording_shell.h"
+#include "ui/about_box.h"
+#include "ui/demo_dialog.h"
 #include "ui/game_context.h"
 #include "ui/highscore_window.h"
 #include "ui/main_window.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/opponent_window.h"
+#include "ui/options_dialog.h"
 #include "ui/play_panel.h"
 #include "ui/score_sheet.h"
 
@@ -25,7 +29,18 @@ namespace vandrel::testing {
 // and the generator from a fixed seed.
 class GameFixture {
 public:
-    explicit GameFixture(const std::function<void(const QString& dataFolder)>& prepareFiles = {});
+    enum class Start {
+        // Most tests play one seat: the first activation is taken as done and the one-player
+        // command (F3) has run, so no opponent window is shown and no name is written.
+        OnePlayer,
+        // As the program opens: the first activation places the opponent window and switches
+        // to the player-against-computer mode.
+        AsTheProgramOpens,
+    };
+
+    explicit GameFixture(const std::function<void(const QString& dataFolder)>& prepareFiles = {},
+                         Start start = Start::OnePlayer);
+    explicit GameFixture(Start start) : GameFixture({}, start) {}
     ~GameFixture();
 
     QTemporaryDir folder;
@@ -38,12 +53,20 @@ public:
     QStringList modalDialogs;
     // What the person types into the name entry before pressing "Ok"; empty keeps the proposal.
     QString nameToType;
+    // What happens while a dialog other than the name entry is open (fill it in, drive its
+    // timer, close it). Without it the dialog closes at once with its last result.
+    std::function<void(QDialog&)> whileOpen;
 
     std::unique_ptr<MainWindow> main;
+    DemoDialog* demo = nullptr;
+    AboutBox* about = nullptr;
+    OptionsDialog* options = nullptr;
     HighscoreWindow* highscores = nullptr;
     NameEntryDialog* nameEntry = nullptr;
+    OpponentWindow* opponent = nullptr;
 
     PlayPanel& Panel() { return main->Panel(); }
+    PlayPanel& OpponentPanel() { return opponent->Panel(); }
     ScoreSheet& Sheet() { return main->Sheet(); }
     QString DataFolderPath() const;
     QString ConfigPath() const;

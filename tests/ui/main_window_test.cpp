@@ -107,12 +107,12 @@ private slots:
             {"ActionSpieler1", "&Ein Spieler", "Ein Spieler", "Spiel mit einem Spieler",
              QKeySequence("F3"), true},
             {"ActionSpieler2", "&Zwei Spieler", "Zwei Spieler", "Spiel mit zwei Spielern",
-             QKeySequence("F2"), false},
+             QKeySequence("F2"), true},
             {"ActionDemo1", "&Demo", "Demo", "Computer spielt alleine", QKeySequence("Shift+F3"),
-             false},
+             true},
             {"ActionSpielerComputer1", "&Spieler gegen Computer", "Spieler - Computer",
-             "Spieler gegen Computer", QKeySequence("Shift+F2"), false},
-            {"Options1", "&Optionen...", "Optionen", "Optionen", QKeySequence("Alt+Return"), false},
+             "Spieler gegen Computer", QKeySequence("Shift+F2"), true},
+            {"Options1", "&Optionen...", "Optionen", "Optionen", QKeySequence("Alt+Return"), true},
             {"ActionHigh1", "Highscore", "Highscore", "Bestenliste anzeigen", QKeySequence("F11"),
              true},
             {"HighscoreLoeschen1", "Highscore &löschen...", "Highscore löschen",
@@ -130,7 +130,7 @@ private slots:
              "Info",
              "Anzeige von Informationen, Versionsnummer und Copyright-Vermerk",
              {},
-             false},
+             true},
         };
         GameFixture game;
         for (const Command& command : commands) {

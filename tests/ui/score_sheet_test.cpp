@@ -20,8 +20,9 @@ private slots:
         QCOMPARE(game.main->AddToScore(0, -30), -4);
         QCOMPARE(game.Column(1), QStringList({"30", "26", "26", "-4"}));
         QCOMPARE(game.main->SeatTotals[0], -4);
-        // Seat 1's column is its own; it has no start points yet, so its first total counts
-        // from 0 (the header row holds no number).
+        // Seat 1's column is its own; without start points its first total counts from 0 (the
+        // header row holds no number).
+        game.Sheet().SetCell(2, 1, QString());
         QCOMPARE(game.main->AddToScore(1, -9), -9);
         QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("-9"));
         QCOMPARE(game.main->SeatTotals[1], -9);
@@ -40,7 +41,8 @@ private slots:
         game.main->SeatTotals[1] = 17;
         QCOMPARE(game.main->AddToScore(1, -5), 0);
         QCOMPARE(game.main->SeatTotals[1], 17);
-        QVERIFY(game.Sheet().Cell(2, 1).isEmpty());
+        QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("30"));  // the opponent's start points
+        QVERIFY(game.Sheet().Cell(2, 2).isEmpty());
     }
 
     void aFullColumnGrowsTheSheetByTenRows() {

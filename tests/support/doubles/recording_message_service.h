@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     std::deque<bool> scriptedAnswers;
     bool defaultAnswer = true;
 
+    // Runs while a box is open, after it was recorded: what the program does meanwhile, such as
+    // the ticks of a timer that keep arriving during a modal box.
+    std::function<void(const Message&)> whileOpen;
+
     const std::vector<Message>& Messages() const { return messages_; }
 
     void ShowInformation(const QString& text) override;
@@ -35,6 +40,7 @@ public:
 
 private:
     bool NextAnswer();
+    void RunWhileOpen();
 
     std::vector<Message> messages_;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace vandrel {
+
+class GameContext;
+class LinkLabel;
+
+// "Info": the program's name and version, the author line, and links to the program's web
+// page and to the author's mail address.
+class AboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{301, 167};
+
+    explicit AboutBox(GameContext& context, QWidget* parent = nullptr);
+    ~AboutBox() override;
+
+    void LabelWWWClick();
+    void LabelMailClick();
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* LabelEng;
+    QLabel* LabelAutor;
+    LinkLabel* LabelWWW;
+    LinkLabel* LabelMail;
+    QPushButton* OKButton;
+
+public slots:
+    // Escape closes the box with the OK button's result.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+
+    GameContext& context_;
+};
+
+}  // namespace vandrel

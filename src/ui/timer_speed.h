@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vandrel {
+
+// The step interval in milliseconds for a speed track bar at this position, shared by the
+// opponent window and the demo: the three slowest positions are fixed, the fastest one fires as
+// often as the timer can, and every other position divides four seconds by itself.
+int SpeedInterval(int position, int maximum);
+
+}  // namespace vandrel
