@@ -1,0 +1,54 @@
+// Not a test: saves pictures of the game against the computer in the middle of a game (both
+// windows side by side), the demo dialog, the options dialog and the About box, for the
+// documentation. Usage: modes_screenshot <folder>
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "game_fixture.h"
+
+using vandrel::testing::GameFixture;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    GameFixture game(GameFixture::Start::AsTheProgramOpens);
+    game.main->show();
+    game.Panel().SetPlayerName(QStringLiteral("Anna"));
+    for (int turn = 0; turn < 4; ++turn) {
+        game.Click("ButtonWuerfeln");
+        game.Click("ButtonBerechne");
+        while (game.opponent->Timer1->isActive()) {
+            game.opponent->Timer1Timer();
+        }
+    }
+    // The computer in the middle of its turn, the person waiting.
+    QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
+    game.opponent->Timer1Timer();
+    QApplication::processEvents();
+    const QPixmap left = game.main->grab();
+    const QPixmap right = game.opponent->grab();
+    QPixmap both(left.width() + right.width() + 8, std::max(left.height(), right.height()));
+    both.fill(Qt::darkGray);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width() + 8, 0, right);
+    painter.end();
+    bool saved = both.save(folder + QStringLiteral("/player-vs-computer.png"));
+    game.opponent->Timer1->stop();
+
+    game.demo->show();
+    game.demo->Timer1->stop();
+    saved = game.demo->grab().save(folder + QStringLiteral("/demo.png")) && saved;
+    game.demo->hide();
+    game.options->show();
+    saved = game.options->grab().save(folder + QStringLiteral("/options.png")) && saved;
+    game.about->show();
+    saved = game.about->grab().save(folder + QStringLiteral("/about.png")) && saved;
+    return saved ? 0 : 1;
+}
