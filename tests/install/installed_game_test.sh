@@ -114,11 +114,9 @@ echo "files written by the installed game:"
 [ -f "$data/vandrel.htm" ] || fail "no help page in the data folder $data"
 grep -qi '<html' "$data/vandrel.htm" || fail "the help page is no HTML page"
 [ "$(stat -c %u "$data/vandrel.htm")" = "$user" ] || fail "the help page is not the user's own"
-if [ -f "$data/vandrel.ini" ]; then
-    grep -q '^\[Namen\]' "$data/vandrel.ini" || fail "the names file has no section [Namen]"
-else
-    echo "note: this start wrote no names file (no name changed)"
-fi
+# The first activation switches to player against computer and stores the opponent's name.
+[ -f "$data/vandrel.ini" ] || fail "no names file in the data folder $data"
+grep -q '^\[Namen\]' "$data/vandrel.ini" || fail "the names file has no section [Namen]"
 strays=$(find "$scratch" -name 'vandrel.*' ! -path "$data/*" ! -path "$prefix/share/*" \
     ! -path "$prefix/bin/vandrel")
 [ -z "$strays" ] || fail "files of the game outside the data folder: $strays"
