@@ -55,7 +55,10 @@ void OpponentWindow::CreateControls() {
     Frame1 = new PlayPanel(context_, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(1, 2, 147, 411);
-    Frame1->LabelEintrag->move(33, Frame1->LabelEintrag->y());
+    // Moved left, the label also gets the room up to the panel's edge: "Würfel rausgenommen" is
+    // wider than the main panel's label.
+    Frame1->LabelEintrag->setGeometry(33, Frame1->LabelEintrag->y(), Frame1->width() - 33,
+                                      Frame1->LabelEintrag->height());
     Frame1->ButtonBerechne->move(Frame1->ButtonBerechne->x(), 338);
     // This seat's roll button starts the computer's turn when the computer plays it.
     disconnect(Frame1->ButtonWuerfeln, &QPushButton::clicked, Frame1, nullptr);

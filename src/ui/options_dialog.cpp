@@ -29,7 +29,9 @@ QComboBox* MakeList(const char* name, const QStringList& entries, int shown, QPo
 
 QLabel* MakeLabel(const QString& caption, const char* name, QPoint place, QWidget* buddy,
                   QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
+    // A label underlines its access key only for a control to focus; without one it would show
+    // the marker itself, so the caption goes without it.
+    auto* label = new QLabel(buddy != nullptr ? caption : QString(caption).remove(u'&'), parent);
     label->setObjectName(QLatin1String(name));
     label->move(place);
     label->adjustSize();

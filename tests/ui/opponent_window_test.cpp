@@ -92,6 +92,9 @@ private slots:
         QCOMPARE(window.size(), QSize(150, 471));
         QCOMPARE(game.OpponentPanel().geometry(), QRect(1, 2, 147, 411));
         QCOMPARE(game.OpponentPanel().LabelEintrag->x(), 33);
+        // Moved left, the label takes the room up to the panel's edge for its longer texts.
+        QCOMPARE(game.OpponentPanel().LabelEintrag->geometry().right(),
+                 game.OpponentPanel().width() - 1);
         QCOMPARE(game.OpponentPanel().ButtonBerechne->y(), 338);
         QCOMPARE(game.OpponentPanel().Seat, 1);
         QCOMPARE(window.LabelSpeed->text(), QStringLiteral("&Geschwindigkeit"));

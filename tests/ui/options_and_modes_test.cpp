@@ -157,6 +157,11 @@ private slots:
         QCOMPARE(options.ComboBoxAnzWuerfeln->count(), 10);
         QCOMPARE(options.ComboBoxAnzWuerfeln->itemText(9), QStringLiteral("10 x würfeln"));
         QCOMPARE(options.ComboBoxLimit->count(), 14);
+        // Labels with a control to focus carry their access key; the limit's has none, and no
+        // stray "&" may show.
+        QCOMPARE(options.Label1->buddy(), options.ComboBoxStartguthaben);
+        QCOMPARE(options.Label4->buddy(), nullptr);
+        QCOMPARE(options.Label4->text(), QStringLiteral("Limit für 0 Punkte"));
         RunOptions(game, [](OptionsDialog& dialog) {
             QVERIFY(dialog.RadioButtonSpielerComputer->isChecked());
             QCOMPARE(dialog.ComboBoxAnzWuerfel->currentText(), QStringLiteral("6"));
