@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/auto_game.h"
@@ -15,6 +16,11 @@ struct LongRun {
     const char* name;
     RuleSettings rules;
 };
+
+// Test names and logs show the setting's name, not its bytes.
+void PrintTo(const LongRun& run, std::ostream* out) {
+    *out << run.name;
+}
 
 class LongRunTest : public ::testing::TestWithParam<LongRun> {};
 
