@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -16,7 +17,9 @@ struct ToolRun {
 };
 
 ToolRun RunStats(const std::string& arguments) {
-    const std::string errFile = ::testing::TempDir() + "vandrel-stats.err";
+    // One file per process: ctest runs the tests of this file side by side.
+    const std::string errFile =
+        ::testing::TempDir() + "vandrel-stats-" + std::to_string(getpid()) + ".err";
     const std::string command = std::string(VANDREL_STATS_PATH) + " " + arguments + " 2>" + errFile;
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -33,6 +36,7 @@ ToolRun RunStats(const std::string& arguments) {
         }
         fclose(err);
     }
+    std::remove(errFile.c_str());
     return run;
 }
 
