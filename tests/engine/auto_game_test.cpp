@@ -133,13 +133,7 @@ TEST_F(AutoGameTest, EveryGameGivesEachPlaceToExactlyOneSlot) {
         PlayGames(game, kGames, variant, rng);
         const TAutoStatistics& stats = game.Statistics;
         EXPECT_EQ(stats.GameCount, kGames);
-        for (int32_t place = 1; place <= 6; ++place) {
-            int32_t holders = 0;
-            for (size_t s = 0; s < 6; ++s) {
-                holders += stats.PlaceCounts[s][static_cast<size_t>(place)];
-            }
-            EXPECT_EQ(holders, kGames) << "place " << place;
-        }
+        testing::ExpectEachPlaceHeldOncePerGame(game, kGames);
         for (size_t s = 0; s < 6; ++s) {
             EXPECT_EQ(stats.GamesPlayed[s], kGames);
             EXPECT_GT(stats.TurnCounts[s], 0);

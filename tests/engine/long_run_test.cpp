@@ -37,13 +37,7 @@ TEST_P(LongRunTest, AMillionGamesKeepTheStatisticsConsistent) {
 
     const TAutoStatistics& stats = game.Statistics;
     ASSERT_EQ(stats.GameCount, kGames);
-    for (size_t place = 1; place <= 6; ++place) {
-        int64_t holders = 0;
-        for (size_t s = 0; s < 6; ++s) {
-            holders += stats.PlaceCounts[s][place];
-        }
-        EXPECT_EQ(holders, kGames) << "place " << place;
-    }
+    testing::ExpectEachPlaceHeldOncePerGame(game, kGames);
     testing::ExpectConsistentStatistics(game);
     for (size_t s = 0; s < 6; ++s) {
         const auto& sums = stats.SumHistogram[s];

@@ -29,4 +29,16 @@ inline void ExpectConsistentStatistics(const TAutoGame& game) {
     }
 }
 
+// After `games` whole games of the slots in use, each place went to exactly one slot per game.
+inline void ExpectEachPlaceHeldOncePerGame(const TAutoGame& game, int32_t games) {
+    for (int32_t place = 1; place <= game.SlotCount; ++place) {
+        int64_t holders = 0;
+        for (int32_t s = 0; s < game.SlotCount; ++s) {
+            holders +=
+                game.Statistics.PlaceCounts[static_cast<size_t>(s)][static_cast<size_t>(place)];
+        }
+        EXPECT_EQ(holders, games) << "place " << place;
+    }
+}
+
 }  // namespace vandrel::testing

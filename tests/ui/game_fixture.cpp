@@ -30,14 +30,7 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     }
     context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
 
-    GameWindows windows = CreateGameWindows(context, DataFolder());
-    main = std::move(windows.main);
-    demo = windows.demo;
-    about = windows.about;
-    options = windows.options;
-    highscores = windows.highscores;
-    nameEntry = windows.nameEntry;
-    opponent = windows.opponent;
+    static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder());
     if (start == Start::AsTheProgramOpens) {
         // As when the window first comes up on the screen.
         main->FormActivate();

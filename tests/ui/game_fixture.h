@@ -14,6 +14,7 @@
 #include "ui/about_box.h"
 #include "ui/demo_dialog.h"
 #include "ui/game_context.h"
+#include "ui/game_windows.h"
 #include "ui/highscore_window.h"
 #include "ui/main_window.h"
 #include "ui/name_entry_dialog.h"
@@ -27,7 +28,7 @@ namespace vandrel::testing {
 // One run of the game as the start-up makes it, on a fresh data folder, with every message
 // recorded and every modal dialog handled without waiting. The rules start from their defaults
 // and the generator from a fixed seed.
-class GameFixture {
+class GameFixture : public GameWindows {
 public:
     enum class Start {
         // Most tests play one seat: the first activation is taken as done and the one-player
@@ -56,14 +57,6 @@ public:
     // What happens while a dialog other than the name entry is open (fill it in, drive its
     // timer, close it). Without it the dialog closes at once with its last result.
     std::function<void(QDialog&)> whileOpen;
-
-    std::unique_ptr<MainWindow> main;
-    DemoDialog* demo = nullptr;
-    AboutBox* about = nullptr;
-    OptionsDialog* options = nullptr;
-    HighscoreWindow* highscores = nullptr;
-    NameEntryDialog* nameEntry = nullptr;
-    OpponentWindow* opponent = nullptr;
 
     PlayPanel& Panel() { return main->Panel(); }
     PlayPanel& OpponentPanel() { return opponent->Panel(); }
