@@ -7,6 +7,7 @@
 
 #include "doubles/recording_message_service.h"
 #include "doubles/recording_shell.h"
+#include "installation_error.h"
 #include "support/program_paths.h"
 #include "test_files.h"
 
@@ -69,11 +70,7 @@ TEST_F(HelpFileTest, UncreatablePageEndsTheProgramWithoutOpeningAnything) {
     const ScopedEnvironment noUserData("XDG_DATA_HOME", root_.filePath(u"file/share"_s));
     const QString path = HelpFilePath();
     Show();
-    ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].kind, RecordingMessageService::Kind::Error);
-    EXPECT_EQ(messages_.Messages()[0].text,
-              u"Fehler bei der Installation. Datei konnte nicht angelegt werden: "_s + path +
-                  u"\r\nAnwendung wird beendet."_s);
+    testing::ExpectOnlyInstallationError(messages_, path);
     EXPECT_EQ(endRequests_, 1);
     EXPECT_TRUE(shell_.OpenedTargets().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "doubles/recording_message_service.h"
+#include "installation_error.h"
 #include "test_files.h"
 
 namespace vandrel {
@@ -45,11 +46,7 @@ TEST_F(EnsureTextFileTest, UncreatableFileShowsTheInstallationErrorThenEndsThePr
     WriteBytes(dir_.filePath(u"file"_s), "x");
     const QString path = dir_.filePath(u"file/hilfe.htm"_s);
     EXPECT_FALSE(Ensure(path, {u"Text"_s}));
-    ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].kind, RecordingMessageService::Kind::Error);
-    EXPECT_EQ(messages_.Messages()[0].text,
-              u"Fehler bei der Installation. Datei konnte nicht angelegt werden: "_s + path +
-                  u"\r\nAnwendung wird beendet."_s);
+    testing::ExpectOnlyInstallationError(messages_, path);
     EXPECT_EQ(endRequests_, 1);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "doubles/recording_message_service.h"
+
+namespace vandrel::testing {
+
+// The one message a file the game cannot do without gives before the program ends: an error box
+// naming the file, and nothing else.
+inline void ExpectOnlyInstallationError(const RecordingMessageService& messages,
+                                        const QString& path) {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, RecordingMessageService::Kind::Error);
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("Fehler bei der Installation. Datei konnte nicht angelegt werden: ") +
+                  path + QStringLiteral("\r\nAnwendung wird beendet."));
+}
+
+}  // namespace vandrel::testing
