@@ -9,10 +9,7 @@
 set -euo pipefail
 build=${1:?build folder}
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/fail.sh"
 
 scratch=$(mktemp -d)
 game_pid=

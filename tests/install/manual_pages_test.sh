@@ -6,10 +6,7 @@ set -euo pipefail
 pages=${1:?manual page folder}
 stats=${2:?vandrel-stats}
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/fail.sh"
 
 # Plain text, no overstriking, UTF-8 input as man-db would feed it.
 format() {
