@@ -54,30 +54,24 @@ void InitPlayers(TAutoGame& game, const RuleSettings& rules) {
 }
 
 void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& rng) {
-    TDiceSet& dice = game.DiceSet;
-    const int32_t diceCount = DiceInPlay(rules);
     const int32_t kind = game.Slots[Index(slot)].Strategy;
 
-    ResetAll(dice, rules);
+    // The turn runs on the packed form of the dice and leaves them in the game's record at the end.
+    PackedDice dice = Pack(game.DiceSet, rules);
+    ResetAll(dice);
     for (;;) {
-        RollCup(dice, rules, rng);
-        ApplyStrategy(dice, kind, rules);
-        int32_t inCup = 0;
-        int32_t setAsideNow = 0;
-        for (int32_t i = 0; i < diceCount; ++i) {
-            const TDie& die = dice.Dice[Index(i)];
-            inCup += die.InCup ? 1 : 0;
-            setAsideNow += (!die.InCup && !die.Locked) ? 1 : 0;
-        }
-        if (setAsideNow == 0 || inCup == 0) {
+        RollCup(dice, rng);
+        ApplyStrategy(dice, kind, rules.Limit);
+        const uint32_t setAsideNow = dice.InPlay & ~dice.InCup & ~dice.Locked;
+        if (setAsideNow == 0 || dice.InCup == 0) {
             break;
         }
     }
 
-    int32_t sum = 0;
-    int32_t excess = 0;
-    SumAndExcess(dice, rules, sum, excess);
-    const int32_t collected = excess > 0 ? CollectPips(dice, excess, rules, rng) : 0;
+    const int32_t sum = PipSum(dice);
+    const int32_t excess = sum > rules.Limit ? sum - rules.Limit : 0;
+    const int32_t collected = excess > 0 ? CollectPips(dice, excess, rng) : 0;
+    Unpack(dice, game.DiceSet);
     RecordTurn(game.Statistics, slot, sum, collected);
 
     int32_t& points = game.Points[Index(slot)];

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/dice_set.h"
+#include "engine/packed_dice.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 
@@ -14,5 +15,8 @@ namespace vandrel {
 // all dice. Returns face times the number of dice set aside over all passes; 0 for a face that
 // no die can show. Faces below 1 collect nothing.
 int32_t CollectPips(TDiceSet& set, int32_t face, const RuleSettings& rules, Random& rng);
+
+// The same on the packed dice of the automatic game's turn loop.
+int32_t CollectPips(PackedDice& dice, int32_t face, Random& rng);
 
 }  // namespace vandrel

@@ -1,72 +1,65 @@
 #include "dice_set.h"
 
-#include <array>
+#include "engine/packed_dice.h"
 
 namespace vandrel {
 
-void ResetAll(TDiceSet& set, const RuleSettings& rules) {
+// Each operation on the records runs the one on the packed form, so that both forms follow the
+// same rules by construction.
+
+PackedDice Pack(const TDiceSet& set, const RuleSettings& rules) {
+    PackedDice dice;
     const int32_t count = DiceInPlay(rules);
     for (int32_t i = 0; i < count; ++i) {
-        Reset(set.Dice[static_cast<size_t>(i)]);
+        const TDie& die = set.Dice[static_cast<size_t>(i)];
+        const uint32_t bit = 1u << i;
+        dice.Faces |= static_cast<uint64_t>(die.Pips & 0xFF) << (8 * i);
+        dice.InCup |= die.InCup ? bit : 0;
+        dice.Locked |= die.Locked ? bit : 0;
+        dice.InPlay |= bit;
     }
+    return dice;
+}
+
+void Unpack(const PackedDice& dice, TDiceSet& set) {
+    for (uint32_t play = dice.InPlay; play != 0; play &= play - 1) {
+        const int i = std::countr_zero(play);
+        TDie& die = set.Dice[static_cast<size_t>(i)];
+        die.Pips = static_cast<int32_t>((dice.Faces >> (8 * i)) & 0xFF);
+        die.InCup = (dice.InCup >> i & 1u) != 0;
+        die.Locked = (dice.Locked >> i & 1u) != 0;
+    }
+}
+
+void ResetAll(TDiceSet& set, const RuleSettings& rules) {
+    PackedDice dice = Pack(set, rules);
+    ResetAll(dice);
+    Unpack(dice, set);
 }
 
 int32_t CountInCup(const TDiceSet& set, const RuleSettings& rules) {
-    const int32_t count = DiceInPlay(rules);
-    int32_t inCup = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        inCup += set.Dice[static_cast<size_t>(i)].InCup ? 1 : 0;
-    }
-    return inCup;
+    return CountInCup(Pack(set, rules));
 }
 
 void RollCup(TDiceSet& set, const RuleSettings& rules, Random& rng) {
-    // Which dice are in the cup is random; listing them first, without branches, and then drawing
-    // for the listed ones keeps the loop free of unpredictable jumps. The draws still go to the
-    // dice in ascending number.
-    const int32_t count = DiceInPlay(rules);
-    std::array<uint8_t, kMaxDice> inCup{};
-    size_t listed = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        TDie& die = set.Dice[static_cast<size_t>(i)];
-        die.Locked = die.Locked | !die.InCup;
-        inCup[listed] = static_cast<uint8_t>(i);
-        listed += die.InCup ? 1 : 0;
-    }
-    for (size_t k = 0; k < listed; ++k) {
-        SetPips(set.Dice[inCup[k]], rng.Face());
-    }
+    PackedDice dice = Pack(set, rules);
+    RollCup(dice, rng);
+    Unpack(dice, set);
 }
 
 bool TakeOutMatching(TDiceSet& set, int32_t face, const RuleSettings& rules) {
-    const int32_t count = DiceInPlay(rules);
-    bool any = false;
-    for (int32_t i = 0; i < count; ++i) {
-        // Branch-free: the faces are random, so a branch here mispredicts half the time.
-        TDie& die = set.Dice[static_cast<size_t>(i)];
-        const bool match = die.InCup & (die.Pips == face);
-        die.InCup = die.InCup & !match;
-        any = any | match;
-    }
+    PackedDice dice = Pack(set, rules);
+    const bool any = TakeOutMatching(dice, face);
+    Unpack(dice, set);
     return any;
 }
 
 int32_t SumOfPip(const TDiceSet& set, int32_t face, const RuleSettings& rules) {
-    const int32_t count = DiceInPlay(rules);
-    int32_t sum = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const TDie& die = set.Dice[static_cast<size_t>(i)];
-        sum += die.Pips == face ? face : 0;
-    }
-    return sum;
+    return SumOfPip(Pack(set, rules), face);
 }
 
 void SumAndExcess(const TDiceSet& set, const RuleSettings& rules, int32_t& sum, int32_t& excess) {
-    const int32_t count = DiceInPlay(rules);
-    sum = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        sum += set.Dice[static_cast<size_t>(i)].Pips;
-    }
+    sum = PipSum(Pack(set, rules));
     excess = sum > rules.Limit ? sum - rules.Limit : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/dice_set.h"
+#include "engine/packed_dice.h"
 #include "engine/rule_settings.h"
 
 namespace vandrel {
@@ -22,22 +23,7 @@ inline constexpr int32_t kStrategyKindCount = 6;
 // kind set dice aside.
 void ApplyStrategy(TDiceSet& set, int32_t kind, const RuleSettings& rules);
 
-// The strategies' building blocks, each working on the dice in the cup.
-
-// Every six, or when there is none the first die with the highest face; nothing on an empty cup.
-void CollectSixes(TDiceSet& set, const RuleSettings& rules);
-
-// At or above the limit, keeps only the ones in the cup.
-void DiscardOnesAboveLimit(TDiceSet& set, const RuleSettings& rules);
-
-// At or above the limit, rolls again only the low dice (1..3) that cannot pull the sum below the
-// limit. Returns whether the sum had reached the limit.
-bool DiscardLowAboveLimit(TDiceSet& set, const RuleSettings& rules);
-
-// CollectSixes, then the best choice for the last one or two dice in the cup.
-void MaximiseLastTwo(TDiceSet& set, const RuleSettings& rules);
-
-// The full expected-sum maximiser (ChooseDiceToSetAside).
-void MaximiseExpectation(TDiceSet& set, const RuleSettings& rules);
+// The same on the packed dice of the automatic game's turn loop.
+void ApplyStrategy(PackedDice& dice, int32_t kind, int32_t limit);
 
 }  // namespace vandrel
