@@ -7,7 +7,7 @@ int32_t CollectPips(PackedDice& dice, int32_t face, Random& rng) {
     if (face < 1 || dice.InPlay == 0) {
         return 0;
     }
-    const int32_t everyDie = std::popcount(dice.InPlay) * face;
+    const int32_t everyDie = lanes::CountOf(dice.InPlay) * face;
     int32_t total = 0;
     for (;;) {
         ResetAll(dice);

@@ -60,7 +60,7 @@ uint32_t LookUpDiceToSetAside(const PackedDice& dice) {
         weight *= 6;
     }
     const uint32_t chosen =
-        Decisions()[kCupOffsets[static_cast<size_t>(std::popcount(inCup))] + number];
+        Decisions()[kCupOffsets[static_cast<size_t>(lanes::CountOf(inCup))] + number];
 
     // The table speaks of positions in the cup; spread them back onto the dice.
     uint32_t setAside = 0;

@@ -60,16 +60,27 @@ constexpr int32_t FaceSum(uint64_t faces, uint32_t dice) {
     return static_cast<int32_t>(((faces & bytes) * kLowBits) >> 56);
 }
 
+// How many dice `dice` holds. The program is built for every x86-64, where std::popcount becomes a
+// library call; six bits are counted faster in place.
+constexpr int32_t CountOf(uint32_t dice) {
+    uint32_t count = dice & 0x3Fu;
+    count -= count >> 1 & 0x15u;
+    count = (count & 0x33u) + (count >> 2 & 0x33u);
+    return static_cast<int32_t>((count + (count >> 4)) & 0x0Fu);
+}
+
 // The face of one die, given as its bit.
 constexpr int32_t FaceOf(uint64_t faces, uint32_t die) {
     return static_cast<int32_t>((faces >> (8 * std::countr_zero(die))) & 0xFF);
 }
 
-// The first of `dice` that shows the highest face among them; 0 when `dice` is empty.
+// The first of `dice` that shows the highest face among them, for faces 1..6; 0 when `dice` is
+// empty.
 constexpr uint32_t FirstHighest(uint64_t faces, uint32_t dice) {
     const uint64_t among = HighBitsOf(dice);
-    int32_t highest = 0;
-    for (int32_t face = 0; face < 6; ++face) {
+    // Every die shows at least 1, so only the faces 2..6 need counting.
+    int32_t highest = 1;
+    for (int32_t face = 1; face < 6; ++face) {
         const uint64_t bias = kLowBits * static_cast<uint64_t>(0x7F - face);
         highest += ((faces + bias) & among) != 0 ? 1 : 0;
     }
@@ -91,7 +102,7 @@ inline void ResetAll(PackedDice& dice) {
 }
 
 inline int32_t CountInCup(const PackedDice& dice) {
-    return std::popcount(dice.InCup);
+    return lanes::CountOf(dice.InCup);
 }
 
 inline void RollCup(PackedDice& dice, Random& rng) {
@@ -110,7 +121,7 @@ inline bool TakeOutMatching(PackedDice& dice, int32_t face) {
 }
 
 inline int32_t SumOfPip(const PackedDice& dice, int32_t face) {
-    return face * std::popcount(lanes::ShowingFace(dice.Faces, face, dice.InPlay));
+    return face * lanes::CountOf(lanes::ShowingFace(dice.Faces, face, dice.InPlay));
 }
 
 inline int32_t PipSum(const PackedDice& dice) {

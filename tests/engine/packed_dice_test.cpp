@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "engine/keep_decision.h"
@@ -59,6 +60,7 @@ TEST(PackedDice, WordOperationsAgreeWithALoopOverTheDice) {
             ASSERT_EQ(lanes::FaceSum(faces, dice), sum) << std::hex << faces << " " << dice;
             ASSERT_EQ(lanes::FirstHighest(faces, dice), firstHighest) << std::hex << faces;
             ASSERT_EQ(lanes::DiceOf(lanes::HighBitsOf(dice)), dice);
+            ASSERT_EQ(lanes::CountOf(dice), std::popcount(dice));
             for (int32_t face = 0; face <= 7; ++face) {
                 ASSERT_EQ(lanes::ShowingFace(faces, face, dice), showing[static_cast<size_t>(face)])
                     << std::hex << faces << " " << dice << " face " << face;
