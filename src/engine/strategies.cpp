@@ -16,7 +16,9 @@ namespace {
 void CollectSixes(PackedDice& dice) {
     const uint32_t sixes = lanes::ShowingFace(dice.Faces, 6, dice.InCup);
     const uint32_t highest = lanes::FirstHighest(dice.Faces, dice.InCup);
-    dice.InCup &= ~(sixes != 0 ? sixes : highest);
+    // Selected by a mask: whether a six lies in the cup is a coin toss for the branch predictor.
+    const uint32_t noSix = (sixes != 0 ? 1u : 0u) - 1u;
+    dice.InCup &= ~(sixes | (highest & noSix));
 }
 
 // At or above the limit, keeps only the ones in the cup.
