@@ -68,8 +68,9 @@ void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& 
         }
     }
 
-    const int32_t sum = PipSum(dice);
-    const int32_t excess = sum > rules.Limit ? sum - rules.Limit : 0;
+    int32_t sum = 0;
+    int32_t excess = 0;
+    SumAndExcess(dice, rules.Limit, sum, excess);
     const int32_t collected = excess > 0 ? CollectPips(dice, excess, rng) : 0;
     Unpack(dice, game.DiceSet);
     RecordTurn(game.Statistics, slot, sum, collected);

@@ -59,8 +59,7 @@ int32_t SumOfPip(const TDiceSet& set, int32_t face, const RuleSettings& rules) {
 }
 
 void SumAndExcess(const TDiceSet& set, const RuleSettings& rules, int32_t& sum, int32_t& excess) {
-    sum = PipSum(Pack(set, rules));
-    excess = sum > rules.Limit ? sum - rules.Limit : 0;
+    SumAndExcess(Pack(set, rules), rules.Limit, sum, excess);
 }
 
 }  // namespace vandrel

@@ -128,4 +128,9 @@ inline int32_t PipSum(const PackedDice& dice) {
     return lanes::FaceSum(dice.Faces, dice.InPlay);
 }
 
+inline void SumAndExcess(const PackedDice& dice, int32_t limit, int32_t& sum, int32_t& excess) {
+    sum = PipSum(dice);
+    excess = sum > limit ? sum - limit : 0;
+}
+
 }  // namespace vandrel
