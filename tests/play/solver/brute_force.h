@@ -2,7 +2,8 @@
 
 // A second, deliberately plain account of a turn at the play panel: real dice in die order,
 // every subset of them as a choice, every roll enumerated face by face. Slow, and only meant for
-// one to three dice, but it shares nothing with the solver except the move suggestion's choice.
+// one to three dice, but it shares nothing with the solver except the engine's sum-maximising
+// choice.
 
 #include <array>
 #include <bit>
@@ -12,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/keep_decision.h"
+#include "panel_turn.h"
 #include "play/solver/turn_rules.h"
 
 namespace vandrel::brute {
@@ -134,21 +135,8 @@ private:
         if (play_ == Play::kBest) {
             return Best(Choices(dice, r, false, 0));
         }
-        const uint32_t free = InPlay() & ~dice.Locked;
-        std::vector<int32_t> cupFaces;
-        std::vector<int32_t> cupDice;
-        for (int32_t i = 0; i < rules_.Dice; ++i) {
-            if (free >> i & 1u) {
-                cupFaces.push_back(dice.Faces[static_cast<size_t>(i)]);
-                cupDice.push_back(i);
-            }
-        }
-        const uint32_t chosen = ChooseDiceToSetAside(cupFaces);
-        uint32_t set = 0;
-        for (size_t i = 0; i < cupDice.size(); ++i) {
-            set |= (chosen >> i & 1u) << cupDice[i];
-        }
-        if (set == free || r >= rules_.Rolls) {
+        const uint32_t set = panel::SuggestedSetAside(rules_, dice.Faces, dice.Locked, r, false, 0);
+        if (set == 0) {
             return SumDown(dice);
         }
         Dice next = dice;
@@ -160,12 +148,8 @@ private:
         if (play_ == Play::kBest) {
             return Best(Choices(dice, r, true, n));
         }
-        const uint32_t free = InPlay() & ~dice.Locked;
-        uint32_t set = 0;
-        for (int32_t i = 0; i < rules_.Dice; ++i) {
-            set |= (free >> i & 1u) && dice.Faces[static_cast<size_t>(i)] == n ? 1u << i : 0u;
-        }
-        if (set == 0 || set == free || r >= rules_.Rolls) {
+        const uint32_t set = panel::SuggestedSetAside(rules_, dice.Faces, dice.Locked, r, true, n);
+        if (set == 0) {
             return CollectDown(dice, n);
         }
         Dice next = dice;
