@@ -1,0 +1,75 @@
+#include "analyse_command.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace vandrel {
+
+namespace {
+
+// Shortest text that reads back as the same double, whatever the locale.
+std::string Number(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string Fixed(double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 4);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// {"loss": probability, ...} over the losses that can happen.
+std::string Distribution(const std::vector<double>& odds) {
+    std::string out = "{";
+    for (size_t loss = 0; loss < odds.size(); ++loss) {
+        if (odds[loss] > 0.0) {
+            out += (out.size() > 1 ? ", \"" : "\"") + std::to_string(loss) +
+                   "\": " + Number(odds[loss]);
+        }
+    }
+    return out + "}";
+}
+
+}  // namespace
+
+std::string AnalysisText(const OnePlayerSolution& solution, int32_t start) {
+    const TurnRules& rules = solution.Rules();
+    const std::string points = std::to_string(start);
+    const auto line = [](std::string label, double value) {
+        label.resize(std::max<size_t>(label.size() + 1, 58), ' ');
+        return label + Fixed(value) + "\n";
+    };
+    return "One player, " + std::to_string(rules.Dice) + " dice, " + std::to_string(rules.Rolls) +
+           " rolls, limit " + std::to_string(rules.Limit) + ", " + points +
+           " points at the start\n" +
+           line("Expected finished turns, best play:", solution.ExpectedTurns(start)) +
+           line("Expected finished turns, following \"Vorschlag\":",
+                solution.ExpectedTurnsFollowingSuggestion(start)) +
+           line("Mean loss per turn at " + points + " points, best play:",
+                MeanLoss(solution.BestLossOdds(start))) +
+           line("Mean loss per turn at " + points + " points, following \"Vorschlag\":",
+                MeanLoss(solution.SuggestionLossOdds()));
+}
+
+std::string AnalysisJson(const OnePlayerSolution& solution, int32_t start) {
+    const TurnRules& rules = solution.Rules();
+    const std::vector<double> best = solution.BestLossOdds(start);
+    const std::vector<double>& suggested = solution.SuggestionLossOdds();
+    return "{\"rules\": {\"dice\": " + std::to_string(rules.Dice) +
+           ", \"rolls\": " + std::to_string(rules.Rolls) +
+           ", \"limit\": " + std::to_string(rules.Limit) + ", \"start\": " + std::to_string(start) +
+           "}, \"expected_turns_optimal\": " + Number(solution.ExpectedTurns(start)) +
+           ", \"expected_turns_suggestion\": " +
+           Number(solution.ExpectedTurnsFollowingSuggestion(start)) +
+           ", \"mean_loss_optimal\": " + Number(MeanLoss(best)) +
+           ", \"mean_loss_suggestion\": " + Number(MeanLoss(suggested)) +
+           ", \"loss_distribution_optimal\": " + Distribution(best) +
+           ", \"loss_distribution_suggestion\": " + Distribution(suggested) + "}\n";
+}
+
+}  // namespace vandrel
