@@ -6,6 +6,7 @@
 #include "play/solver/one_player_solution.h"
 #include "play/solver/position_values.h"
 #include "play/solver/turn_solver.h"
+#include "play/solver/two_seat_solution.h"
 
 namespace vandrel {
 namespace {
@@ -45,6 +46,28 @@ void BM_LookUpChoiceValues(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LookUpChoiceValues)->Unit(benchmark::kMicrosecond);
+
+// Both seats' points from 0 to the start points, both seats playing best.
+void BM_SolveTwoSeatsDefaultRules(benchmark::State& state) {
+    const auto start = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        const TwoSeatSolution solution(kDefaultRules, start);
+        benchmark::DoNotOptimize(solution.WinChance(start, start));
+    }
+    state.counters["table_bytes"] = 8.0 * (start + 1) * (start + 1);
+}
+BENCHMARK(BM_SolveTwoSeatsDefaultRules)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Two seats keep no turn tables: a lookup works out the turn, then values the choices.
+void BM_LookUpTwoSeatChoiceValues(benchmark::State& state) {
+    const TwoSeatSolution solution(kDefaultRules, 30);
+    const TurnPosition position{false, 0, 1, {6, 5, 5, 3, 2, 1}, 0};
+    for (auto _ : state) {
+        const auto choices = ValueChoices(kDefaultRules, solution.Tables(30, 30), position);
+        benchmark::DoNotOptimize(BestChoice(choices).Value);
+    }
+}
+BENCHMARK(BM_LookUpTwoSeatChoiceValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vandrel

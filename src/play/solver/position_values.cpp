@@ -1,6 +1,8 @@
 #include "position_values.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "play/solver/turn_choices.h"
 
@@ -94,7 +96,8 @@ std::vector<ChoiceValue> ValueChoices(const TurnRules& rules, const TurnTables& 
 const ChoiceValue& BestChoice(std::span<const ChoiceValue> choices) {
     const ChoiceValue* best = &choices.front();
     for (const ChoiceValue& choice : choices) {
-        best = choice.Value > best->Value ? &choice : best;
+        const double margin = kValueRounding * std::max(1.0, std::abs(best->Value));
+        best = choice.Value > best->Value + margin ? &choice : best;
     }
     return *best;
 }

@@ -35,7 +35,11 @@ struct ChoiceValue {
 std::vector<ChoiceValue> ValueChoices(const TurnRules& rules, const TurnTables& tables,
                                       const TurnPosition& position);
 
-// The first choice of highest value; choices must not be empty.
+// Values that differ by less than this share of their size are equal: the odds of a roll add up to
+// one only up to rounding, so two choices that lead to the same thing can differ in the last bits.
+inline constexpr double kValueRounding = 1e-12;
+
+// The first choice of highest value, equal values counted as above; choices must not be empty.
 const ChoiceValue& BestChoice(std::span<const ChoiceValue> choices);
 
 }  // namespace vandrel

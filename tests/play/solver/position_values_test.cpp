@@ -87,6 +87,10 @@ TEST(PositionValues, ListsTheChoicesThePanelAllows) {
 TEST(PositionValues, BestChoiceIsTheFirstOfHighestValue) {
     const std::vector<ChoiceValue> choices = {{0, 1.0}, {3, 2.5}, {5, 2.5}, {6, 2.0}};
     EXPECT_EQ(BestChoice(choices).SetAside, 3u);
+    // A sum of odds that comes out a rounding step above 1 is no better than 1.
+    const std::vector<ChoiceValue> rounded = {{0, 1.0}, {3, 1.0000000000000002}, {4, 1.001}};
+    EXPECT_EQ(BestChoice(std::span(rounded).first(2)).SetAside, 0u);
+    EXPECT_EQ(BestChoice(rounded).SetAside, 4u);
 }
 
 // With one player every collected pip is his own loss: with N = 6 and two sixes among six dice,
