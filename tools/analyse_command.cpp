@@ -5,16 +5,11 @@
 #include <charconv>
 #include <vector>
 
+#include "stats_json.h"
+
 namespace vandrel {
 
 namespace {
-
-// Shortest text that reads back as the same double, whatever the locale.
-std::string Number(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
 
 std::string Fixed(double value) {
     std::array<char, 64> buffer{};
@@ -29,7 +24,7 @@ std::string Distribution(const std::vector<double>& odds) {
     for (size_t loss = 0; loss < odds.size(); ++loss) {
         if (odds[loss] > 0.0) {
             out += (out.size() > 1 ? ", \"" : "\"") + std::to_string(loss) +
-                   "\": " + Number(odds[loss]);
+                   "\": " + JsonNumber(odds[loss]);
         }
     }
     return out + "}";
@@ -63,11 +58,11 @@ std::string AnalysisJson(const OnePlayerSolution& solution, int32_t start) {
     return "{\"rules\": {\"dice\": " + std::to_string(rules.Dice) +
            ", \"rolls\": " + std::to_string(rules.Rolls) +
            ", \"limit\": " + std::to_string(rules.Limit) + ", \"start\": " + std::to_string(start) +
-           "}, \"expected_turns_optimal\": " + Number(solution.ExpectedTurns(start)) +
+           "}, \"expected_turns_optimal\": " + JsonNumber(solution.ExpectedTurns(start)) +
            ", \"expected_turns_suggestion\": " +
-           Number(solution.ExpectedTurnsFollowingSuggestion(start)) +
-           ", \"mean_loss_optimal\": " + Number(MeanLoss(best)) +
-           ", \"mean_loss_suggestion\": " + Number(MeanLoss(suggested)) +
+           JsonNumber(solution.ExpectedTurnsFollowingSuggestion(start)) +
+           ", \"mean_loss_optimal\": " + JsonNumber(MeanLoss(best)) +
+           ", \"mean_loss_suggestion\": " + JsonNumber(MeanLoss(suggested)) +
            ", \"loss_distribution_optimal\": " + Distribution(best) +
            ", \"loss_distribution_suggestion\": " + Distribution(suggested) + "}\n";
 }

@@ -8,33 +8,11 @@
 
 namespace vandrel {
 
-// The decisions after a roll, in both phases, and what they lead to in a table. A summing
-// decision is a KeepOption; Count 0 means writing the phase down. A collecting decision is the
-// number of dice showing N to set aside; 0 means writing down.
+// The decisions after a roll, in both phases: best play by a table of values, and the move
+// suggestion.
 
 inline double ValueOf(double value) {
     return value;
-}
-
-template <typename Value>
-const Value& SummingEntry(const TurnTablesOf<Value>& tables, int32_t rollsMade, int32_t cup,
-                          int32_t pips, const CupOutcome& roll, KeepOption decision) {
-    if (decision.Count == 0) {
-        return tables.WriteDown[static_cast<size_t>(pips + roll.Pips)];
-    }
-    return tables.Summing[static_cast<size_t>(rollsMade)][static_cast<size_t>(cup - decision.Count)]
-                         [static_cast<size_t>(pips + decision.Pips)];
-}
-
-template <typename Value>
-const Value& CollectingEntry(const TurnTablesOf<Value>& tables, int32_t n, int32_t rollsMade,
-                             int32_t locked, int32_t showing, int32_t decision) {
-    if (decision == 0) {
-        return tables
-            .CollectWriteDown[static_cast<size_t>(n)][static_cast<size_t>(locked + showing)];
-    }
-    return tables.Collecting[static_cast<size_t>(n)][static_cast<size_t>(rollsMade)]
-                            [static_cast<size_t>(locked + decision)];
 }
 
 // The best decision by the values in `tables`. Writing down comes first and a later candidate
@@ -96,55 +74,53 @@ inline int32_t SuggestedCollecting(const TurnRules& rules, int32_t rollsMade, in
     return rollAgain ? showing : 0;
 }
 
-// Choosers for WorkTurnBackwards.
+// Deciders for WorkTurnBackwards.
 
 // Best play, judged by the values being worked out.
-template <typename Value>
-struct ChooseBest {
+struct DecideBest {
     const TurnRules& Rules;
 
-    Value Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, int32_t pips,
-                  const CupOutcome& roll) {
-        return SummingEntry(tables, r, cup, pips, roll,
-                            BestSumming(Rules, tables, r, cup, pips, roll));
+    template <typename Value>
+    KeepOption Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, int32_t pips,
+                       const CupOutcome& roll) const {
+        return BestSumming(Rules, tables, r, cup, pips, roll);
     }
-    Value Collecting(const TurnTablesOf<Value>& tables, int32_t n, int32_t r, int32_t locked,
-                     int32_t showing) {
-        return CollectingEntry(tables, n, r, locked, showing,
-                               BestCollecting(Rules, tables, n, r, locked, showing));
+    template <typename Value>
+    int32_t Collecting(const TurnTablesOf<Value>& tables, int32_t n, int32_t r, int32_t locked,
+                       int32_t showing) const {
+        return BestCollecting(Rules, tables, n, r, locked, showing);
     }
 };
 
-// The decisions that are best by `Guide`, with their consequences counted in another Value.
-template <typename Value>
-struct ChooseAsGuide {
+// Best play by finished tables, while the consequences are counted in another Value.
+struct DecideByGuide {
     const TurnRules& Rules;
     const TurnTables& Guide;
 
-    Value Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, int32_t pips,
-                  const CupOutcome& roll) {
-        return SummingEntry(tables, r, cup, pips, roll,
-                            BestSumming(Rules, Guide, r, cup, pips, roll));
+    template <typename Value>
+    KeepOption Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, int32_t pips,
+                       const CupOutcome& roll) const {
+        return BestSumming(Rules, Guide, r, cup, pips, roll);
     }
-    Value Collecting(const TurnTablesOf<Value>& tables, int32_t n, int32_t r, int32_t locked,
-                     int32_t showing) {
-        return CollectingEntry(tables, n, r, locked, showing,
-                               BestCollecting(Rules, Guide, n, r, locked, showing));
+    template <typename Value>
+    int32_t Collecting(const TurnTablesOf<Value>&, int32_t n, int32_t r, int32_t locked,
+                       int32_t showing) const {
+        return BestCollecting(Rules, Guide, n, r, locked, showing);
     }
 };
 
-template <typename Value>
-struct ChooseSuggestion {
+struct DecideAsSuggested {
     const TurnRules& Rules;
 
-    Value Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, int32_t pips,
-                  const CupOutcome& roll) {
-        return SummingEntry(tables, r, cup, pips, roll, SuggestedSumming(Rules, r, cup, roll));
+    template <typename Value>
+    KeepOption Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, int32_t,
+                       const CupOutcome& roll) const {
+        return SuggestedSumming(Rules, r, cup, roll);
     }
-    Value Collecting(const TurnTablesOf<Value>& tables, int32_t n, int32_t r, int32_t locked,
-                     int32_t showing) {
-        return CollectingEntry(tables, n, r, locked, showing,
-                               SuggestedCollecting(Rules, r, locked, showing));
+    template <typename Value>
+    int32_t Collecting(const TurnTablesOf<Value>&, int32_t, int32_t r, int32_t locked,
+                       int32_t showing) const {
+        return SuggestedCollecting(Rules, r, locked, showing);
     }
 };
 

@@ -8,16 +8,16 @@
 namespace vandrel {
 
 // Works a turn backwards from its last possible roll, filling every table entry from the ones
-// after it. `outcomeValue(index)` gives the Value of ending the turn with that outcome; `choose`
-// decides at each point after a roll and returns the Value of its decision:
+// after it. `outcomeValue(index)` gives the Value of ending the turn with that outcome; `decide`
+// makes the decision at each point after a roll:
 //
-//   choose.Summing(tables, r, cup, pips, roll)      r rolls made (this one included), `pips` on the
+//   decide.Summing(tables, r, cup, pips, roll)      r rolls made (this one included), `pips` on the
 //                                                   table before the roll, `roll` in the cup
-//   choose.Collecting(tables, n, r, locked, showing) `showing` dice of the cup show n
+//   decide.Collecting(tables, n, r, locked, showing) `showing` dice of the cup show n
 //
 // Every entry a decision can lead to is filled before it is asked.
-template <typename Value, typename OutcomeValue, typename Choose>
-void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, Choose& choose,
+template <typename Value, typename OutcomeValue, typename Decide>
+void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, const Decide& decide,
                        TurnTablesOf<Value>& tables) {
     const int32_t dice = rules.Dice;
     const int32_t rolls = rules.UsableRolls();
@@ -36,8 +36,9 @@ void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, Choose
                 const int32_t cup = dice - locked;
                 Value total{};
                 for (int32_t showing = 0; showing <= cup; ++showing) {
+                    const int32_t decision = decide.Collecting(tables, n, r + 1, locked, showing);
                     total += oneFace[static_cast<size_t>(cup)][static_cast<size_t>(showing)] *
-                             choose.Collecting(tables, n, r + 1, locked, showing);
+                             CollectingEntry(tables, n, r + 1, locked, showing, decision);
                 }
                 collecting[static_cast<size_t>(r)][static_cast<size_t>(locked)] = total;
             }
@@ -68,8 +69,9 @@ void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, Choose
             }
             for (const CupOutcome& roll : outcomes.Of(cup)) {
                 for (int32_t pips = aside; pips <= 6 * aside; ++pips) {
+                    const KeepOption decision = decide.Summing(tables, r + 1, cup, pips, roll);
                     row[static_cast<size_t>(pips)] +=
-                        roll.Probability * choose.Summing(tables, r + 1, cup, pips, roll);
+                        roll.Probability * SummingEntry(tables, r + 1, cup, pips, roll, decision);
                 }
             }
         }

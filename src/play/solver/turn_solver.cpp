@@ -51,10 +51,10 @@ Odds Certain(int32_t outcome) {
     return odds;
 }
 
-template <typename Choose>
-OutcomeArray OutcomeOdds(const TurnRules& rules, Choose& choose) {
+template <typename Decide>
+OutcomeArray OutcomeOdds(const TurnRules& rules, const Decide& decide) {
     auto tables = std::make_unique<TurnTablesOf<Odds>>();
-    WorkTurnBackwards(rules, Certain, choose, *tables);
+    WorkTurnBackwards(rules, Certain, decide, *tables);
     return tables->Start(rules).P;
 }
 
@@ -74,9 +74,8 @@ TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
         return SlopedValue{worth[static_cast<size_t>(outcome)],
                            outcome == kZeroOutcome ? 1.0 : 0.0};
     };
-    ChooseBest<SlopedValue> choose{rules_};
     TurnTablesOf<SlopedValue>& work = scratch_->Tables;
-    WorkTurnBackwards(rules_, outcomeValue, choose, work);
+    WorkTurnBackwards(rules_, outcomeValue, DecideBest{rules_}, work);
     if (tables != nullptr) {
         const auto copy = [](const auto& from, auto& to, const auto& self) -> void {
             if constexpr (requires { from.Value; }) {
@@ -99,21 +98,18 @@ TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
 
 TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth) {
     TurnTables tables;
-    ChooseSuggestion<double> choose{rules};
     WorkTurnBackwards(
-        rules, [&worth](int32_t outcome) { return worth[static_cast<size_t>(outcome)]; }, choose,
-        tables);
+        rules, [&worth](int32_t outcome) { return worth[static_cast<size_t>(outcome)]; },
+        DecideAsSuggested{rules}, tables);
     return tables;
 }
 
 OutcomeArray SuggestionOutcomeOdds(const TurnRules& rules) {
-    ChooseSuggestion<Odds> choose{rules};
-    return OutcomeOdds(rules, choose);
+    return OutcomeOdds(rules, DecideAsSuggested{rules});
 }
 
 OutcomeArray GuidedOutcomeOdds(const TurnRules& rules, const TurnTables& guide) {
-    ChooseAsGuide<Odds> choose{rules, guide};
-    return OutcomeOdds(rules, choose);
+    return OutcomeOdds(rules, DecideByGuide{rules, guide});
 }
 
 }  // namespace vandrel

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "play/solver/cup_outcomes.h"
 #include "play/solver/turn_rules.h"
 
 namespace vandrel {
@@ -36,5 +37,29 @@ struct TurnTablesOf {
 };
 
 using TurnTables = TurnTablesOf<double>;
+
+// A summing decision is a KeepOption; Count 0 means writing the phase down. A collecting decision
+// is the number of dice showing N to set aside; 0 means writing down. What a decision after roll
+// r leads to:
+template <typename Value>
+const Value& SummingEntry(const TurnTablesOf<Value>& tables, int32_t rollsMade, int32_t cup,
+                          int32_t pips, const CupOutcome& roll, KeepOption decision) {
+    if (decision.Count == 0) {
+        return tables.WriteDown[static_cast<size_t>(pips + roll.Pips)];
+    }
+    return tables.Summing[static_cast<size_t>(rollsMade)][static_cast<size_t>(cup - decision.Count)]
+                         [static_cast<size_t>(pips + decision.Pips)];
+}
+
+template <typename Value>
+const Value& CollectingEntry(const TurnTablesOf<Value>& tables, int32_t n, int32_t rollsMade,
+                             int32_t locked, int32_t showing, int32_t decision) {
+    if (decision == 0) {
+        return tables
+            .CollectWriteDown[static_cast<size_t>(n)][static_cast<size_t>(locked + showing)];
+    }
+    return tables.Collecting[static_cast<size_t>(n)][static_cast<size_t>(rollsMade)]
+                            [static_cast<size_t>(locked + decision)];
+}
 
 }  // namespace vandrel
