@@ -34,20 +34,23 @@ std::string Distribution(const std::vector<double>& odds) {
 
 std::string AnalysisText(const OnePlayerSolution& solution, int32_t start) {
     const TurnRules& rules = solution.Rules();
-    const std::string points = std::to_string(start);
     const auto line = [](std::string label, double value) {
         label.resize(std::max<size_t>(label.size() + 1, 58), ' ');
         return label + Fixed(value) + "\n";
     };
-    return "One player, " + std::to_string(rules.Dice) + " dice, " + std::to_string(rules.Rolls) +
-           " rolls, limit " + std::to_string(rules.Limit) + ", " + points +
-           " points at the start\n" +
+    const auto count = [](int32_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return "One player, " + count(rules.Dice, "die", "dice") + ", " +
+           count(rules.Rolls, "roll", "rolls") + ", limit " + std::to_string(rules.Limit) + ", " +
+           count(start, "point", "points") + " at the start\n" +
            line("Expected finished turns, best play:", solution.ExpectedTurns(start)) +
            line("Expected finished turns, following \"Vorschlag\":",
                 solution.ExpectedTurnsFollowingSuggestion(start)) +
-           line("Mean loss per turn at " + points + " points, best play:",
+           line("Mean loss per turn at " + count(start, "point", "points") + ", best play:",
                 MeanLoss(solution.BestLossOdds(start))) +
-           line("Mean loss per turn at " + points + " points, following \"Vorschlag\":",
+           line("Mean loss per turn at " + count(start, "point", "points") +
+                    ", following \"Vorschlag\":",
                 MeanLoss(solution.SuggestionLossOdds()));
 }
 

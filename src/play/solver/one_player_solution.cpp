@@ -1,5 +1,6 @@
 #include "one_player_solution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #include "two_seat_solution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
