@@ -46,15 +46,16 @@ private:
 
 TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
     QTemporaryDir dir;
+    RecordingMessageService messages;
     {
-        HighscoreTable table(dir.path());
+        HighscoreTable table(dir.path(), messages);
         ASSERT_TRUE(table.InsertScore(12, u"Jürgen"_s, u"erste Runde"_s));
     }
     const QString path = dir.filePath(u"highscore.dat"_s);
     const QByteArray before = ReadBytes(path);
     ASSERT_EQ(before.size(), kHighscoreFileSize);
 
-    HighscoreTable table(dir.path());
+    HighscoreTable table(dir.path(), messages);
     {
         FileSizeLimit limit(4096);
         EXPECT_TRUE(table.InsertScore(30, u"Anna"_s)) << "the list itself takes the score";
@@ -65,7 +66,7 @@ TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
         << "no half-written temporary file stays behind";
     EXPECT_EQ(table.Entries()[0].Name, u"Anna"_s);
     EXPECT_TRUE(table.SaveTable()) << "once there is room again, the save succeeds";
-    EXPECT_EQ(HighscoreTable(dir.path()).Entries()[0].Name, u"Anna"_s);
+    EXPECT_EQ(HighscoreTable(dir.path(), messages).Entries()[0].Name, u"Anna"_s);
 }
 
 TEST(DataSafety, AFailedNamesWriteKeepsTheOldFileAndSaysSo) {

@@ -18,7 +18,7 @@ TEST(ReplaceFileContentsTest, ShorterContentsLeaveNothingOfTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"highscore.dat"_s);
     WriteBytes(path, QByteArray(500, 'a'));
-    ASSERT_TRUE(ReplaceFileContents(path, "neu"));
+    ASSERT_EQ(ReplaceFileContents(path, "neu"), SaveResult::Saved);
     EXPECT_EQ(ReadBytes(path), QByteArray("neu"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({u"highscore.dat"_s}))
         << "no temporary file stays behind";
@@ -27,7 +27,8 @@ TEST(ReplaceFileContentsTest, ShorterContentsLeaveNothingOfTheOldFile) {
 TEST(ReplaceFileContentsTest, FolderThatIsAFileFailsWithoutCreatingAnything) {
     QTemporaryDir dir;
     WriteBytes(dir.filePath(u"file"_s), "x");
-    EXPECT_FALSE(ReplaceFileContents(dir.filePath(u"file/highscore.dat"_s), "neu"));
+    EXPECT_EQ(ReplaceFileContents(dir.filePath(u"file/highscore.dat"_s), "neu"),
+              SaveResult::Failed);
     EXPECT_EQ(ReadBytes(dir.filePath(u"file"_s)), QByteArray("x"));
 }
 
@@ -36,7 +37,7 @@ TEST(ReplaceFileContentsTest, AFolderInThePlaceOfTheFileStays) {
     const QString path = dir.filePath(u"highscore.dat"_s);
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"highscore.dat"_s));
     WriteBytes(path + u"/inside"_s, "kept");
-    EXPECT_FALSE(ReplaceFileContents(path, "neu"));
+    EXPECT_EQ(ReplaceFileContents(path, "neu"), SaveResult::Foreign);
     EXPECT_EQ(ReadBytes(path + u"/inside"_s), QByteArray("kept"));
 }
 
