@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(messages.shown == 0);
 
     const HighscoreTable merged(folder.path(), messages);
-    FUZZ_CHECK(merged.Entries() == other.Entries());
+    // The last game that saved sees the file as it is; a score that did not qualify saves nothing.
+    FUZZ_CHECK(merged.Entries() == (secondEntered ? other : loaded).Entries());
     FUZZ_CHECK(InOrderOfPoints(merged));
     // A result stays unless the other game's result pushed it off the last place.
     const int32_t last = merged.Entries()[HighscoreTable::LastShown].Points;
