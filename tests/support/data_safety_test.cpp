@@ -6,9 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
-
 #include "doubles/recording_message_service.h"
 #include "support/config_file.h"
 #include "support/highscore_table.h"
@@ -18,31 +15,9 @@ namespace vandrel {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::WriteBytes;
-
-// While it lives, no file of this process can grow beyond the given size: writes past it fail as
-// on a full disk. Works for root too, unlike permissions.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
 
 TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
     QTemporaryDir dir;

@@ -32,6 +32,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
@@ -177,29 +178,6 @@ TEST_F(StoredFilesTest, WithoutAUsableHomeThereIsNoPerUserFolder) {
     testing::ScopedEnvironment realHome("HOME", u"/home/anna"_s);
     EXPECT_EQ(PlatformUserDataFolder(), u"/home/anna/.local/share"_s);
 }
-
-// While it lives, no file of this process can grow beyond the given size: writes past it fail as
-// on a full disk or in a read-only folder. Works for root too, unlike permissions.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
 
 // Runs in a child process whose memory is capped far below what an endless or huge file would
 // take: reads and writes the names file and ends normally only when nothing was read without
