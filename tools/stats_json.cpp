@@ -31,6 +31,7 @@ std::string Counts(const Row& row, size_t first, size_t last) {
 std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed) {
     const TAutoStatistics& stats = game.Statistics;
     std::string out = "{\"games\": " + std::to_string(stats.GameCount) +
+                      ", \"cut_off_games\": " + std::to_string(stats.CutOffGames) +
                       ", \"seed\": " + std::to_string(seed) +
                       ", \"rules\": {\"dice\": " + std::to_string(rules.DiceCount) +
                       ", \"limit\": " + std::to_string(rules.Limit) +

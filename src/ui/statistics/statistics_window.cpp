@@ -352,8 +352,10 @@ void StatisticsWindow::UpdateMemo1() {
     }
     const TAutoGame& game = AutoGame();
     const std::string separator = QLocale().decimalPoint().toStdString();
-    const std::vector<std::string> report =
+    std::vector<std::string> report =
         NumberReport(game.Statistics, game.SlotCount, Rules, separator);
+    // Always written, so that a clear also wipes the line of an earlier run.
+    report.push_back(CutOffLine(game.Statistics));
     for (size_t i = 0; i < report.size(); ++i) {
         const QString line = QString::fromStdString(report[i]);
         if (static_cast<qsizetype>(i) < lines.size()) {

@@ -117,7 +117,7 @@ void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
     QVERIFY(f.messages.Messages().empty());
 
     // The window takes new runs after a cancelled one.
-    const int32_t before = stats.GameCount;
+    const int64_t before = stats.GameCount;
     f.window->SetProgressDelay(std::chrono::minutes(10));
     f.Start(QStringLiteral("5"));
     QCOMPARE(AutoGame().Statistics.GameCount, before + 5);
@@ -134,7 +134,7 @@ void StatisticsLongRunTest::ACancelledRunEqualsARunThatAskedForFewerGames() {
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                       Qt::LeftButton);
     QVERIFY(finished.wait(5000));
-    const int32_t played = AutoGame().Statistics.GameCount;
+    const int64_t played = AutoGame().Statistics.GameCount;
     const QStringList cancelled = ReportOf(AutoGame());
 
     // The same generator, asked for exactly that many games.
@@ -172,7 +172,7 @@ void StatisticsLongRunTest::ClosingTheProgramStopsARun() {
 
     f.reset();  // cancels and waits for the game in progress
 
-    const int32_t games = AutoGame().Statistics.GameCount;
+    const int64_t games = AutoGame().Statistics.GameCount;
     QCOMPARE(WholeGameViolation(AutoGame().Statistics, 6), QString());
     QTest::qWait(50);
     QCOMPARE(AutoGame().Statistics.GameCount, games);
