@@ -8,7 +8,9 @@
 
 namespace vandrel {
 
-// The statistics of the automatic game as one JSON object (see vandrel-stats --help).
-std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed);
+// The statistics of the automatic game as one JSON object (see vandrel-stats --help), with the
+// seed and the thread count of the run that played them.
+std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed,
+                           int32_t threads);
 
 }  // namespace vandrel

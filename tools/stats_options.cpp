@@ -8,6 +8,7 @@ namespace vandrel {
 namespace {
 
 constexpr int32_t kMaxPlayers = 64;
+constexpr int32_t kMaxThreads = 1024;
 
 // A whole number in [low, high], written in plain decimal digits and nothing else.
 template <typename Int>
@@ -74,7 +75,7 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
 
         const bool known = name == "--games" || name == "--players" || name == "--dice" ||
                            name == "--limit" || name == "--start" || name == "--seed" ||
-                           name == "--format";
+                           name == "--format" || name == "--threads";
         if (!known) {
             return fail("unknown option " + Quoted(name) + " (try --help)");
         }
@@ -92,6 +93,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
                 return RangeText(0, 1000000);
             if (name == "--seed")
                 return RangeText<uint64_t>(0, std::numeric_limits<uint64_t>::max());
+            if (name == "--threads")
+                return RangeText(1, kMaxThreads);
             return "text or json";
         };
 
@@ -120,6 +123,10 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             uint64_t seed = 0;
             ok = ParseWhole<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max(), seed);
             options.Seed = seed;
+        } else if (name == "--threads") {
+            int32_t threads = 0;
+            ok = ParseWhole<int32_t>(value, 1, kMaxThreads, threads);
+            options.Threads = threads;
         } else if (name == "--format") {
             ok = value == "text" || value == "json";
             options.Format = value == "json" ? StatsFormat::kJson : StatsFormat::kText;
@@ -169,6 +176,8 @@ Options:
   --start P        points at the start of a game (0 to 1000000, default 30)
   --seed S         seed of the random generator (default: from the clock);
                    the same seed and options give the same output
+  --threads N      threads that play the games (1 to 1024, default: one per core);
+                   the output does not depend on it
   --format F       text (the table of numbers of the statistics window) or json
   --help           show this help
 

@@ -18,7 +18,8 @@ struct StatsOptions {
     int32_t Dice = 6;
     int32_t Limit = 30;
     int32_t Start = 30;
-    std::optional<uint64_t> Seed;  // none: from the clock
+    std::optional<uint64_t> Seed;    // none: from the clock
+    std::optional<int32_t> Threads;  // none: every core
     StatsFormat Format = StatsFormat::kText;
     bool Help = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/auto_game.h"
+#include "engine/block_run.h"
 #include "engine/number_report.h"
 #include "stats_json.h"
 #include "stats_options.h"
@@ -59,17 +60,17 @@ int main(int argc, char** argv) {
         rules.Limit = options.Limit;
         rules.StartPoints = options.Start;
         const uint64_t seed = options.Seed.value_or(ClockSeed());
-        GlobalRandom().Seed(seed);
+        const int32_t threads = options.Threads.value_or(AllCores());
 
         TAutoGame& game = AutoGame();
         ClearStatistics(game);
         for (size_t slot = 0; slot < options.Players.size(); ++slot) {
             SetPlayerStrategy(game, static_cast<int32_t>(slot), options.Players[slot]);
         }
-        PlayGames(game, options.Games, rules, GlobalRandom());
+        PlayGamesInBlocks(game, options.Games, rules, seed, threads);
 
         if (options.Format == StatsFormat::kJson) {
-            output = StatisticsJson(game, rules, seed);
+            output = StatisticsJson(game, rules, seed, threads);
         } else {
             std::vector<std::string> lines = NumberReport(game.Statistics, game.SlotCount, rules);
             if (std::string cutOff = CutOffLine(game.Statistics); !cutOff.empty()) {

@@ -26,8 +26,9 @@ TEST_F(StatsJsonTest, CountsBeyondThirtyTwoBitsAreWrittenWhole) {
     TAutoStatistics& stats = game.Statistics;
     stats.GameCount = stats.GamesPlayed[0] = stats.PlaceCounts[0][1] = kBig;
     stats.TurnCounts[0] = stats.SumHistogram[0][30] = stats.CollectHistogram[0][0] = 2 * kBig;
-    const std::string json = StatisticsJson(game, rules, 1);
+    const std::string json = StatisticsJson(game, rules, 1, 3);
     EXPECT_TRUE(Has(json, "{\"games\": 2147483655, ")) << json;
+    EXPECT_TRUE(Has(json, "\"seed\": 1, \"threads\": 3, \"block_games\": 4096, ")) << json;
     EXPECT_TRUE(Has(json, "\"turns\": 4294967310, \"games\": 2147483655, ")) << json;
     EXPECT_TRUE(Has(json, ", 4294967310, 0, 0, 0, 0, 0, 0]")) << json;  // sum 30 of 0..36
     EXPECT_TRUE(Has(json, "\"places\": [2147483655]")) << json;

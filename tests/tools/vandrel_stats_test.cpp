@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST(VandrelStats, TextIsTheEighteenLineReportAndRepeatsWithTheSeed) {
 
 TEST(VandrelStats, JsonCarriesTheRunAndEverySlot) {
     const ToolRun run = RunStats(
-        "--games 7 --players 5,0 --dice 4 --limit 20 --start 10 --seed 3 "
+        "--games 7 --players 5,0 --dice 4 --limit 20 --start 10 --seed 3 --threads 2 "
         "--format json");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string& json = run.out;
-    EXPECT_EQ(json.rfind("{\"games\": 7, \"cut_off_games\": 0, \"seed\": 3, \"rules\": {\"dice\": "
-                         "4, \"limit\": 20, "
+    EXPECT_EQ(json.rfind("{\"games\": 7, \"cut_off_games\": 0, \"seed\": 3, \"threads\": 2, "
+                         "\"block_games\": 4096, \"rules\": {\"dice\": 4, \"limit\": 20, "
                          "\"start\": 10}, \"slots\": [{\"slot\": 0, \"strategy\": 5, ",
                          0),
               0u)
@@ -76,6 +77,22 @@ TEST(VandrelStats, JsonCarriesTheRunAndEverySlot) {
     EXPECT_NE(json.find("\"games\": 7, \"sum_histogram\": [0, 0, 0, 0, "), std::string::npos);
     EXPECT_EQ(json.find("\"slot\": 2"), std::string::npos);
     EXPECT_EQ(json.back(), '\n');
+}
+
+TEST(VandrelStats, TheOutputDependsOnTheSeedAloneNotOnTheThreads) {
+    // Three blocks of games, one of them short.
+    const ToolRun one = RunStats("--games 9000 --seed 12 --threads 1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* threads : {"2", "7"}) {
+        const ToolRun many = RunStats(std::string("--games 9000 --seed 12 --threads ") + threads);
+        ASSERT_EQ(many.status, 0) << many.err;
+        EXPECT_EQ(many.out, one.out) << threads << " threads";
+    }
+    const ToolRun allCores = RunStats("--games 9000 --seed 12 --format json");
+    EXPECT_NE(allCores.out.find("\"threads\": " +
+                                std::to_string(std::max(1u, std::thread::hardware_concurrency()))),
+              std::string::npos)
+        << allCores.out.substr(0, 120);
 }
 
 TEST(VandrelStats, GamesCutOffAtTheCapOfPassesAreReported) {
