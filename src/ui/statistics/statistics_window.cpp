@@ -264,8 +264,8 @@ void StatisticsWindow::ButtonStartClick() {
     TAutoGame& game = AutoGame();
     runSnapshot_ = std::make_unique<TAutoStatistics>(game.Statistics);
     runSnapshotSlots_ = game.SlotCount;
-    // The run draws from a generator of its own, seeded here on the window's thread.
-    run_ = std::make_unique<BackgroundRun>(game, games, Rules, GlobalRandom().Next());
+    // The run's seed is drawn here, on the window's thread; its games depend on it alone.
+    run_ = std::make_unique<BackgroundRun>(game, games, Rules, GlobalRandom().Next(), threads_);
     cursor_ = std::move(cursor);
 
     if (run_->WaitFor(progressDelay_)) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "engine/block_run.h"
 #include "engine/number_report.h"
 #include "statistics_invariants.h"
 #include "window_fixture.h"
@@ -18,9 +19,11 @@ namespace {
 
 const QString kEndless = QString::number(std::numeric_limits<int32_t>::max());
 
-// Starts a run that cannot end on its own, shown with its progress dialog at once.
+// Starts a run that cannot end on its own, shown with its progress dialog at once, on more threads
+// than the machine may have cores.
 void StartEndlessRun(WindowFixture& f) {
     f.window->SetProgressDelay(std::chrono::milliseconds(0));
+    f.window->SetThreadCount(3);
     f.Start(kEndless);
 }
 
@@ -112,6 +115,8 @@ void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
     const TAutoStatistics& stats = AutoGame().Statistics;
     QVERIFY(stats.GameCount > 20 + 50);
     QVERIFY(stats.GameCount < std::numeric_limits<int32_t>::max());
+    // The blocks in flight were played to their end, and every slot played every game.
+    QCOMPARE((stats.GameCount - 20) % kBlockGames, 0);
     QCOMPARE(WholeGameViolation(stats, 6), QString());
     QCOMPARE(f.MemoLines()[17], QStringLiteral("Anzahl Spiele insgesamt: %1").arg(stats.GameCount));
     QVERIFY(f.messages.Messages().empty());

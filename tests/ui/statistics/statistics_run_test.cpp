@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/block_run.h"
 #include "engine/number_report.h"
 #include "statistics_invariants.h"
 #include "ui/statistics/game_count_text.h"
@@ -28,8 +29,7 @@ QStringList ReferenceReport(uint64_t seed, int32_t games, const QString& separat
         SetPlayerStrategy(reference, slot, slot);
     }
     Random global(seed);
-    Random run(global.Next());
-    PlayGames(reference, games, Rules, run);
+    PlayGamesInBlocks(reference, games, Rules, global.Next(), 1);
     QStringList lines;
     for (const std::string& line :
          NumberReport(reference.Statistics, 6, Rules, separator.toStdString())) {
