@@ -3,12 +3,13 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/block_run.h"
+
 namespace vandrel {
 
 namespace {
 
 constexpr int32_t kMaxPlayers = 64;
-constexpr int32_t kMaxThreads = 1024;
 
 // A whole number in [low, high], written in plain decimal digits and nothing else.
 template <typename Int>
@@ -176,7 +177,7 @@ Options:
   --start P        points at the start of a game (0 to 1000000, default 30)
   --seed S         seed of the random generator (default: from the clock);
                    the same seed and options give the same output
-  --threads N      threads that play the games (1 to 1024, default: one per core);
+  --threads N      threads that play the games (1 to 256, default: one per core);
                    the output does not depend on it
   --format F       text (the table of numbers of the statistics window) or json
   --help           show this help

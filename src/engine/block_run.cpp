@@ -14,7 +14,8 @@ int64_t PlayGamesInBlocks(TAutoGame& game, int32_t games, const RuleSettings& ru
         return 0;
     }
     const int64_t blocks = (int64_t{games} + kBlockGames - 1) / kBlockGames;
-    const auto workers = static_cast<size_t>(std::clamp<int64_t>(threads, 1, blocks));
+    const auto workers = static_cast<size_t>(
+        std::clamp<int64_t>(threads, 1, std::min<int64_t>(blocks, kMaxThreads)));
     std::atomic<int64_t> nextBlock{0};
 
     // A copy per thread, not per block: a game starts from the slot list alone, so a copy that
@@ -69,8 +70,8 @@ int64_t PlayGamesInBlocks(TAutoGame& game, int32_t games, const RuleSettings& ru
 }
 
 int32_t AllCores() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int32_t>(std::min(cores, 1024u));
+    const auto cores = static_cast<int32_t>(std::min(std::thread::hardware_concurrency(), 4096u));
+    return std::clamp(cores, int32_t{1}, kMaxThreads);
 }
 
 }  // namespace vandrel

@@ -30,7 +30,10 @@ struct RunControl {
 int64_t PlayGamesInBlocks(TAutoGame& game, int32_t games, const RuleSettings& rules, uint64_t seed,
                           int32_t threads, RunControl* control = nullptr);
 
-// The thread count of a run that uses every core: the hardware's count, at least 1.
+// The most threads a run uses; each holds a copy of the game of about 600 KB.
+inline constexpr int32_t kMaxThreads = 256;
+
+// The thread count of a run that uses every core: the hardware's count, 1 to kMaxThreads.
 int32_t AllCores();
 
 }  // namespace vandrel
