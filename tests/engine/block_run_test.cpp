@@ -41,9 +41,11 @@ TEST(BlockSeed, IsTheSplitMixSequenceOfTheRunSeed) {
 }
 
 TEST_F(BlockRunTest, TheSameSeedGivesTheSameStatisticsWithAnyNumberOfThreads) {
-    // Eight whole blocks and a short last one: enough blocks to keep seven threads busy.
+    // Eight whole blocks and a short last one: enough blocks to keep seven threads busy. Few
+    // start points keep the games short.
     constexpr int32_t kGames = 8 * kBlockGames + 100;
     constexpr uint64_t kSeed = 2026;
+    rules.StartPoints = 5;
 
     // The documented order of play, one block after the other on one generator each.
     auto reference = SixSlots();

@@ -19,6 +19,10 @@ namespace {
 
 const QString kEndless = QString::number(std::numeric_limits<int32_t>::max());
 
+// How long a cancelled run may take to finish its blocks in flight: a moment in a normal build,
+// many seconds under ThreadSanitizer on a busy machine.
+constexpr int kBlocksInFlight = 120'000;
+
 // Starts a run that cannot end on its own, shown with its progress dialog at once, on more threads
 // than the machine may have cores.
 void StartEndlessRun(WindowFixture& f) {
@@ -80,7 +84,7 @@ void StatisticsLongRunTest::ALongRunShowsProgressAndKeepsTheProgramResponsive() 
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                       Qt::LeftButton);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
     QVERIFY(!progress->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(f.Diagram() != diagramBefore);
@@ -110,7 +114,7 @@ void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
         QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                           Qt::LeftButton);
     }
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
 
     const TAutoStatistics& stats = AutoGame().Statistics;
     QVERIFY(stats.GameCount > 20 + 50);
@@ -138,7 +142,7 @@ void StatisticsLongRunTest::ACancelledRunEqualsARunThatAskedForFewerGames() {
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                       Qt::LeftButton);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
     const int64_t played = AutoGame().Statistics.GameCount;
     const QStringList cancelled = ReportOf(AutoGame());
 
@@ -164,7 +168,7 @@ void StatisticsLongRunTest::TheWindowStaysOpenWhileARunGoesOn() {
 
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QMetaObject::invokeMethod(f.Child<QDialog>("FormFortschritt"), "reject");
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
     f.window->reject();
     QVERIFY(!f.window->isVisible());
 }
