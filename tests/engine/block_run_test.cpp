@@ -10,26 +10,20 @@
 namespace vandrel {
 namespace {
 
+// The six strategies of the statistics window; the record is too large for the stack.
+std::unique_ptr<TAutoGame> SixSlots() {
+    auto fresh = std::make_unique<TAutoGame>();
+    for (int32_t kind = 0; kind < 6; ++kind) {
+        SetPlayerStrategy(*fresh, kind, kind);
+    }
+    return fresh;
+}
+
 class BlockRunTest : public ::testing::Test {
 protected:
-    // The records are too large for the stack.
-    std::unique_ptr<TAutoGame> owner = std::make_unique<TAutoGame>();
+    std::unique_ptr<TAutoGame> owner = SixSlots();
     TAutoGame& game = *owner;
     RuleSettings rules;
-
-    static std::unique_ptr<TAutoGame> SixSlots() {
-        auto fresh = std::make_unique<TAutoGame>();
-        for (int32_t kind = 0; kind < 6; ++kind) {
-            SetPlayerStrategy(*fresh, kind, kind);
-        }
-        return fresh;
-    }
-
-    void SetUp() override {
-        for (int32_t kind = 0; kind < 6; ++kind) {
-            SetPlayerStrategy(game, kind, kind);
-        }
-    }
 };
 
 TEST(BlockSeed, IsTheSplitMixSequenceOfTheRunSeed) {
