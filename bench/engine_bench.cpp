@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/auto_game.h"
+#include "engine/block_run.h"
 #include "engine/expected_sum.h"
 
 namespace vandrel {
@@ -92,6 +93,44 @@ void BM_GameVersusItsDraws(benchmark::State& state) {
     state.counters["game_to_draws_ratio"] = ratio;
 }
 BENCHMARK(BM_GameVersusItsDraws)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A million default games in blocks on 1, 2, 4 and all threads, wall time. The one-thread run goes
+// first; every other run reports its speed-up over it and that speed-up per thread (efficiency).
+void BM_MillionGamesOnThreads(benchmark::State& state) {
+    constexpr int32_t kGames = 1'000'000;
+    static double oneThreadSeconds = 0.0;
+    const auto threads = static_cast<int32_t>(state.range(0));
+    const RuleSettings rules;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        TAutoGame& game = FreshGame({0, 1, 2, 3, 4, 5});
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(PlayGamesInBlocks(game, kGames, rules, 1, threads));
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    seconds /= static_cast<double>(state.iterations());
+    if (threads == 1) {
+        oneThreadSeconds = seconds;
+    }
+    state.SetItemsProcessed(state.iterations() * kGames);
+    if (oneThreadSeconds > 0.0) {
+        state.counters["speedup"] = oneThreadSeconds / seconds;
+        state.counters["efficiency"] = oneThreadSeconds / seconds / threads;
+    }
+}
+BENCHMARK(BM_MillionGamesOnThreads)
+    ->ArgName("threads")
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const int threads : {1, 2, 4}) {
+            b->Arg(threads);
+        }
+        if (AllCores() != 1 && AllCores() != 2 && AllCores() != 4) {
+            b->Arg(AllCores());
+        }
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // Turns of one strategy kind with six dice and the limit 30, collection phase included.
 void BM_TurnsOfKind(benchmark::State& state) {

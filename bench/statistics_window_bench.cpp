@@ -1,5 +1,6 @@
-// A million games with the six default strategies: started from the statistics window (thread,
-// progress polling, diagram and report at the end) and played by the engine alone.
+// A million games with the six default strategies on every core: started from the statistics
+// window (threads, progress polling, diagram and report at the end) and played by the engine alone,
+// as vandrel-stats plays them.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 
 #include "engine/auto_game.h"
+#include "engine/block_run.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/message_service.h"
@@ -35,8 +37,7 @@ void BM_EngineAlone(benchmark::State& state) {
         for (int32_t slot = 0; slot < 6; ++slot) {
             SetPlayerStrategy(game, slot, slot);
         }
-        Random random(GlobalRandom().Next());
-        PlayGames(game, kGames, rules, random);
+        PlayGamesInBlocks(game, kGames, rules, GlobalRandom().Next(), AllCores());
         benchmark::DoNotOptimize(game.Statistics.GameCount);
     }
     state.SetItemsProcessed(state.iterations() * kGames);

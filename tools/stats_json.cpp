@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/block_run.h"
+
 namespace vandrel {
 
 namespace {
@@ -32,10 +34,14 @@ std::string JsonNumber(double value) {
     return Number(value);
 }
 
-std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed) {
+std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed,
+                           int32_t threads) {
     const TAutoStatistics& stats = game.Statistics;
     std::string out = "{\"games\": " + std::to_string(stats.GameCount) +
+                      ", \"cut_off_games\": " + std::to_string(stats.CutOffGames) +
                       ", \"seed\": " + std::to_string(seed) +
+                      ", \"threads\": " + std::to_string(threads) +
+                      ", \"block_games\": " + std::to_string(kBlockGames) +
                       ", \"rules\": {\"dice\": " + std::to_string(rules.DiceCount) +
                       ", \"limit\": " + std::to_string(rules.Limit) +
                       ", \"start\": " + std::to_string(rules.StartPoints) + "}, \"slots\": [";

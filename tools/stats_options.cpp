@@ -6,6 +6,8 @@
 
 #include "analyse_command.h"
 
+#include "engine/block_run.h"
+
 namespace vandrel {
 
 namespace {
@@ -85,7 +87,7 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
 
         const bool known = name == "--games" || name == "--players" || name == "--dice" ||
                            name == "--limit" || name == "--start" || name == "--seed" ||
-                           name == "--format" || name == "--rolls";
+                           name == "--format" || name == "--rolls" || name == "--threads";
         if (!known) {
             return fail("unknown option " + Quoted(name) + " (try --help)");
         }
@@ -106,6 +108,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
                 return RangeText(0, 1000000);
             if (name == "--seed")
                 return RangeText<uint64_t>(0, std::numeric_limits<uint64_t>::max());
+            if (name == "--threads")
+                return RangeText(1, kMaxThreads);
             return "text or json";
         };
 
@@ -136,6 +140,10 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             uint64_t seed = 0;
             ok = ParseWhole<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max(), seed);
             options.Seed = seed;
+        } else if (name == "--threads") {
+            int32_t threads = 0;
+            ok = ParseWhole<int32_t>(value, 1, kMaxThreads, threads);
+            options.Threads = threads;
         } else if (name == "--format") {
             ok = value == "text" || value == "json";
             options.Format = value == "json" ? StatsFormat::kJson : StatsFormat::kText;
@@ -165,7 +173,7 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
 
     // The automatic game has no roll limit, and the analysis plays no games.
     if (options.Analyse) {
-        for (const std::string_view option : {"--games", "--players", "--seed"}) {
+        for (const std::string_view option : {"--games", "--players", "--seed", "--threads"}) {
             if (given.contains(option)) {
                 return fail(std::string(option) + " does not apply to --analyse");
             }
@@ -204,6 +212,8 @@ Options:
                    default 30)
   --seed S         seed of the random generator (default: from the clock);
                    the same seed and options give the same output
+  --threads N      threads that play the games (1 to 256, default: one per core);
+                   the output does not depend on it
   --format F       text (the table of numbers of the statistics window) or json
   --analyse        instead of playing games: the expected finished turns of one player
                    with best play and following "Vorschlag", and the mean loss per turn

@@ -19,7 +19,8 @@ struct StatsOptions {
     int32_t Rolls = 6;  // rolls per turn at the play panel; only --analyse uses it
     int32_t Limit = 30;
     int32_t Start = 30;
-    std::optional<uint64_t> Seed;  // none: from the clock
+    std::optional<uint64_t> Seed;    // none: from the clock
+    std::optional<int32_t> Threads;  // none: every core
     StatsFormat Format = StatsFormat::kText;
     bool Help = false;
     bool Analyse = false;  // solve the one-player game instead of playing automatic games

@@ -1,14 +1,40 @@
 // vandrel-stats: plays automatic games between computer strategies and prints the statistics.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "analyse_command.h"
 #include "engine/auto_game.h"
+#include "engine/block_run.h"
 #include "engine/number_report.h"
 #include "stats_json.h"
 #include "stats_options.h"
+
+namespace {
+
+// Writes the whole text to standard output and closes it. A full disk or a closed pipe shows only
+// at one of these steps, often only at the close, so each is checked; false with errno set on the
+// first failure.
+bool WriteAndClose(std::string_view text) {
+    int error = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        error = errno;
+    }
+    if (std::fflush(stdout) != 0 && error == 0) {
+        error = errno;
+    }
+    if (std::fclose(stdout) != 0 && error == 0) {
+        error = errno;
+    }
+    errno = error;
+    return error == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vandrel;
@@ -20,47 +46,57 @@ int main(int argc, char** argv) {
         return 2;
     }
     const StatsOptions& options = parsed.Options;
-    if (options.Help) {
-        std::fputs(StatsUsage().data(), stdout);
-        return 0;
-    }
 
-    if (options.Analyse) {
+    std::string output;
+    if (options.Help) {
+        output = StatsUsage();
+    } else if (options.Analyse) {
         const OnePlayerSolution solution({options.Dice, options.Rolls, options.Limit},
                                          options.Start);
-        const std::string report = options.Format == StatsFormat::kJson
-                                       ? AnalysisJson(solution, options.Start)
-                                       : AnalysisText(solution, options.Start);
-        std::fputs(report.c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-
-    SetInconsistencyHandler([](std::string_view message) {
-        std::fprintf(stderr, "vandrel-stats: %.*s\n", static_cast<int>(message.size()),
-                     message.data());
-    });
-
-    RuleSettings rules;
-    rules.DiceCount = options.Dice;
-    rules.Limit = options.Limit;
-    rules.StartPoints = options.Start;
-    const uint64_t seed = options.Seed.value_or(ClockSeed());
-    GlobalRandom().Seed(seed);
-
-    TAutoGame& game = AutoGame();
-    ClearStatistics(game);
-    for (size_t slot = 0; slot < options.Players.size(); ++slot) {
-        SetPlayerStrategy(game, static_cast<int32_t>(slot), options.Players[slot]);
-    }
-    PlayGames(game, options.Games, rules, GlobalRandom());
-
-    if (options.Format == StatsFormat::kJson) {
-        std::fputs(StatisticsJson(game, rules, seed).c_str(), stdout);
+        output = options.Format == StatsFormat::kJson ? AnalysisJson(solution, options.Start)
+                                                      : AnalysisText(solution, options.Start);
     } else {
-        for (const std::string& line : NumberReport(game.Statistics, game.SlotCount, rules)) {
-            std::fputs(line.c_str(), stdout);
-            std::fputc('\n', stdout);
+        SetInconsistencyHandler([](std::string_view message) {
+            std::fprintf(stderr, "vandrel-stats: %.*s\n", static_cast<int>(message.size()),
+                         message.data());
+        });
+
+        RuleSettings rules;
+        rules.DiceCount = options.Dice;
+        rules.Limit = options.Limit;
+        rules.StartPoints = options.Start;
+        const uint64_t seed = options.Seed.value_or(ClockSeed());
+        const int32_t threads = options.Threads.value_or(AllCores());
+
+        TAutoGame& game = AutoGame();
+        ClearStatistics(game);
+        for (size_t slot = 0; slot < options.Players.size(); ++slot) {
+            SetPlayerStrategy(game, static_cast<int32_t>(slot), options.Players[slot]);
+        }
+        PlayGamesInBlocks(game, options.Games, rules, seed, threads);
+
+        if (options.Format == StatsFormat::kJson) {
+            output = StatisticsJson(game, rules, seed, threads);
+        } else {
+            std::vector<std::string> lines = NumberReport(game.Statistics, game.SlotCount, rules);
+            if (std::string cutOff = CutOffLine(game.Statistics); !cutOff.empty()) {
+                lines.push_back(std::move(cutOff));
+            }
+            // A run from the clock can only be repeated when its seed is known.
+            if (!options.Seed) {
+                lines.push_back("Startwert: " + std::to_string(seed) + " (--seed " +
+                                std::to_string(seed) + " wiederholt diesen Lauf)");
+            }
+            for (const std::string& line : lines) {
+                output += line;
+                output += '\n';
+            }
         }
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+
+    if (!WriteAndClose(output)) {
+        std::fprintf(stderr, "vandrel-stats: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }

@@ -12,8 +12,12 @@ size_t Index(int32_t i) {
 }
 
 // Ends a game that has run for kMaxPasses passes: the slots still in go out one by one, fewest
-// points first and on equal points the higher slot first, each on the place then remaining.
+// points first and on equal points the higher slot first, each on the place then remaining. A game
+// whose last slot went out in the last pass ended by itself and is not counted as cut off.
 int32_t EndStalledGame(TAutoGame& game, int32_t remaining) {
+    if (remaining > 0) {
+        RecordCutOff(game.Statistics);
+    }
     while (remaining > 0) {
         int32_t leaving = -1;
         for (int32_t s = game.SlotCount - 1; s >= 0; --s) {

@@ -16,9 +16,9 @@ size_t Index(int32_t i) {
 }
 
 // The sum of the slot's sum histogram, checked against its turn count.
-int32_t CheckedSumTotal(const TAutoStatistics& stats, int32_t slot) {
-    int32_t total = 0;
-    for (int32_t count : stats.SumHistogram[Index(slot)]) {
+int64_t CheckedSumTotal(const TAutoStatistics& stats, int32_t slot) {
+    int64_t total = 0;
+    for (int64_t count : stats.SumHistogram[Index(slot)]) {
         total += count;
     }
     if (stats.TurnCounts[Index(slot)] != total && Handler()) {
@@ -30,14 +30,15 @@ int32_t CheckedSumTotal(const TAutoStatistics& stats, int32_t slot) {
 // The sum over the indices first..last of count / denominator * (index - offset), in ascending
 // order; 0.0 for a zero denominator. Every mean of the statistics is one of these.
 template <typename Row>
-double WeightedMean(const Row& row, int32_t first, int32_t last, int32_t denominator,
+double WeightedMean(const Row& row, int32_t first, int32_t last, int64_t denominator,
                     int32_t offset = 0) {
     if (denominator == 0) {
         return 0.0;
     }
     double mean = 0.0;
     for (int32_t i = first; i <= last; ++i) {
-        mean += static_cast<double>(row[Index(i)]) / denominator * (i - offset);
+        mean +=
+            static_cast<double>(row[Index(i)]) / static_cast<double>(denominator) * (i - offset);
     }
     return mean;
 }
@@ -69,15 +70,38 @@ void ClearAll(TAutoStatistics& stats) {
         row.fill(0);
     stats.GameCount = 0;
     stats.TurnCounts.fill(0);
+    stats.CutOffGames = 0;
+}
+
+void AddAll(TAutoStatistics& into, const TAutoStatistics& from) {
+    auto addRows = [](auto& to, const auto& rows) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                to[r][c] += rows[r][c];
+            }
+        }
+    };
+    auto addRow = [](auto& to, const auto& row) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            to[c] += row[c];
+        }
+    };
+    addRows(into.SumHistogram, from.SumHistogram);
+    addRows(into.CollectHistogram, from.CollectHistogram);
+    addRow(into.GamesPlayed, from.GamesPlayed);
+    addRows(into.PlaceCounts, from.PlaceCounts);
+    into.GameCount += from.GameCount;
+    addRow(into.TurnCounts, from.TurnCounts);
+    into.CutOffGames += from.CutOffGames;
 }
 
 double MeanSum(const TAutoStatistics& stats, int32_t slot) {
-    const int32_t total = CheckedSumTotal(stats, slot);
+    const int64_t total = CheckedSumTotal(stats, slot);
     return WeightedMean(stats.SumHistogram[Index(slot)], 0, kMaxSum, total);
 }
 
 double MeanPoints(const TAutoStatistics& stats, int32_t slot, const RuleSettings& rules) {
-    const int32_t total = CheckedSumTotal(stats, slot);
+    const int64_t total = CheckedSumTotal(stats, slot);
     // Only sums below the limit cost points; the limit never exceeds the highest sum.
     const int32_t lastCosting = (rules.Limit <= kMaxSum ? rules.Limit : kMaxSum + 1) - 1;
     return WeightedMean(stats.SumHistogram[Index(slot)], 0, lastCosting, total, rules.Limit);
@@ -94,11 +118,12 @@ double MeanPlace(const TAutoStatistics& stats, int32_t slot) {
 }
 
 double PlacePercent(const TAutoStatistics& stats, int32_t slot, int32_t place) {
-    const int32_t games = stats.GamesPlayed[Index(slot)];
+    const int64_t games = stats.GamesPlayed[Index(slot)];
     if (games == 0 || place < 1 || place > kMaxSlots) {
         return 0.0;
     }
-    return static_cast<double>(stats.PlaceCounts[Index(slot)][Index(place)]) * 100 / games;
+    return static_cast<double>(stats.PlaceCounts[Index(slot)][Index(place)]) * 100 /
+           static_cast<double>(games);
 }
 
 }  // namespace vandrel

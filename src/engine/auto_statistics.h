@@ -14,18 +14,23 @@ inline constexpr int32_t kMaxPlayingSlots = 64;  // slots with sum and collectio
 inline constexpr int32_t kMaxSum = 36;           // six dice showing six
 inline constexpr int32_t kCollectCap = 72;       // collections of 72 or more share one entry
 
-// What the automatic games have observed since the last clear, per player slot.
+// What the automatic games have observed since the last clear, per player slot. Every count is
+// 64 bits wide: a few hundred million games, or a few million long ones, would overflow 32.
 struct TAutoStatistics {
     // Turns of the slot that ended with that pip sum.
-    std::array<std::array<int32_t, kMaxSum + 1>, kMaxPlayingSlots> SumHistogram;
+    std::array<std::array<int64_t, kMaxSum + 1>, kMaxPlayingSlots> SumHistogram;
     // Turns of the slot that collected that many points from the next slot (72 = 72 or more).
-    std::array<std::array<int32_t, kCollectCap + 1>, kMaxPlayingSlots> CollectHistogram;
+    std::array<std::array<int64_t, kCollectCap + 1>, kMaxPlayingSlots> CollectHistogram;
     // Games in which the slot went out, which is every game it took part in.
-    std::array<int32_t, kMaxSlots> GamesPlayed;
+    std::array<int64_t, kMaxSlots> GamesPlayed;
     // Games the slot finished on place 1..256 (1 = winner); column 0 is unused.
-    std::array<std::array<int32_t, kMaxSlots + 1>, kMaxSlots> PlaceCounts;
-    int32_t GameCount;
-    std::array<int32_t, kMaxSlots> TurnCounts;
+    std::array<std::array<int64_t, kMaxSlots + 1>, kMaxSlots> PlaceCounts;
+    int64_t GameCount;
+    std::array<int64_t, kMaxSlots> TurnCounts;
+    // Games still running after the cap of passes, whose remaining places went by points.
+    int64_t CutOffGames;
+
+    bool operator==(const TAutoStatistics&) const = default;
 };
 
 // Recording rules.
@@ -34,7 +39,12 @@ void RecordDeparture(TAutoStatistics& stats, int32_t slot, int32_t place);
 inline void RecordGameEnd(TAutoStatistics& stats) {
     ++stats.GameCount;
 }
+inline void RecordCutOff(TAutoStatistics& stats) {
+    ++stats.CutOffGames;
+}
 void ClearAll(TAutoStatistics& stats);
+// Adds every count of `from` to `into`: the record of two runs taken together.
+void AddAll(TAutoStatistics& into, const TAutoStatistics& from);
 
 // Measures. MeanSum and MeanPoints check that the slot's sum histogram adds up to its turns and
 // raise the inconsistency alarm when it does not (and still return the value).

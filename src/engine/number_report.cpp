@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/auto_game.h"
+
 namespace vandrel {
 
 namespace {
@@ -43,12 +45,16 @@ void AppendInt(std::string& out, int64_t value, size_t width) {
 }
 
 std::string SlotRow(const TAutoStatistics& stats, int32_t slot) {
-    std::string row = "      " + std::to_string(slot) + " ";
-    const int32_t turns = stats.TurnCounts[static_cast<size_t>(slot)];
+    // The slot number ends under "Spieler", however many digits it has.
+    std::string row;
+    AppendInt(row, slot, 7);
+    row += ' ';
+    const int64_t turns = stats.TurnCounts[static_cast<size_t>(slot)];
     for (int32_t sum = 6; sum <= kMaxSum; ++sum) {
-        const int32_t count =
+        const int64_t count =
             stats.SumHistogram[static_cast<size_t>(slot)][static_cast<size_t>(sum)];
-        const double percent = turns == 0 ? 0.0 : static_cast<double>(count) * 100 / turns;
+        const double percent =
+            turns == 0 ? 0.0 : static_cast<double>(count) * 100 / static_cast<double>(turns);
         const auto whole = static_cast<int32_t>(percent);
         if (whole == 0 && percent > 0.0) {
             row += " +0";
@@ -82,7 +88,7 @@ std::vector<std::string> NumberReport(const TAutoStatistics& stats, int32_t slot
             line(i) += ' ';
             AppendFixed(line(i), value, 3, 8, decimalSeparator);
         };
-        auto appendCount = [&](size_t i, int32_t value) {
+        auto appendCount = [&](size_t i, int64_t value) {
             line(i) += ' ';
             AppendInt(line(i), value, 8);
         };
@@ -106,6 +112,14 @@ std::vector<std::string> NumberReport(const TAutoStatistics& stats, int32_t slot
 
     lines.back() = "Anzahl Spiele insgesamt: " + std::to_string(stats.GameCount);
     return lines;
+}
+
+std::string CutOffLine(const TAutoStatistics& stats) {
+    if (stats.CutOffGames == 0) {
+        return {};
+    }
+    return "Davon nach " + std::to_string(kMaxPasses) +
+           " Runden abgebrochen: " + std::to_string(stats.CutOffGames);
 }
 
 }  // namespace vandrel

@@ -24,4 +24,8 @@ std::vector<std::string> NumberReport(const TAutoStatistics& stats, int32_t slot
                                       const RuleSettings& rules,
                                       std::string_view decimalSeparator = ".");
 
+// The line under the table that counts the games cut off at the cap of passes, whose places went by
+// points instead of by play; empty when there were none.
+std::string CutOffLine(const TAutoStatistics& stats);
+
 }  // namespace vandrel

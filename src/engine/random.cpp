@@ -23,6 +23,12 @@ void Random::Seed(uint64_t seed) {
     }
 }
 
+uint64_t BlockSeed(uint64_t runSeed, uint64_t block) {
+    // SplitMix64 advances its state by a fixed step per output, so output n is reached directly.
+    uint64_t state = runSeed + block * 0x9e3779b97f4a7c15ull;
+    return SplitMix64(state);
+}
+
 uint64_t ClockSeed() {
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
     const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -55,6 +55,11 @@ private:
     std::array<uint64_t, 4> state_;
 };
 
+// The seed of the generator of block `block` (0, 1, 2, ...) of a run seeded with `runSeed`: output
+// number block + 1 of SplitMix64 started from the run's seed. Each block thus draws from a sequence
+// of its own that depends on the run's seed and the block's number alone.
+uint64_t BlockSeed(uint64_t runSeed, uint64_t block);
+
 // A seed taken from the clock, different from run to run.
 uint64_t ClockSeed();
 

@@ -40,7 +40,7 @@ TEST_F(AutoGameTest, SlotListGrowsOnlyByAppending) {
     EXPECT_EQ(game.SlotCount, 2);
 
     PlayGames(game, 3, rules, GlobalRandom());
-    const int32_t turns = game.Statistics.TurnCounts[0];
+    const int64_t turns = game.Statistics.TurnCounts[0];
     EXPECT_GT(turns, 0);
     SetPlayerStrategy(game, 0, 4);  // changing a strategy keeps the slot's counts
     EXPECT_EQ(game.Statistics.TurnCounts[0], turns);
@@ -160,6 +160,32 @@ TEST_F(AutoGameTest, AGameNobodyCanLoseEndsAfterFiveHundredPassesByPoints) {
     ExpectConsistentStatistics();
 }
 
+TEST_F(AutoGameTest, GamesCutOffAtTheCapOfPassesAreCounted) {
+    struct Case {
+        const char* name;
+        RuleSettings rules;
+        int64_t fewest;  // of 300 games
+        int64_t most;
+    };
+    const Case cases[] = {
+        {"default rules: every game ends by play", RuleSettings{}, 0, 0},
+        {"nobody can lose a point", RuleSettings{.Limit = -1}, 300, 300},
+        // Collections need an excess of at most six, that is a sum of at most 11 from six dice.
+        {"limit 5: almost every game", RuleSettings{.Limit = 5}, 270, 300},
+    };
+    Random rng(5);
+    for (const Case& c : cases) {
+        ClearStatistics(game);
+        AddSlots({0, 1, 2, 3, 4, 5});
+        PlayGames(game, 300, c.rules, rng);
+        EXPECT_GE(game.Statistics.CutOffGames, c.fewest) << c.name;
+        EXPECT_LE(game.Statistics.CutOffGames, c.most) << c.name;
+        ExpectConsistentStatistics();
+    }
+    ClearStatistics(game);
+    EXPECT_EQ(game.Statistics.CutOffGames, 0);
+}
+
 TEST_F(AutoGameTest, AStalledGameRanksTheSlotsByTheirPoints) {
     rules.DiceCount = 2;  // sums 2..12: collections succeed often
     rules.Limit = 1;      // only collections cost points, and the start points outlast 500 passes
@@ -168,7 +194,7 @@ TEST_F(AutoGameTest, AStalledGameRanksTheSlotsByTheirPoints) {
     Random rng(4);
     PlayGame(game, rules, rng);
     const TAutoStatistics& stats = game.Statistics;
-    int32_t place[4] = {};
+    int64_t place[4] = {};
     for (size_t s = 0; s < 4; ++s) {
         EXPECT_EQ(stats.TurnCounts[s], kMaxPasses);
         for (int32_t p = 1; p <= 4; ++p) {

@@ -73,6 +73,30 @@ TEST_F(StatisticsTest, ABrokenHistogramRaisesTheAlarmAndStillMeasures) {
               (std::vector<std::string>{"Hier stimmt was nicht!!!", "Hier stimmt was nicht!!!"}));
 }
 
+TEST_F(StatisticsTest, CountsGoPastTwoToTheThirtyFirst) {
+    constexpr int64_t kLast32 = (int64_t{1} << 31) - 1;  // the largest signed 32-bit count
+    stats.SumHistogram[2][30] = kLast32;
+    stats.CollectHistogram[2][0] = kLast32;
+    stats.TurnCounts[2] = kLast32;
+    stats.PlaceCounts[2][1] = kLast32;
+    stats.GamesPlayed[2] = kLast32;
+    stats.GameCount = kLast32;
+    for (int i = 0; i < 3; ++i) {
+        RecordTurn(stats, 2, 30, 0);
+        RecordDeparture(stats, 2, 1);
+        RecordGameEnd(stats);
+    }
+    for (const int64_t count :
+         {stats.SumHistogram[2][30], stats.CollectHistogram[2][0], stats.TurnCounts[2],
+          stats.PlaceCounts[2][1], stats.GamesPlayed[2], stats.GameCount}) {
+        EXPECT_EQ(count, kLast32 + 3);
+    }
+    EXPECT_DOUBLE_EQ(MeanSum(stats, 2), 30.0);
+    EXPECT_DOUBLE_EQ(PlacePercent(stats, 2, 1), 100.0);
+    EXPECT_DOUBLE_EQ(MeanPlace(stats, 2), 1.0);
+    EXPECT_TRUE(alarms.empty());
+}
+
 TEST_F(StatisticsTest, ClearingZeroesEverything) {
     RecordTurn(stats, 63, 36, 5);
     RecordDeparture(stats, 255, 256);

@@ -86,6 +86,45 @@ TEST_F(NumberReportTest, UsesTheGivenDecimalSeparator) {
     EXPECT_EQ(lines[17], "Anzahl Spiele insgesamt: 4");
 }
 
+TEST_F(NumberReportTest, CountsBeyondThirtyTwoBitsArePrintedWhole) {
+    constexpr int64_t kTurns = int64_t{4400000} * 1000;  // the turns of 4.4 million long games
+    stats.TurnCounts[0] = kTurns;
+    stats.SumHistogram[0] = {};
+    stats.SumHistogram[0][30] = kTurns;
+    stats.CollectHistogram[0] = {};
+    stats.CollectHistogram[0][0] = kTurns;
+    stats.GameCount = stats.GamesPlayed[0] = stats.PlaceCounts[0][1] = int64_t{3} << 31;
+    stats.PlaceCounts[0][2] = 0;
+    const std::vector<std::string> lines = NumberReport(stats, 1, rules);
+    EXPECT_EQ(lines[1], Row(0, {{30, "100"}}));
+    EXPECT_EQ(lines[10], "Anzahl Züge:                4400000000");
+    EXPECT_EQ(lines[11], "Anzahl Spiele:              6442450944");
+    EXPECT_EQ(lines[12], "Siege:                       100.00%");
+    EXPECT_EQ(lines[17], "Anzahl Spiele insgesamt: 6442450944");
+}
+
+TEST_F(NumberReportTest, CutOffGamesGetALineOfTheirOwnWhenThereAreAny) {
+    EXPECT_EQ(CutOffLine(stats), "");
+    stats.CutOffGames = 3;
+    EXPECT_EQ(CutOffLine(stats), "Davon nach 500 Runden abgebrochen: 3");
+    EXPECT_EQ(NumberReport(stats, 2, rules).size(), 18u) << "the table itself keeps its lines";
+}
+
+TEST(NumberReport, SlotRowsOfTwoDigitsStayUnderTheirSums) {
+    auto owned = std::make_unique<TAutoStatistics>();
+    TAutoStatistics& stats = *owned;
+    for (size_t slot = 0; slot < 64; ++slot) {
+        stats.TurnCounts[slot] = stats.SumHistogram[slot][36] = 1;
+    }
+    const std::vector<std::string> lines = NumberReport(stats, 64, RuleSettings{});
+    for (size_t slot : {0u, 9u, 10u, 63u}) {
+        const std::string& row = lines[1 + slot];
+        EXPECT_EQ(row.size(), kReportHeader.size()) << "slot " << slot;
+        EXPECT_EQ(row.substr(0, 8), (slot < 10 ? "      " : "     ") + std::to_string(slot) + " ");
+        EXPECT_EQ(row.substr(row.size() - 3), "100") << "slot " << slot;
+    }
+}
+
 TEST_F(NumberReportTest, WithoutSlotsOnlyTheLabelsAndTheTotal) {
     const std::vector<std::string> lines = NumberReport(stats, 0, rules);
     ASSERT_EQ(lines.size(), 18u);

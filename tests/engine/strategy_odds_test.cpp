@@ -36,17 +36,17 @@ TEST(StrategyOdds, EachKindMatchesItsKnownDistribution) {
             PlayTurn(*game, 0, rules, rng);
         }
         const auto& sums = game->Statistics.SumHistogram[0];
-        double below = 0;
-        double above = 0;
+        int64_t below = 0;
+        int64_t above = 0;
         for (int32_t sum = 0; sum <= 36; ++sum) {
             below += sum < 30 ? sums[static_cast<size_t>(sum)] : 0;
             above += sum > 30 ? sums[static_cast<size_t>(sum)] : 0;
         }
-        const double n = kTurns;
+        const auto share = [](int64_t count) { return static_cast<double>(count) / kTurns; };
         EXPECT_NEAR(MeanSum(game->Statistics, 0), odds.meanSum, 0.012) << "kind " << odds.kind;
-        EXPECT_NEAR(below / n, odds.below, 0.002) << "kind " << odds.kind;
-        EXPECT_NEAR(sums[30] / n, odds.at, 0.002) << "kind " << odds.kind;
-        EXPECT_NEAR(above / n, odds.above, 0.002) << "kind " << odds.kind;
+        EXPECT_NEAR(share(below), odds.below, 0.002) << "kind " << odds.kind;
+        EXPECT_NEAR(share(sums[30]), odds.at, 0.002) << "kind " << odds.kind;
+        EXPECT_NEAR(share(above), odds.above, 0.002) << "kind " << odds.kind;
     }
 }
 

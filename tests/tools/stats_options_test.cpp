@@ -21,6 +21,7 @@ TEST(StatsOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(result.Options.Limit, 30);
     EXPECT_EQ(result.Options.Start, 30);
     EXPECT_FALSE(result.Options.Seed.has_value());
+    EXPECT_FALSE(result.Options.Threads.has_value());
     EXPECT_EQ(result.Options.Format, StatsFormat::kText);
     EXPECT_FALSE(result.Options.Help);
     EXPECT_FALSE(result.Options.Analyse);
@@ -41,9 +42,9 @@ TEST(StatsOptions, ReadsTheAnalysisAndItsRules) {
 }
 
 TEST(StatsOptions, ReadsEveryOptionInBothSpellings) {
-    const StatsParseResult result =
-        Parse({"--games", "0", "--players=5,5,0", "--dice", "1", "--limit=36", "--start", "1000000",
-               "--seed", "18446744073709551615", "--format=json", "--games=2147483647"});
+    const StatsParseResult result = Parse(
+        {"--games", "0", "--players=5,5,0", "--dice", "1", "--limit=36", "--start", "1000000",
+         "--seed", "18446744073709551615", "--format=json", "--games=2147483647", "--threads=256"});
     ASSERT_EQ(result.Error, "");
     EXPECT_EQ(result.Options.Games, 2147483647);
     EXPECT_EQ(result.Options.Players, (std::vector<int32_t>{5, 5, 0}));
@@ -51,6 +52,7 @@ TEST(StatsOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(result.Options.Limit, 36);
     EXPECT_EQ(result.Options.Start, 1000000);
     EXPECT_EQ(result.Options.Seed, 18446744073709551615ull);
+    EXPECT_EQ(result.Options.Threads, 256);
     EXPECT_EQ(result.Options.Format, StatsFormat::kJson);
 
     const std::string sixtyFour = [] {
@@ -88,6 +90,13 @@ TEST(StatsOptions, RejectsBadInputNamingTheOptionAndItsRange) {
          "vandrel-stats: --games: expected a whole number from 0 to 2147483647, got ' 7'"},
         {{"--games"}, "vandrel-stats: --games needs a value: a whole number from 0 to 2147483647"},
         {{"--dice", "7"}, "vandrel-stats: --dice: expected a whole number from 1 to 6, got '7'"},
+        {{"--threads", "0"},
+         "vandrel-stats: --threads: expected a whole number from 1 to 256, got '0'"},
+        {{"--threads=257"},
+         "vandrel-stats: --threads: expected a whole number from 1 to 256, got '257'"},
+        {{"--threads", "two"},
+         "vandrel-stats: --threads: expected a whole number from 1 to 256, got 'two'"},
+        {{"--threads"}, "vandrel-stats: --threads needs a value: a whole number from 1 to 256"},
         {{"--dice", "0"}, "vandrel-stats: --dice: expected a whole number from 1 to 6, got '0'"},
         {{"--limit=0"}, "vandrel-stats: --limit: expected a whole number from 1 to 36, got '0'"},
         {{"--start", "1000001"},

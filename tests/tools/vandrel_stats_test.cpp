@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -62,11 +63,12 @@ TEST(VandrelStats, TextIsTheEighteenLineReportAndRepeatsWithTheSeed) {
 
 TEST(VandrelStats, JsonCarriesTheRunAndEverySlot) {
     const ToolRun run = RunStats(
-        "--games 7 --players 5,0 --dice 4 --limit 20 --start 10 --seed 3 "
+        "--games 7 --players 5,0 --dice 4 --limit 20 --start 10 --seed 3 --threads 2 "
         "--format json");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string& json = run.out;
-    EXPECT_EQ(json.rfind("{\"games\": 7, \"seed\": 3, \"rules\": {\"dice\": 4, \"limit\": 20, "
+    EXPECT_EQ(json.rfind("{\"games\": 7, \"cut_off_games\": 0, \"seed\": 3, \"threads\": 2, "
+                         "\"block_games\": 4096, \"rules\": {\"dice\": 4, \"limit\": 20, "
                          "\"start\": 10}, \"slots\": [{\"slot\": 0, \"strategy\": 5, ",
                          0),
               0u)
@@ -134,6 +136,67 @@ TEST(VandrelStats, AnalyseTakesTheRulesItIsGiven) {
                 NumberAfter(few.out, "expected_turns_suggestion"), 1e-12);
     EXPECT_GT(NumberAfter(more.out, "expected_turns_optimal"),
               NumberAfter(few.out, "expected_turns_optimal"));
+}
+
+TEST(VandrelStats, TheOutputDependsOnTheSeedAloneNotOnTheThreads) {
+    // Three blocks of games, one of them short.
+    const ToolRun one = RunStats("--games 9000 --seed 12 --threads 1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* threads : {"2", "7"}) {
+        const ToolRun many = RunStats(std::string("--games 9000 --seed 12 --threads ") + threads);
+        ASSERT_EQ(many.status, 0) << many.err;
+        EXPECT_EQ(many.out, one.out) << threads << " threads";
+    }
+    const ToolRun allCores = RunStats("--games 9000 --seed 12 --format json");
+    EXPECT_NE(allCores.out.find("\"threads\": " +
+                                std::to_string(std::max(1u, std::thread::hardware_concurrency()))),
+              std::string::npos)
+        << allCores.out.substr(0, 120);
+}
+
+TEST(VandrelStats, GamesCutOffAtTheCapOfPassesAreReported) {
+    // With limit 5 hardly anybody loses a point: nearly every game runs into the cap.
+    const ToolRun text = RunStats("--games 30 --limit 5 --seed 4");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(Lines(text.out), 19u);
+    const size_t line = text.out.find("\nDavon nach 500 Runden abgebrochen: ");
+    ASSERT_NE(line, std::string::npos) << text.out;
+    const int cutOff = std::stoi(text.out.substr(line + 36));
+    EXPECT_GE(cutOff, 25);
+    EXPECT_LE(cutOff, 30);
+
+    const ToolRun json = RunStats("--games 30 --limit 5 --seed 4 --format json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"cut_off_games\": " + std::to_string(cutOff) + ","),
+              std::string::npos)
+        << json.out;
+}
+
+TEST(VandrelStats, ARunFromTheClockNamesItsSeedSoThatItCanBeRepeated) {
+    const ToolRun clock = RunStats("--games 3");
+    ASSERT_EQ(clock.status, 0) << clock.err;
+    EXPECT_EQ(Lines(clock.out), 19u);
+    const size_t line = clock.out.rfind("\nStartwert: ");
+    ASSERT_NE(line, std::string::npos) << clock.out;
+    const std::string seed =
+        clock.out.substr(line + 12, clock.out.find(' ', line + 12) - line - 12);
+    EXPECT_NE(clock.out.find("(--seed " + seed + " wiederholt diesen Lauf)\n", line),
+              std::string::npos)
+        << clock.out;
+
+    const ToolRun again = RunStats("--games 3 --seed " + seed);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, clock.out.substr(0, line + 1)) << "the same run, without the seed line";
+}
+
+TEST(VandrelStats, LostOutputIsAFailureWithOneLineOnStandardError) {
+    for (const char* arguments :
+         {"--games 3 --seed 1", "--games 3 --seed 1 --format json", "--games 3", "--help"}) {
+        const ToolRun run = RunStats(std::string(arguments) + " >/dev/full");
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(Lines(run.err), 1u) << arguments << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("vandrel-stats: cannot write the output: ", 0), 0u) << run.err;
+    }
 }
 
 TEST(VandrelStats, BadInputPrintsOneLineOnStandardErrorAndExitsWithTwo) {

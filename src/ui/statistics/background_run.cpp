@@ -3,8 +3,10 @@
 namespace vandrel {
 
 BackgroundRun::BackgroundRun(TAutoGame& game, int32_t games, const RuleSettings& rules,
-                             uint64_t seed)
-    : game_(game), games_(games), rules_(rules), random_(seed), thread_([this] { Play(); }) {}
+                             uint64_t seed, int32_t threads)
+    : game_(game), games_(games), rules_(rules), seed_(seed), threads_(threads), thread_([this] {
+          Play();
+      }) {}
 
 BackgroundRun::~BackgroundRun() {
     Cancel();
@@ -20,11 +22,7 @@ bool BackgroundRun::WaitFor(std::chrono::milliseconds timeout) {
 
 void BackgroundRun::Play() {
     try {
-        // One game at a time, so that a cancel takes effect between two games.
-        for (int32_t played = 0; played < games_ && !CancelRequested(); ++played) {
-            PlayGame(game_, rules_, random_);
-            played_.store(played + 1, std::memory_order_relaxed);
-        }
+        PlayGamesInBlocks(game_, games_, rules_, seed_, threads_, &control_);
     } catch (...) {
         failed_ = true;
     }

@@ -8,21 +8,23 @@
 #include <thread>
 
 #include "engine/auto_game.h"
-#include "engine/random.h"
+#include "engine/block_run.h"
 #include "engine/rule_settings.h"
 
 namespace vandrel {
 
-// A series of automatic games played on a thread of its own, so that a long series neither
-// freezes the program nor runs without a way out.
+// A series of automatic games played away from the window's thread, on `threads` threads, so
+// that a long series neither freezes the program nor runs without a way out.
 //
-// The run owns copies of the rules and its own generator: the interactive game keeps drawing from
-// the process-wide generator meanwhile. Nobody may read or change the game record until the run
-// has finished; a cancelled run stops after the game in progress, so the statistics hold whole
-// games only, exactly as if fewer games had been asked for.
+// The run owns a copy of the rules and draws from generators derived from its seed: the
+// interactive game keeps drawing from the process-wide generator meanwhile. Nobody may read or
+// change the game record until the run has finished; a cancelled run stops after the blocks of
+// games in flight, so the statistics hold whole blocks only, exactly as if fewer games had been
+// asked for.
 class BackgroundRun {
 public:
-    BackgroundRun(TAutoGame& game, int32_t games, const RuleSettings& rules, uint64_t seed);
+    BackgroundRun(TAutoGame& game, int32_t games, const RuleSettings& rules, uint64_t seed,
+                  int32_t threads);
     ~BackgroundRun();  // cancels and waits for the thread
 
     BackgroundRun(const BackgroundRun&) = delete;
@@ -32,12 +34,15 @@ public:
     bool WaitFor(std::chrono::milliseconds timeout);
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
 
-    // Asks the run to stop after the game in progress.
-    void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
-    bool CancelRequested() const { return cancel_.load(std::memory_order_relaxed); }
+    // Asks the run to stop after the blocks in flight.
+    void Cancel() { control_.Cancel.store(true, std::memory_order_relaxed); }
+    bool CancelRequested() const { return control_.Cancel.load(std::memory_order_relaxed); }
 
     int32_t GamesAsked() const { return games_; }
-    int32_t GamesPlayed() const { return played_.load(std::memory_order_relaxed); }
+    // Never more than GamesAsked().
+    int32_t GamesPlayed() const {
+        return static_cast<int32_t>(control_.GamesPlayed.load(std::memory_order_relaxed));
+    }
 
     // After Finished(): the run ended with an exception instead of its last game.
     bool Failed() const { return failed_; }
@@ -48,10 +53,10 @@ private:
     TAutoGame& game_;
     const int32_t games_;
     const RuleSettings rules_;
-    Random random_;
+    const uint64_t seed_;
+    const int32_t threads_;
 
-    std::atomic<bool> cancel_{false};
-    std::atomic<int32_t> played_{0};
+    RunControl control_;
     std::atomic<bool> finished_{false};
     bool failed_ = false;  // written before finished_ is released
 

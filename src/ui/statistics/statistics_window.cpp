@@ -264,8 +264,8 @@ void StatisticsWindow::ButtonStartClick() {
     TAutoGame& game = AutoGame();
     runSnapshot_ = std::make_unique<TAutoStatistics>(game.Statistics);
     runSnapshotSlots_ = game.SlotCount;
-    // The run draws from a generator of its own, seeded here on the window's thread.
-    run_ = std::make_unique<BackgroundRun>(game, games, Rules, GlobalRandom().Next());
+    // The run's seed is drawn here, on the window's thread; its games depend on it alone.
+    run_ = std::make_unique<BackgroundRun>(game, games, Rules, GlobalRandom().Next(), threads_);
     cursor_ = std::move(cursor);
 
     if (run_->WaitFor(progressDelay_)) {
@@ -352,8 +352,10 @@ void StatisticsWindow::UpdateMemo1() {
     }
     const TAutoGame& game = AutoGame();
     const std::string separator = QLocale().decimalPoint().toStdString();
-    const std::vector<std::string> report =
+    std::vector<std::string> report =
         NumberReport(game.Statistics, game.SlotCount, Rules, separator);
+    // Always written, so that a clear also wipes the line of an earlier run.
+    report.push_back(CutOffLine(game.Statistics));
     for (size_t i = 0; i < report.size(); ++i) {
         const QString line = QString::fromStdString(report[i]);
         if (static_cast<qsizetype>(i) < lines.size()) {

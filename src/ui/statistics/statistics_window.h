@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/auto_statistics.h"
+#include "engine/block_run.h"
 #include "ui/statistics/background_run.h"
 #include "ui/statistics/colour_chooser.h"
 #include "ui/statistics/sum_diagram.h"
@@ -50,6 +51,9 @@ public:
     static constexpr std::chrono::milliseconds kDefaultProgressDelay{250};
 
     bool RunInProgress() const { return run_ != nullptr; }
+
+    // How many threads play a run's games; every core unless set.
+    void SetThreadCount(int32_t threads) { threads_ = threads; }
 
     // The handlers of the window.
     void ButtonStartClick();
@@ -97,6 +101,7 @@ private:
     std::array<ColourShape*, kSlotColourCount> shapeTable_{};
 
     std::chrono::milliseconds progressDelay_ = kDefaultProgressDelay;
+    int32_t threads_ = AllCores();
     std::unique_ptr<BackgroundRun> run_;
     // What the diagram shows while a run writes the statistics: the state before the run.
     std::unique_ptr<TAutoStatistics> runSnapshot_;

@@ -25,12 +25,12 @@ void Line(QPainter& painter, const QColor& colour, int x1, int y1, int x2, int y
 }  // namespace
 
 int BarHeight(const TAutoStatistics& stats, int32_t slot, int32_t sum) {
-    const int32_t turns = stats.TurnCounts[static_cast<size_t>(slot)];
+    const int64_t turns = stats.TurnCounts[static_cast<size_t>(slot)];
     if (turns == 0) {
         return 0;
     }
-    const int32_t count = stats.SumHistogram[static_cast<size_t>(slot)][static_cast<size_t>(sum)];
-    return static_cast<int>(count * 900.0 / turns);
+    const int64_t count = stats.SumHistogram[static_cast<size_t>(slot)][static_cast<size_t>(sum)];
+    return static_cast<int>(static_cast<double>(count) * 900.0 / static_cast<double>(turns));
 }
 
 void DrawSlotBars(QPainter& painter, const QColor& colour, int bottom, const TAutoStatistics& stats,

@@ -29,36 +29,33 @@ class BackgroundRunTest : public QObject {
 private slots:
     void PlaysTheSameGamesAsTheEngineWithItsSeed();
     void NoGamesForZeroOrNegativeCounts();
-    void CancelStopsBetweenGames();
+    void CancelStopsAfterTheBlocksInFlight();
 };
 
 void BackgroundRunTest::PlaysTheSameGamesAsTheEngineWithItsSeed() {
     RuleSettings rules;
     rules.Limit = 28;  // the run keeps its own copy of the rules
+    constexpr int32_t kGames = 2 * kBlockGames + 200;
     auto threaded = SixSlotGame();
     auto direct = SixSlotGame();
     {
-        BackgroundRun run(*threaded, 200, rules, 31337);
+        BackgroundRun run(*threaded, kGames, rules, 31337, 3);
         rules.Limit = 33;
         QVERIFY(run.WaitFor(std::chrono::minutes(1)));
-        QCOMPARE(run.GamesPlayed(), 200);
+        QCOMPARE(run.GamesPlayed(), kGames);
         QVERIFY(!run.Failed());
     }
     rules.Limit = 28;
-    Random random(31337);
-    PlayGames(*direct, 200, rules, random);
+    PlayGamesInBlocks(*direct, kGames, rules, 31337, 1);
 
-    QCOMPARE(threaded->Statistics.GameCount, 200);
-    QCOMPARE(threaded->Statistics.SumHistogram, direct->Statistics.SumHistogram);
-    QCOMPARE(threaded->Statistics.CollectHistogram, direct->Statistics.CollectHistogram);
-    QCOMPARE(threaded->Statistics.PlaceCounts, direct->Statistics.PlaceCounts);
-    QCOMPARE(threaded->Statistics.TurnCounts, direct->Statistics.TurnCounts);
+    QCOMPARE(threaded->Statistics.GameCount, kGames);
+    QVERIFY(threaded->Statistics == direct->Statistics);
 }
 
 void BackgroundRunTest::NoGamesForZeroOrNegativeCounts() {
     for (int32_t games : {0, -4}) {
         auto game = SixSlotGame();
-        BackgroundRun run(*game, games, RuleSettings{}, 1);
+        BackgroundRun run(*game, games, RuleSettings{}, 1, 2);
         QVERIFY(run.WaitFor(std::chrono::minutes(1)));
         QVERIFY(run.Finished());
         QCOMPARE(run.GamesPlayed(), 0);
@@ -66,17 +63,18 @@ void BackgroundRunTest::NoGamesForZeroOrNegativeCounts() {
     }
 }
 
-void BackgroundRunTest::CancelStopsBetweenGames() {
+void BackgroundRunTest::CancelStopsAfterTheBlocksInFlight() {
     auto game = SixSlotGame();
     int32_t seen = 0;
     {
-        BackgroundRun run(*game, std::numeric_limits<int32_t>::max(), RuleSettings{}, 5);
+        BackgroundRun run(*game, std::numeric_limits<int32_t>::max(), RuleSettings{}, 5, 3);
         QVERIFY(!run.WaitFor(std::chrono::milliseconds(20)));
         QTRY_VERIFY((seen = run.GamesPlayed()) > 0);
         run.Cancel();
         QVERIFY(run.WaitFor(std::chrono::minutes(1)));
         QVERIFY(run.GamesPlayed() >= seen);
         QCOMPARE(game->Statistics.GameCount, run.GamesPlayed());
+        QCOMPARE(run.GamesPlayed() % kBlockGames, 0);
     }
     QCOMPARE(WholeGameViolation(game->Statistics, 6), QString());
 }

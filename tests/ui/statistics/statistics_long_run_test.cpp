@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "engine/block_run.h"
 #include "engine/number_report.h"
 #include "statistics_invariants.h"
 #include "window_fixture.h"
@@ -18,9 +19,15 @@ namespace {
 
 const QString kEndless = QString::number(std::numeric_limits<int32_t>::max());
 
-// Starts a run that cannot end on its own, shown with its progress dialog at once.
+// How long a cancelled run may take to finish its blocks in flight: a moment in a normal build,
+// many seconds under ThreadSanitizer on a busy machine.
+constexpr int kBlocksInFlight = 120'000;
+
+// Starts a run that cannot end on its own, shown with its progress dialog at once, on more threads
+// than the machine may have cores.
 void StartEndlessRun(WindowFixture& f) {
     f.window->SetProgressDelay(std::chrono::milliseconds(0));
+    f.window->SetThreadCount(3);
     f.Start(kEndless);
 }
 
@@ -77,7 +84,7 @@ void StatisticsLongRunTest::ALongRunShowsProgressAndKeepsTheProgramResponsive() 
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                       Qt::LeftButton);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
     QVERIFY(!progress->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(f.Diagram() != diagramBefore);
@@ -107,17 +114,19 @@ void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
         QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                           Qt::LeftButton);
     }
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
 
     const TAutoStatistics& stats = AutoGame().Statistics;
     QVERIFY(stats.GameCount > 20 + 50);
     QVERIFY(stats.GameCount < std::numeric_limits<int32_t>::max());
+    // The blocks in flight were played to their end, and every slot played every game.
+    QCOMPARE((stats.GameCount - 20) % kBlockGames, 0);
     QCOMPARE(WholeGameViolation(stats, 6), QString());
     QCOMPARE(f.MemoLines()[17], QStringLiteral("Anzahl Spiele insgesamt: %1").arg(stats.GameCount));
     QVERIFY(f.messages.Messages().empty());
 
     // The window takes new runs after a cancelled one.
-    const int32_t before = stats.GameCount;
+    const int64_t before = stats.GameCount;
     f.window->SetProgressDelay(std::chrono::minutes(10));
     f.Start(QStringLiteral("5"));
     QCOMPARE(AutoGame().Statistics.GameCount, before + 5);
@@ -133,8 +142,8 @@ void StatisticsLongRunTest::ACancelledRunEqualsARunThatAskedForFewerGames() {
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                       Qt::LeftButton);
-    QVERIFY(finished.wait(5000));
-    const int32_t played = AutoGame().Statistics.GameCount;
+    QVERIFY(finished.wait(kBlocksInFlight));
+    const int64_t played = AutoGame().Statistics.GameCount;
     const QStringList cancelled = ReportOf(AutoGame());
 
     // The same generator, asked for exactly that many games.
@@ -159,7 +168,7 @@ void StatisticsLongRunTest::TheWindowStaysOpenWhileARunGoesOn() {
 
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QMetaObject::invokeMethod(f.Child<QDialog>("FormFortschritt"), "reject");
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kBlocksInFlight));
     f.window->reject();
     QVERIFY(!f.window->isVisible());
 }
@@ -172,7 +181,7 @@ void StatisticsLongRunTest::ClosingTheProgramStopsARun() {
 
     f.reset();  // cancels and waits for the game in progress
 
-    const int32_t games = AutoGame().Statistics.GameCount;
+    const int64_t games = AutoGame().Statistics.GameCount;
     QCOMPARE(WholeGameViolation(AutoGame().Statistics, 6), QString());
     QTest::qWait(50);
     QCOMPARE(AutoGame().Statistics.GameCount, games);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/block_run.h"
 #include "engine/number_report.h"
 #include "statistics_invariants.h"
 #include "ui/statistics/game_count_text.h"
@@ -28,8 +29,7 @@ QStringList ReferenceReport(uint64_t seed, int32_t games, const QString& separat
         SetPlayerStrategy(reference, slot, slot);
     }
     Random global(seed);
-    Random run(global.Next());
-    PlayGames(reference, games, Rules, run);
+    PlayGamesInBlocks(reference, games, Rules, global.Next(), 1);
     QStringList lines;
     for (const std::string& line :
          NumberReport(reference.Statistics, 6, Rules, separator.toStdString())) {
@@ -71,6 +71,7 @@ private slots:
     void WithEveryBoxSittingOutOnlyTheTotalGrows();
     void OneSlotWinsAndLosesEveryGame();
     void ClearingEmptiesStatisticsDiagramAndReport();
+    void GamesCutOffAtTheCapOfPassesGetALineUnderTheTotal();
     void BrokenStatisticsRaiseTheAlarmPerMeasure();
 };
 
@@ -241,6 +242,25 @@ void StatisticsRunTest::ClearingEmptiesStatisticsDiagramAndReport() {
                            QStringLiteral("    0.000").repeated(5));
     QCOMPARE(lines[17], QStringLiteral("Anzahl Spiele insgesamt: 0"));
     QVERIFY(f.messages.Messages().empty());
+}
+
+void StatisticsRunTest::GamesCutOffAtTheCapOfPassesGetALineUnderTheTotal() {
+    WindowFixture f;
+    Rules.Limit = 5;  // hardly anybody loses a point: nearly every game runs into the cap
+    f.Start(QStringLiteral("20"));
+
+    const int64_t cutOff = AutoGame().Statistics.CutOffGames;
+    QVERIFY(cutOff >= 15);
+    QCOMPARE(f.MemoLines()[17], QStringLiteral("Anzahl Spiele insgesamt: 20"));
+    QCOMPARE(f.MemoLines()[18],
+             QStringLiteral("Davon nach 500 Runden abgebrochen: %1").arg(cutOff));
+
+    QTest::mouseClick(f.Child<QPushButton>("ButtonClear"), Qt::LeftButton);
+    QCOMPARE(f.MemoLines()[18], QString());
+    Rules = RuleSettings{};
+    f.Start(QStringLiteral("20"));
+    QCOMPARE(AutoGame().Statistics.CutOffGames, 0);
+    QCOMPARE(f.MemoLines()[18], QString());
 }
 
 void StatisticsRunTest::BrokenStatisticsRaiseTheAlarmPerMeasure() {
