@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/config_names.h"
+#include "support/game_fonts.h"
 #include "support/help_file.h"
 #include "support/help_page.h"
 #include "support/program_paths.h"
@@ -22,7 +24,6 @@
 #include "ui/play_panel.h"
 #include "ui/score_sheet.h"
 #include "ui/shape_widget.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 
@@ -31,17 +32,15 @@ namespace {
 constexpr int kStatusBarHeight = 19;
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
-// The smallest outer size is 329 x 480; Qt sizes the inside of the frame, so a typical frame
-// (borders of 8, title bar of 31) is taken off.
-constexpr QSize kMinimumInnerSize{329 - 16, 480 - 39};
-
 }  // namespace
 
 MainWindow::MainWindow(GameContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context) {
     context_.mainWindow = this;
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Vandrel"));
+    // The game's name until the first player's name replaces it by "<name> - Vandrel", the
+    // program's.
+    setWindowTitle(QStringLiteral("Brisel"));
     setWindowIcon(ApplicationIcon());
     setFont(WindowFont());
 
@@ -50,7 +49,7 @@ MainWindow::MainWindow(GameContext& context, QWidget* parent)
 
     // Client area plus the menu bar above it; the status bar is part of the client area.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    setMinimumSize(kMinimumInnerSize);
+    ApplyMinimumOuterSize();
     move(73, 77);
 
     GlobalRandom().Seed(ClockSeed());
@@ -155,6 +154,25 @@ void MainWindow::HighscoreLoeschen1Click() {
 
 void MainWindow::Hilfe1Execute() {
     ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
+}
+
+void MainWindow::ApplyMinimumOuterSize() {
+    // Qt sizes the inside of the frame; the frame is known only once the window manager has
+    // framed the window, so the inner minimum follows it.
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize inner(kMinimumOuterSize.width() - frame.left() - frame.right(),
+                      kMinimumOuterSize.height() - frame.top() - frame.bottom());
+    if (minimumSize() != inner) {
+        setMinimumSize(inner);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+        ApplyMinimumOuterSize();
+    }
+    return handled;
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -31,6 +31,8 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr QSize kClientSize{432, 577};
+    // The smallest size of the whole window, frame and title bar included.
+    static constexpr QSize kMinimumOuterSize{329, 480};
 
     // Creating the window seeds the dice, opens the names file, writes the help page if it is
     // missing and starts seat 0's game.
@@ -65,10 +67,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateClientArea();
     void CreateCommands();
+    void ApplyMinimumOuterSize();
     // A name that cannot be stored has been reported by the names file; the mode is switched
     // all the same, so the result is not needed.
     void SetPlayerName(PlayPanel& panel, const char* key, const char* defaultName);

@@ -44,7 +44,8 @@ private slots:
     void aFirstStartKeepsTheDesignCaption() {
         GameFixture game;
         QCOMPARE(game.main->objectName(), QStringLiteral("TForm1"));
-        QCOMPARE(game.main->windowTitle(), QStringLiteral("Vandrel"));
+        // The game's name; the program's name follows a player's name.
+        QCOMPARE(game.main->windowTitle(), QStringLiteral("Brisel"));
         QCOMPARE(game.Panel().EditName->text(), QStringLiteral("Spieler 1"));
         QVERIFY(game.Sheet().Cell(1, 0).isEmpty());
         QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
@@ -102,7 +103,7 @@ private slots:
         };
         const std::vector<Command> commands = {
             {"Neu1", "&Neu", "Neu", "Neues Spiel starten", QKeySequence("Ctrl+N"), true},
-            {"FileExit1", "&Beenden", "Beenden", "Vandrel beenden", {}, true},
+            {"FileExit1", "&Beenden", "Beenden", "Brisel beenden", {}, true},
             {"Beenden1", "&Beenden", "Beenden", "Programm beenden", {}, true},
             {"ActionSpieler1", "&Ein Spieler", "Ein Spieler", "Spiel mit einem Spieler",
              QKeySequence("F3"), true},
@@ -123,7 +124,7 @@ private slots:
              "Der Computer spielt automatisch und erzeugt eine Statistik",
              {},
              false},
-            {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Vandrel im Webbrowser anzeigen",
+            {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Brisel im Webbrowser anzeigen",
              QKeySequence("F1"), true},
             {"HelpAbout1",
              "&Info...",
@@ -208,6 +209,65 @@ private slots:
         game.main->resize(game.main->width() + 100, game.main->height() + 40);
         QTRY_COMPARE(game.Panel().geometry(), QRect(378, 27, 147, 567));
         QCOMPARE(game.Sheet().geometry(), QRect(13, 43, 354, 544));
+    }
+
+    void theSmallestWindowKeepsThePanelWhole() {
+        GameFixture game;
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        game.main->resize(1, 1);
+        // Frame included.
+        QTRY_COMPARE(game.main->frameGeometry().size(), QSize(329, 480));
+        // Every control of the panel lies inside the visible client area.
+        const QRect client(game.main->centralWidget()->mapTo(game.main.get(), QPoint(0, 0)),
+                           game.main->centralWidget()->size());
+        for (QWidget* control : game.Panel().findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&game.Panel()) || control->objectName().isEmpty()) {
+                continue;
+            }
+            const QRect place(control->mapTo(game.main.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(client.contains(place), qPrintable(control->objectName()));
+        }
+    }
+
+    void commandKeysWorkFromTheOpponentWindow() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.main->show();
+        game.opponent->show();
+        game.opponent->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.opponent));
+        QTest::keyClick(game.opponent, Qt::Key_F11);
+        QCOMPARE(game.modalDialogs, QStringList{"THighForm"});
+        QTest::keyClick(game.OpponentPanel().EditName, Qt::Key_F3);
+        QCOMPARE(Rules.PlayerCount, 1);
+        QVERIFY(!game.opponent->isVisible());
+    }
+
+    void ctrlDelInTheNameFieldClearsTheHighscore() {
+        GameFixture game;
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        QLineEdit& name = *game.Panel().EditName;
+        name.setFocus();
+        name.setCursorPosition(0);
+        game.messages.scriptedAnswers = {false, true};
+        QTest::keyClick(&name, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(game.MessageTexts(),
+                 QStringList{"Sollen alle Einträge aus dem Highscore unwiederbringlich gelöscht "
+                             "werden?"});
+        QCOMPARE(name.text(), QStringLiteral("Spieler 1"));
+        // Answered with Yes, the list is emptied.
+        game.nameToType = QStringLiteral("Emil");
+        QVERIFY(game.highscores->InsertScore(5));
+        QCOMPARE(game.highscores->Table().NamesColumn().first().trimmed(), QStringLiteral("Emil"));
+        QTest::keyClick(&name, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(game.MessageTexts().size(), 2);
+        QCOMPARE(name.text(), QStringLiteral("Spieler 1"));
+        QVERIFY(!game.highscores->Table().NamesColumn().join(' ').contains("Emil"));
+        // Keys that are no command still edit the name.
+        QTest::keyClick(&name, Qt::Key_Delete);
+        QCOMPARE(name.text(), QStringLiteral("pieler 1"));
     }
 
     void helpHighscoreAndExitCommandsWork() {
