@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
@@ -30,6 +31,7 @@ namespace vandrel {
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+constexpr int kPanelBottomMargin = 4;
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
 }  // namespace
@@ -90,9 +92,25 @@ void MainWindow::CreateClientArea() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     client_->Place(*StringGrid1, {13, 43, 254, 504}, kAllEdges);
 
-    Frame1 = new PlayPanel(context_, client_);
+    // The panel stands in a scroller that takes in the gap beside it and the window's margin. A
+    // window made lower than the panel's controls reach (the smallest size under a tall title
+    // bar) shows a scroll bar there, so that every control stays reachable; otherwise the
+    // scroller is not seen and the panel stands where it was designed.
+    PanelScroller = new QScrollArea(client_);
+    PanelScroller->setObjectName(QStringLiteral("PanelScroller"));
+    PanelScroller->setFrameShape(QFrame::NoFrame);
+    PanelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelScroller->setWidgetResizable(true);
+    PanelScroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // 7 pixels on either side of the panel: room for a scroll bar without narrowing the panel.
+    PanelScroller->viewport()->setAutoFillBackground(false);
+    client_->Place(*PanelScroller, {271, 27, 161, 527},
+                   Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    Frame1 = new PlayPanel(context_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    client_->Place(*Frame1, {278, 27, 147, 527}, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    Frame1->setFixedWidth(147);
+    Frame1->setMinimumHeight(Frame1->childrenRect().bottom() + 1 + kPanelBottomMargin);
+    PanelScroller->setWidget(Frame1);
     ApplyHint(*Frame1->ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
     ApplyHint(*Frame1->ButtonBerechne,
               QStringLiteral("Den Computer einen Vorschlag machen lassen"));

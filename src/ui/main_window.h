@@ -12,6 +12,7 @@
 class QAction;
 class QActionGroup;
 class QPlainTextEdit;
+class QScrollArea;
 class QStatusBar;
 class QToolBar;
 
@@ -88,6 +89,7 @@ private:
     ShapeWidget* Shape2 = nullptr;
     ScoreSheet* StringGrid1 = nullptr;
     PlayPanel* Frame1 = nullptr;
+    QScrollArea* PanelScroller = nullptr;
     QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
 };

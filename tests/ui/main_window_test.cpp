@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -202,32 +204,52 @@ private slots:
         const QWidget* client = game.main->centralWidget();
         QCOMPARE(client->height() + game.main->statusBar()->height(), 577);
         QCOMPARE(client->width(), 432);
-        QCOMPARE(game.Panel().geometry(), QRect(278, 27, 147, 527));
+        const auto panelPlace = [&game, client] {
+            return QRect(game.Panel().mapTo(client, QPoint(0, 0)), game.Panel().size());
+        };
+        QCOMPARE(panelPlace(), QRect(278, 27, 147, 527));
         QCOMPARE(game.Sheet().geometry(), QRect(13, 43, 254, 504));
         QCOMPARE(game.main->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->height(), 30);
 
         game.main->resize(game.main->width() + 100, game.main->height() + 40);
-        QTRY_COMPARE(game.Panel().geometry(), QRect(378, 27, 147, 567));
+        QTRY_COMPARE(panelPlace(), QRect(378, 27, 147, 567));
         QCOMPARE(game.Sheet().geometry(), QRect(13, 43, 354, 544));
     }
 
-    void theSmallestWindowKeepsThePanelWhole() {
+    void theSmallestWindowKeepsEveryPanelControlReachable() {
         GameFixture game;
         game.main->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
         game.main->resize(1, 1);
         // Frame included.
         QTRY_COMPARE(game.main->frameGeometry().size(), QSize(329, 480));
-        // Every control of the panel lies inside the visible client area.
-        const QRect client(game.main->centralWidget()->mapTo(game.main.get(), QPoint(0, 0)),
-                           game.main->centralWidget()->size());
-        for (QWidget* control : game.Panel().findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(&game.Panel()) || control->objectName().isEmpty()) {
-                continue;
+        auto* scroller = game.main->findChild<QScrollArea*>(QStringLiteral("PanelScroller"));
+        QVERIFY(scroller != nullptr);
+        const auto everyControlReachable = [&game, scroller]() -> QString {
+            for (QWidget* control : game.Panel().findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(&game.Panel()) || control->objectName().isEmpty()) {
+                    continue;
+                }
+                // What Tab does on the way to the control (Qt shows a line edit's cursor only,
+                // so the whole control is asked for).
+                const QRect whole(control->mapTo(&game.Panel(), QPoint(0, 0)), control->size());
+                scroller->ensureVisible(whole.center().x(), whole.center().y(),
+                                        whole.width() / 2 + 1, whole.height() / 2 + 1);
+                const QRect place(control->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                  control->size());
+                if (!scroller->viewport()->rect().contains(place)) {
+                    return control->objectName();
+                }
             }
-            const QRect place(control->mapTo(game.main.get(), QPoint(0, 0)), control->size());
-            QVERIFY2(client.contains(place), qPrintable(control->objectName()));
-        }
+            return {};
+        };
+        QCOMPARE(everyControlReachable(), QString());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        // Under a title bar as tall as a desktop's, less is left: the panel scrolls.
+        game.main->setMinimumSize(0, 0);
+        game.main->resize(329, 480 - 40);
+        QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(everyControlReachable(), QString());
     }
 
     void commandKeysWorkFromTheOpponentWindow() {
