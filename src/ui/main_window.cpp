@@ -31,7 +31,7 @@ namespace vandrel {
 namespace {
 
 constexpr int kStatusBarHeight = 19;
-constexpr int kPanelBottomMargin = 4;
+constexpr int kPanelBottomMargin = 4;  // below the panel's lowest control when it scrolls
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
 }  // namespace
@@ -106,7 +106,8 @@ void MainWindow::CreateClientArea() {
     PanelScroller->viewport()->setAutoFillBackground(false);
     client_->Place(*PanelScroller, {271, 27, 161, 527},
                    Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-    Frame1 = new PlayPanel(context_);
+    // Made in the window, so that its controls take their sizes in the window's font.
+    Frame1 = new PlayPanel(context_, client_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFixedWidth(147);
     Frame1->setMinimumHeight(Frame1->childrenRect().bottom() + 1 + kPanelBottomMargin);
