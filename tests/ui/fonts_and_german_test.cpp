@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "game_fixture.h"
@@ -34,15 +33,16 @@ QString Plain(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// Runs the action while a message box of the service is open: reads its buttons, then answers
-// with the key.
+// Answers the next message box of the service with a key, once it is open, and keeps what it
+// showed.
 struct BoxAnswer {
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer poll;
 
     void AnswerNextBox(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [this, poll, key, modifiers] {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, key, modifiers] {
             QMessageBox* box = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) {
@@ -50,9 +50,9 @@ struct BoxAnswer {
                 }
             }
             if (box == nullptr) {
-                QTimer::singleShot(10, *poll);
                 return;
             }
+            poll.stop();
             icon = box->icon();
             for (QAbstractButton* button : box->buttons()) {
                 buttons.append(button->text());
@@ -64,8 +64,8 @@ struct BoxAnswer {
                 return;
             }
             QTest::keyClick(box, key, modifiers);
-        };
-        QTimer::singleShot(0, *poll);
+        });
+        poll.start();
     }
 };
 
@@ -107,8 +107,8 @@ private slots:
         }
         QVERIFY(!WritesLatin(QFont(dingbats.first())));
         QVERIFY(!DrawsLatinText(QFont(dingbats.first())));
-        const QFont chosen = ReadableFont({dingbats.first(), QStringLiteral("Papyrus")},
-                                          QFont::Fantasy, 16, true);
+        const QFont chosen =
+            ReadableFont({dingbats.first(), QStringLiteral("Papyrus")}, QFont::Fantasy, 16, true);
         QVERIFY2(WritesLatin(chosen), qPrintable(QFontInfo(chosen).family()));
         QCOMPARE(QFontInfo(chosen).pixelSize(), 16);
         QVERIFY(QFontInfo(chosen).bold());
