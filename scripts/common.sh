@@ -8,6 +8,10 @@ VANDREL_BUILD=${VANDREL_BUILD:-$VANDREL_ROOT/build}
 VANDREL_PACKAGES=(
     g++ cmake ninja-build
     qt6-base-dev fonts-dejavu-core
+    # The fonts the windows are laid out for (Wine's Tahoma and MS Sans Serif, Liberation Mono
+    # for Courier New), Qt's German texts, and the URW fonts whose dingbat face the font tests
+    # must see passed over.
+    fonts-wine fonts-liberation2 qt6-translations-l10n fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
     desktop-file-utils appstream groff-base dpkg-dev

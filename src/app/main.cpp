@@ -6,7 +6,9 @@
 
 #include "engine/expected_sum.h"
 #include "engine/rule_settings.h"
+#include "support/game_fonts.h"
 #include "support/program_paths.h"
+#include "support/qt_german.h"
 #include "support/shell_service.h"
 #include "support/widgets/message_box_service.h"
 #include "ui/command_icons.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     vandrel::ExpectedSums();
 
     QApplication app(argc, argv);
+    vandrel::InstallQtGermanTranslation();
+    vandrel::LoadWineFonts();
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setWindowIcon(vandrel::ApplicationIcon());
     // The desktop finds the entry and icon of the running window by this name (Wayland app id).

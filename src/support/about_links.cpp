@@ -4,8 +4,8 @@
 
 namespace vandrel {
 
-void OpenMailClient(ShellService& shell, MessageService& messages) {
-    const QString address = QStringLiteral("mailto:") + QLatin1String(kAuthorMailAddress);
+void OpenMailClient(const QString& mailAddress, ShellService& shell, MessageService& messages) {
+    const QString address = QStringLiteral("mailto:") + mailAddress;
     const int result = shell.Open(address);
     if (!ShellSucceeded(result)) {
         messages.ShowInformation(

@@ -7,9 +7,9 @@
 
 namespace vandrel {
 
-// Opens the mail program for a new message to the author. When that fails, an information box
-// names the "mailto:" address and the error code.
-void OpenMailClient(ShellService& shell, MessageService& messages);
+// Opens the mail program for a new message to the mail address. When that fails, an information
+// box names the "mailto:" address and the error code.
+void OpenMailClient(const QString& mailAddress, ShellService& shell, MessageService& messages);
 
 // The address with the author's former web site prefix (its first occurrence, in any case)
 // replaced by the current one.

@@ -6,8 +6,17 @@ namespace vandrel {
 
 namespace {
 
-QString Link(const char* address, const QString& text) {
-    return QStringLiteral("<a href=\"") + QLatin1String(address) + QStringLiteral("\">") + text +
+constexpr char kRulesAnchor[] = "regeln";
+constexpr char kPerfectPlayAnchor[] = "perfekt";
+
+// The game has no pages of its own on the web: its links lead to the sections of this page.
+QString Link(const char* anchor, const QString& text) {
+    return QStringLiteral("<a href=\"#") + QLatin1String(anchor) + QStringLiteral("\">") + text +
+           QStringLiteral("</a>");
+}
+
+QString Target(const char* anchor, const QString& text) {
+    return QStringLiteral("<a name=\"") + QLatin1String(anchor) + QStringLiteral("\">") + text +
            QStringLiteral("</a>");
 }
 
@@ -22,7 +31,7 @@ QStringList HelpPageLines() {
         QStringLiteral("<head>"),
         QStringLiteral(
             "   <meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"),
-        QStringLiteral("   <meta name=\"GENERATOR\" content=\"") + game + QStringLiteral(" 1.0\">"),
+        QStringLiteral("   <meta name=\"GENERATOR\" content=\"Vandrel 1.0\">"),
         QStringLiteral("   <meta name=\"Author\" content=\"") + QLatin1String(kAuthorLine) +
             QStringLiteral("\">"),
         QStringLiteral("   <meta name=\"description\" content=\"Hilfe zu ") + game +
@@ -34,7 +43,8 @@ QStringList HelpPageLines() {
         QStringLiteral("<center>"),
         QStringLiteral("<h1>") + game + QStringLiteral("</h1>"),
         QStringLiteral("</center>"),
-        QStringLiteral("<h2>Worum es geht</h2>"),
+        QStringLiteral("<h2>") + Target(kRulesAnchor, QStringLiteral("Worum es geht")) +
+            QStringLiteral("</h2>"),
         QStringLiteral("<p>") + game +
             QStringLiteral(" ist ein Würfelspiel für einen oder zwei Spieler. Jeder beginnt "
                            "(in der Grundeinstellung) mit 30 Punkten und würfelt, um sie möglichst "
@@ -77,6 +87,11 @@ QStringList HelpPageLines() {
                        "&quot;Vorschlag&quot; lässt Dich jederzeit fragen, welche Würfel der "
                        "Computer herausnehmen würde. Limit, Startpunkte, Zahl der Würfe und "
                        "Zahl der Würfel lassen sich in den Vorgaben ändern.</p>"),
+        QStringLiteral("<h2>") + Target(kPerfectPlayAnchor, QStringLiteral("Das perfekte Spiel")) +
+            QStringLiteral("</h2>"),
+        QStringLiteral("<p>&quot;Vorschlag&quot; entscheidet wie die stärkste "
+                       "Computerstrategie: Er behält die Würfel, mit denen die erwartete "
+                       "Augensumme am höchsten ist.</p>"),
         QStringLiteral("<h2>Bestenliste und Statistik</h2>"),
         QStringLiteral("<p>Wer ausscheidet, kommt mit der Zahl seiner überstandenen Züge in "
                        "die Bestenliste der zehn besten Ergebnisse (F11). In der Statistik "
@@ -84,9 +99,10 @@ QStringList HelpPageLines() {
                        "gegeneinander und zeigen, wie ihre Augensummen verteilt sind.</p>"),
         QStringLiteral("<p>"),
         QStringLiteral("Links zu ") + game + QStringLiteral(":"),
-        newLine + Link(kRulesPageAddress, QStringLiteral("Spielregeln")),
-        newLine + Link(kPublisherPageAddress, game + QStringLiteral(" bei Harlund")),
-        newLine + QStringLiteral("<a href=\"") + QLatin1String(kPerfectPlayPageAddress) +
+        newLine + Link(kRulesAnchor, QStringLiteral("Spielregeln")),
+        // The publisher has no page for the game: its name stands without a link.
+        newLine + game + QStringLiteral(" bei Harlund"),
+        newLine + QStringLiteral("<a href=\"#") + QLatin1String(kPerfectPlayAnchor) +
             QStringLiteral("\">&Uuml;ber das perfekte"),
         game + QStringLiteral("spiel</a>"),
         newLine,

@@ -2,20 +2,15 @@
 
 namespace vandrel {
 
-// The project's own names and addresses, shown in the About box and the help page. They stand on
-// a domain reserved for examples until the project has real ones.
+// The project's own names and addresses, shown in the About box. The project has no web page and
+// no mail address of its own: while they are empty, the About box leaves those links out rather
+// than point anywhere.
 inline constexpr char kAuthorLine[] = "Das Vandrel-Team, 2026";
-inline constexpr char kAuthorMailAddress[] = "vandrel@example.org";
-inline constexpr char kProgramWebAddress[] = "https://www.example.org/vandrel/";
+inline constexpr char kAuthorMailAddress[] = "";
+inline constexpr char kProgramWebAddress[] = "";
 
 // Links that still point to the author's former web site are sent to the current one.
 inline constexpr char kFormerWebSitePrefix[] = "http://www.example.net/harlund/";
 inline constexpr char kCurrentWebSitePrefix[] = "https://www.example.org/";
-
-// The outside pages the help page links to.
-inline constexpr char kRulesPageAddress[] = "https://www.example.org/vandrel/spielregeln.html";
-inline constexpr char kPublisherPageAddress[] = "https://www.example.org/vandrel/";
-inline constexpr char kPerfectPlayPageAddress[] =
-    "https://www.example.org/vandrel/perfektes-spiel.html";
 
 }  // namespace vandrel

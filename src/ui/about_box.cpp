@@ -5,14 +5,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
 
 #include "support/about_links.h"
+#include "support/game_fonts.h"
 #include "support/project_info.h"
 #include "ui/centre_on_screen.h"
 #include "ui/command_icons.h"
 #include "ui/game_context.h"
 #include "ui/link_label.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 
@@ -66,18 +67,16 @@ void AboutBox::CreateControls() {
     LabelAutor = MakeBlackLabel(QString::fromUtf8(kAuthorLine), "LabelAutor", {72, 35}, Panel1);
     LabelAutor->setMinimumWidth(167);
 
-    LabelWWW = new LinkLabel(QString::fromUtf8(kProgramWebAddress), Panel1);
+    LabelWWW = new LinkLabel(QString(), Panel1);
     LabelWWW->setObjectName(QStringLiteral("LabelWWW"));
     LabelWWW->move(72, 61);
-    LabelWWW->adjustSize();
-    LabelWWW->setMinimumWidth(199);
     connect(LabelWWW, &LinkLabel::clicked, this, &AboutBox::LabelWWWClick);
 
-    LabelMail = new LinkLabel(QString::fromUtf8(kAuthorMailAddress), Panel1);
+    LabelMail = new LinkLabel(QString(), Panel1);
     LabelMail->setObjectName(QStringLiteral("LabelMail"));
     LabelMail->move(72, 88);
-    LabelMail->adjustSize();
     connect(LabelMail, &LinkLabel::clicked, this, &AboutBox::LabelMailClick);
+    SetAddresses(QString::fromUtf8(kProgramWebAddress), QString::fromUtf8(kAuthorMailAddress));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -101,12 +100,22 @@ void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void AboutBox::SetAddresses(const QString& webAddress, const QString& mailAddress) {
+    LabelWWW->setText(webAddress);
+    LabelWWW->adjustSize();
+    LabelWWW->resize(std::max(LabelWWW->width(), 199), LabelWWW->height());
+    LabelWWW->setVisible(!webAddress.isEmpty());
+    LabelMail->setText(mailAddress);
+    LabelMail->adjustSize();
+    LabelMail->setVisible(!mailAddress.isEmpty());
+}
+
 void AboutBox::LabelWWWClick() {
-    OpenWebPage(QString::fromUtf8(kProgramWebAddress), context_.shell, context_.messages);
+    OpenWebPage(LabelWWW->text(), context_.shell, context_.messages);
 }
 
 void AboutBox::LabelMailClick() {
-    OpenMailClient(context_.shell, context_.messages);
+    OpenMailClient(LabelMail->text(), context_.shell, context_.messages);
 }
 
 }  // namespace vandrel

@@ -12,7 +12,7 @@ class GameContext;
 class LinkLabel;
 
 // "Info": the program's name and version, the author line, and links to the program's web
-// page and to the author's mail address.
+// page and to the author's mail address where the project has them.
 class AboutBox : public QDialog {
     Q_OBJECT
 
@@ -24,6 +24,9 @@ public:
 
     void LabelWWWClick();
     void LabelMailClick();
+
+    // Shows the links to these addresses; an empty address leaves its link out.
+    void SetAddresses(const QString& webAddress, const QString& mailAddress);
 
     QFrame* Panel1;
     QLabel* ProgramIcon;

@@ -11,13 +11,13 @@
 #include <QToolButton>
 
 #include "engine/rule_settings.h"
+#include "support/game_fonts.h"
 #include "ui/command_icons.h"
 #include "ui/game_context.h"
 #include "ui/highscore_window.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
 #include "ui/timer_speed.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 

@@ -6,9 +6,9 @@
 #include <QToolTip>
 #include <cstdlib>
 
+#include "support/game_fonts.h"
 #include "ui/game_context.h"
 #include "ui/name_entry_dialog.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 
@@ -28,11 +28,7 @@ QLabel* MakeListLabel(const char* name, QRect geometry, Qt::Alignment alignment,
     colours.setColor(QPalette::Window, QColor(128, 0, 0));
     colours.setColor(QPalette::WindowText, Qt::yellow);
     label->setPalette(colours);
-    QFont font(QStringLiteral("Papyrus"));
-    font.setStyleHint(QFont::Fantasy);
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(HighscoreFont());
     return label;
 }
 

@@ -5,12 +5,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/config_names.h"
+#include "support/game_fonts.h"
 #include "support/help_file.h"
 #include "support/help_page.h"
 #include "support/program_paths.h"
@@ -22,18 +25,14 @@
 #include "ui/play_panel.h"
 #include "ui/score_sheet.h"
 #include "ui/shape_widget.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+constexpr int kPanelBottomMargin = 4;  // below the panel's lowest control when it scrolls
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
-
-// The smallest outer size is 329 x 480; Qt sizes the inside of the frame, so a typical frame
-// (borders of 8, title bar of 31) is taken off.
-constexpr QSize kMinimumInnerSize{329 - 16, 480 - 39};
 
 }  // namespace
 
@@ -41,7 +40,9 @@ MainWindow::MainWindow(GameContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context) {
     context_.mainWindow = this;
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Vandrel"));
+    // The game's name until the first player's name replaces it by "<name> - Vandrel", the
+    // program's.
+    setWindowTitle(QStringLiteral("Brisel"));
     setWindowIcon(ApplicationIcon());
     setFont(WindowFont());
 
@@ -50,7 +51,7 @@ MainWindow::MainWindow(GameContext& context, QWidget* parent)
 
     // Client area plus the menu bar above it; the status bar is part of the client area.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    setMinimumSize(kMinimumInnerSize);
+    ApplyMinimumOuterSize();
     move(73, 77);
 
     GlobalRandom().Seed(ClockSeed());
@@ -91,9 +92,26 @@ void MainWindow::CreateClientArea() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     client_->Place(*StringGrid1, {13, 43, 254, 504}, kAllEdges);
 
+    // The panel stands in a scroller that takes in the gap beside it and the window's margin. A
+    // window made lower than the panel's controls reach (the smallest size under a tall title
+    // bar) shows a scroll bar there, so that every control stays reachable; otherwise the
+    // scroller is not seen and the panel stands where it was designed.
+    PanelScroller = new QScrollArea(client_);
+    PanelScroller->setObjectName(QStringLiteral("PanelScroller"));
+    PanelScroller->setFrameShape(QFrame::NoFrame);
+    PanelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelScroller->setWidgetResizable(true);
+    PanelScroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // 7 pixels on either side of the panel: room for a scroll bar without narrowing the panel.
+    PanelScroller->viewport()->setAutoFillBackground(false);
+    client_->Place(*PanelScroller, {271, 27, 161, 527},
+                   Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    // Made in the window, so that its controls take their sizes in the window's font.
     Frame1 = new PlayPanel(context_, client_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    client_->Place(*Frame1, {278, 27, 147, 527}, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    Frame1->setFixedWidth(147);
+    Frame1->setMinimumHeight(Frame1->childrenRect().bottom() + 1 + kPanelBottomMargin);
+    PanelScroller->setWidget(Frame1);
     ApplyHint(*Frame1->ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
     ApplyHint(*Frame1->ButtonBerechne,
               QStringLiteral("Den Computer einen Vorschlag machen lassen"));
@@ -155,6 +173,25 @@ void MainWindow::HighscoreLoeschen1Click() {
 
 void MainWindow::Hilfe1Execute() {
     ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
+}
+
+void MainWindow::ApplyMinimumOuterSize() {
+    // Qt sizes the inside of the frame; the frame is known only once the window manager has
+    // framed the window, so the inner minimum follows it.
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize inner(kMinimumOuterSize.width() - frame.left() - frame.right(),
+                      kMinimumOuterSize.height() - frame.top() - frame.bottom());
+    if (minimumSize() != inner) {
+        setMinimumSize(inner);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+        ApplyMinimumOuterSize();
+    }
+    return handled;
 }
 
 void MainWindow::changeEvent(QEvent* event) {

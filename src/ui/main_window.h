@@ -12,6 +12,7 @@
 class QAction;
 class QActionGroup;
 class QPlainTextEdit;
+class QScrollArea;
 class QStatusBar;
 class QToolBar;
 
@@ -31,6 +32,8 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr QSize kClientSize{432, 577};
+    // The smallest size of the whole window, frame and title bar included.
+    static constexpr QSize kMinimumOuterSize{329, 480};
 
     // Creating the window seeds the dice, opens the names file, writes the help page if it is
     // missing and starts seat 0's game.
@@ -65,10 +68,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateClientArea();
     void CreateCommands();
+    void ApplyMinimumOuterSize();
     // A name that cannot be stored has been reported by the names file; the mode is switched
     // all the same, so the result is not needed.
     void SetPlayerName(PlayPanel& panel, const char* key, const char* defaultName);
@@ -84,6 +89,7 @@ private:
     ShapeWidget* Shape2 = nullptr;
     ScoreSheet* StringGrid1 = nullptr;
     PlayPanel* Frame1 = nullptr;
+    QScrollArea* PanelScroller = nullptr;
     QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ui/command_icons.h"
+#include "ui/command_keys.h"
 #include "ui/hint_text.h"
 #include "ui/main_window.h"
 
@@ -45,7 +46,7 @@ void MainWindow::CreateCommands() {
         CommandIcon::NewGame);
     connect(neu, &QAction::triggered, this, &MainWindow::FileNewAlleExecute);
 
-    QAction* exit = MakeAction(*this, {"FileExit1", "&Beenden", "Beenden|Vandrel beenden", {}},
+    QAction* exit = MakeAction(*this, {"FileExit1", "&Beenden", "Beenden|Brisel beenden", {}},
                                CommandIcon::Exit);
     connect(exit, &QAction::triggered, this, &MainWindow::FileExit1Execute);
     // The menu item has a status bar text of its own.
@@ -112,12 +113,12 @@ void MainWindow::CreateCommands() {
     // The help command is reached by its shortcut alone: its toolbar button and menu item exist
     // but are hidden.
     QAction* help = MakeAction(*this,
-                               {"Hilfe1", "&Hilfe", "Hilfe|Hilfe zu Vandrel im Webbrowser anzeigen",
+                               {"Hilfe1", "&Hilfe", "Hilfe|Hilfe zu Brisel im Webbrowser anzeigen",
                                 QKeySequence(Qt::Key_F1)},
                                CommandIcon::Help);
     connect(help, &QAction::triggered, this, &MainWindow::Hilfe1Execute);
     QAction* hiddenHelp = MakeAction(
-        *this, {"HilfeEintrag1", "&Hilfe", "Hilfe|Hilfe zu Vandrel im Webbrowser anzeigen", {}},
+        *this, {"HilfeEintrag1", "&Hilfe", "Hilfe|Hilfe zu Brisel im Webbrowser anzeigen", {}},
         CommandIcon::Help);
     hiddenHelp->setVisible(false);
     connect(hiddenHelp, &QAction::triggered, this, &MainWindow::Hilfe1Execute);
@@ -174,6 +175,8 @@ void MainWindow::CreateCommands() {
     ToolBar1->addSeparator();
     ToolBar1->addAction(hiddenHelp);
     ToolBar1->addAction(about);
+
+    MakeCommandKeysGameWide(*this);
 }
 
 }  // namespace vandrel

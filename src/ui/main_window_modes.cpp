@@ -40,6 +40,7 @@ void MainWindow::FileNewAlleExecute() {
     activateWindow();
     setFocus();
     StringGrid1->SetRowCount(ScoreSheet::kDesignRowCount);
+    StringGrid1->ShowFirstRow();
 }
 
 void MainWindow::ToolButtonSpieler1Click() {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "support/game_fonts.h"
 #include "ui/game_context.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 

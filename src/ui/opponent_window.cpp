@@ -6,25 +6,16 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/rule_settings.h"
+#include "support/game_fonts.h"
 #include "ui/game_context.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
 #include "ui/timer_speed.h"
 
 namespace vandrel {
-
-namespace {
-
-QFont OpponentFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
-}  // namespace
 
 OpponentWindow::OpponentWindow(GameContext& context, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -33,7 +24,7 @@ OpponentWindow::OpponentWindow(GameContext& context, QWidget* parent)
     context_.opponentWindow = this;
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Vandrel"));
-    setFont(OpponentFont());
+    setFont(TahomaFont(11));
     setFixedSize(kClientSize);
     move(549, 77);
     CreateControls();
@@ -56,9 +47,13 @@ void OpponentWindow::CreateControls() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(1, 2, 147, 411);
     // Moved left, the label also gets the room up to the panel's edge: "Würfel rausgenommen" is
-    // wider than the main panel's label.
-    Frame1->LabelEintrag->setGeometry(33, Frame1->LabelEintrag->y(), Frame1->width() - 33,
-                                      Frame1->LabelEintrag->height());
+    // wider than the main panel's label. A font wider than Tahoma moves it further left, as far
+    // as the text needs.
+    QLabel& entry = *Frame1->LabelEintrag;
+    const int entryWidth =
+        std::max(Frame1->width() - 33,
+                 entry.fontMetrics().horizontalAdvance(QStringLiteral("Würfel rausgenommen")));
+    entry.setGeometry(Frame1->width() - entryWidth, entry.y(), entryWidth, entry.height());
     Frame1->ButtonBerechne->move(Frame1->ButtonBerechne->x(), 338);
     // This seat's roll button starts the computer's turn when the computer plays it.
     disconnect(Frame1->ButtonWuerfeln, &QPushButton::clicked, Frame1, nullptr);

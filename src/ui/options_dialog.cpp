@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "support/game_fonts.h"
 #include "ui/centre_on_screen.h"
 #include "ui/game_context.h"
-#include "ui/window_font.h"
 
 namespace vandrel {
 
@@ -95,7 +95,7 @@ OptionsDialog::OptionsDialog(GameContext& context, QWidget* parent)
       context_(context) {
     context_.optionsDialog = this;
     setObjectName(QStringLiteral("TInputsDlg"));
-    setWindowTitle(QStringLiteral("Vandrel Vorgaben"));
+    setWindowTitle(QStringLiteral("Brisel Vorgaben"));
     setFont(WindowFont());
     setFixedSize(kClientSize);
     CreateControls();
@@ -150,6 +150,7 @@ void OptionsDialog::CreateControls() {
         MakeRadio(QStringLiteral("&zwei Spieler"), "RadioButtonZweiSpieler", {222, 102}, this);
     RadioButtonDemo = MakeRadio(QStringLiteral("&Demo"), "RadioButtonDemo", {222, 133}, this);
     RadioButtonEinSpieler->setChecked(true);
+    FitModeFrameToRadios();
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -162,6 +163,21 @@ void OptionsDialog::CreateControls() {
     CancelBtn->setGeometry(313, 199, 75, 25);
     CancelBtn->setAutoDefault(false);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OptionsDialog::FitModeFrameToRadios() {
+    // The frame keeps its designed width where the radio buttons fit inside it. In a wider font
+    // than the dialog was laid out for, the frame grows by what the longest radio button needs,
+    // and the dialog with it where the frame would come too close to its edge.
+    constexpr int kLeastMargin = 8;
+    const int frameBorder = GroupBox1->width() - 1 - GroupBox1->contentsRect().right();
+    int frameEnd = GroupBox1->x() + GroupBox1->width();
+    for (const QRadioButton* radio : {RadioButtonEinSpieler, RadioButtonSpielerComputer,
+                                      RadioButtonZweiSpieler, RadioButtonDemo}) {
+        frameEnd = std::max(frameEnd, radio->x() + radio->width() + frameBorder);
+    }
+    GroupBox1->resize(frameEnd - GroupBox1->x(), GroupBox1->height());
+    setFixedSize(std::max(kClientSize.width(), frameEnd + kLeastMargin), kClientSize.height());
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {

@@ -13,7 +13,7 @@ namespace vandrel {
 
 class GameContext;
 
-// "Vandrel Vorgaben": the game mode and the four rules of the game. The dialog only shows and
+// "Brisel Vorgaben": the game mode and the four rules of the game. The dialog only shows and
 // returns the choices; the main window applies them.
 class OptionsDialog : public QDialog {
     Q_OBJECT
@@ -51,6 +51,7 @@ protected:
 
 private:
     void CreateControls();
+    void FitModeFrameToRadios();
 
     GameContext& context_;
 };

@@ -70,8 +70,8 @@ void PlayPanel::CreateControls() {
     LabelPhase->setObjectName(QStringLiteral("LabelPhase"));
     // Centred over the cup as designed (118 wide at 19), widened on both sides so that the
     // longest caption, "Augenzahl N sammeln", also fits in the fallback fonts wider than the
-    // design font.
-    LabelPhase->setGeometry(19 - 11, 37, 118 + 22, 15);
+    // design font, as far as the panel's edge.
+    LabelPhase->setGeometry(19 - 10, 37, 118 + 20, 15);
     LabelPhase->setAlignment(Qt::AlignCenter);
 
     for (std::size_t i = 0; i < 6; ++i) {

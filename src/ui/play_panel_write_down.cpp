@@ -65,9 +65,13 @@ bool PlayPanel::ConfirmSuggestion(QObject* sender) {
         LabelEintrag->setText(QStringLiteral("Auswertung"));
         return false;
     }
-    // The box stands below the suggestion button: the button's place in the window, as the
-    // message service places boxes, less 80 to the left and 32 further down.
-    const QPoint topLeft(x() + ButtonBerechne->x() - 80, y() + ButtonBerechne->y() + 32);
+    // The box stands below the suggestion button: the button's place in the window's client
+    // area (below the menu bar, as the message service places boxes), less 80 to the left and
+    // 32 further down.
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(window());
+    const QWidget* clientArea = mainWindow != nullptr ? mainWindow->centralWidget() : window();
+    const QPoint button = ButtonBerechne->mapTo(clientArea, QPoint(0, 0));
+    const QPoint topLeft(button.x() - 80, button.y() + 32);
     return !context_.messages.ConfirmAt(QStringLiteral("Vorschlag: auswerten"), topLeft);
 }
 

@@ -1,6 +1,9 @@
 #include "ui/score_sheet.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include "support/game_fonts.h"
 
 namespace vandrel {
 
@@ -91,9 +94,7 @@ Qt::ItemFlags ScoreSheetModel::flags(const QModelIndex& index) const {
 
 ScoreSheet::ScoreSheet(QWidget* parent) : QTableView(parent), model_(new ScoreSheetModel(this)) {
     setModel(model_);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    font.setBold(true);
+    const QFont font = TahomaFont(11, true);
     setFont(font);
     horizontalHeader()->setFont(font);
     verticalHeader()->setFont(font);
@@ -118,6 +119,11 @@ ScoreSheet::ScoreSheet(QWidget* parent) : QTableView(parent), model_(new ScoreSh
     verticalHeader()->setHighlightSections(false);
 }
 
+void ScoreSheet::ShowFirstRow() {
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
 std::optional<int32_t> ScoreSheet::AppendTotal(int column, int32_t value) {
     if (column < 1 || column >= ColumnCount()) {
         return std::nullopt;
@@ -133,6 +139,8 @@ std::optional<int32_t> ScoreSheet::AppendTotal(int column, int32_t value) {
     const int32_t previous = Cell(column, row - 1).toInt(&isNumber);
     const int32_t total = (isNumber ? previous : 0) + value;
     SetCell(column, row, QString::number(total));
+    // The sheet follows the game: the newest total is always in sight.
+    scrollTo(model_->index(row - 1, column - 1), QAbstractItemView::EnsureVisible);
     return total;
 }
 

@@ -58,7 +58,11 @@ public:
     // Appends the column's new total, the total of the row above plus the value, in the column's
     // first empty row, growing the sheet by ten rows when no row is free. Nothing is written for a
     // column the sheet does not show.
+    // The new total is scrolled into view.
     std::optional<int32_t> AppendTotal(int column, int32_t value);
+
+    // Scrolls back to the first row and column, as for a new game.
+    void ShowFirstRow();
 
 private:
     ScoreSheetModel* model_;

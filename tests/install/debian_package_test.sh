@@ -23,9 +23,12 @@ echo "$info"
 depends=$(dpkg-deb -f "$package" Depends)
 # The package names alone, one a line, without version constraints.
 depended=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*$//')
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6; do
-    grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
+# The libraries, and the fonts and translations that make the windows readable and German.
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 \
+    fonts-wine fonts-liberation2 qt6-translations-l10n; do
+    grep -qxF "$dependency" <<<"$depended" || fail "Depends lacks $dependency: $depends"
 done
+grep -q example <<<"$info" && fail "the package names a placeholder address: $info"
 [ "$(dpkg-deb -f "$package" Package)" = vandrel ] || fail "the package is not named vandrel"
 [ "$(dpkg-deb -f "$package" Section)" = games ] || fail "the package is not in section games"
 [ "$(dpkg-deb -f "$package" Architecture)" = "$(dpkg --print-architecture)" ] ||
@@ -41,6 +44,7 @@ expected=(
     ./usr/share/icons/hicolor/scalable/apps/org.example.vandrel.svg
     ./usr/share/man/man6/vandrel.6.gz
     ./usr/share/man/man1/vandrel-stats.1.gz
+    ./usr/share/doc/vandrel/LICENSE
 )
 for size in 16 32 48 64 128 256; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/org.example.vandrel.png")

@@ -18,14 +18,14 @@ protected:
 };
 
 TEST_F(AboutLinksTest, MailGoesToTheAuthorsAddress) {
-    OpenMailClient(shell_, messages_);
+    OpenMailClient(u"vandrel@example.org"_s, shell_, messages_);
     EXPECT_EQ(shell_.OpenedTargets(), QStringList({u"mailto:vandrel@example.org"_s}));
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
 TEST_F(AboutLinksTest, MailFailureShowsTheAddressAndCodeAfterABareCarriageReturn) {
     shell_.result = 31;
-    OpenMailClient(shell_, messages_);
+    OpenMailClient(u"vandrel@example.org"_s, shell_, messages_);
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].kind, RecordingMessageService::Kind::Information);
     EXPECT_EQ(messages_.Messages()[0].text,
@@ -37,7 +37,7 @@ TEST_F(AboutLinksTest, ResultsAbove32CountAsSuccess) {
     for (const int result : {33, 42}) {
         shell_.result = result;
         OpenWebPage(u"https://www.example.org/"_s, shell_, messages_);
-        OpenMailClient(shell_, messages_);
+        OpenMailClient(u"vandrel@example.org"_s, shell_, messages_);
     }
     EXPECT_TRUE(messages_.Messages().empty());
     shell_.result = 32;
@@ -57,8 +57,6 @@ TEST(CurrentWebAddressTest, MovesTheFirstFormerPrefixToTheCurrentSite) {
         EXPECT_EQ(CurrentWebAddress(QString::fromUtf8(address)), QString::fromUtf8(current))
             << address;
     }
-    EXPECT_EQ(CurrentWebAddress(QString::fromLatin1(kProgramWebAddress)),
-              QString::fromLatin1(kProgramWebAddress));
 }
 
 TEST_F(AboutLinksTest, WebPageOpensTheMovedAddressAndNamesItOnFailure) {

@@ -26,31 +26,34 @@ TEST(HelpPageTest, IsAnHtml4PageWithItsHeadAndColours) {
     EXPECT_EQ(lines.last(), u"</html>"_s);
     const QString page = lines.join(u'\n');
     EXPECT_TRUE(page.contains(u"content=\"text/html; charset=iso-8859-1\""_s));
-    EXPECT_TRUE(page.contains(u"content=\"Hilfe zu Vandrel\""_s));
-    EXPECT_TRUE(page.contains(u"<title>Vandrel</title>"_s));
+    // The page is about the game, Brisel; the program that wrote it is Vandrel.
+    EXPECT_TRUE(page.contains(u"content=\"Hilfe zu Brisel\""_s));
+    EXPECT_TRUE(page.contains(u"<title>Brisel</title>"_s));
     EXPECT_TRUE(
         page.contains(u"<body text=\"#000000\" bgcolor=\"#FFFFCC\" link=\"#0000EE\" "
                       "vlink=\"#551A8B\" alink=\"#FF0000\">"_s));
-    EXPECT_TRUE(page.contains(u"<center>\n<h1>Vandrel</h1>\n</center>"_s));
+    EXPECT_TRUE(page.contains(u"<center>\n<h1>Brisel</h1>\n</center>"_s));
 }
 
 TEST(HelpPageTest, EndsWithThreeLinksAndThreeEmptyLines) {
     const QStringList lines = HelpPageLines();
-    const qsizetype links = lines.indexOf(u"Links zu Vandrel:"_s);
+    const qsizetype links = lines.indexOf(u"Links zu Brisel:"_s);
     ASSERT_GE(links, 0);
     const QStringList tail = lines.mid(links + 1);
     ASSERT_EQ(tail.size(), 9);
-    EXPECT_TRUE(tail[0].startsWith(u"<br>&nbsp;<a href="_s) &&
-                tail[0].endsWith(u">Spielregeln</a>"_s));
-    EXPECT_TRUE(tail[1].startsWith(u"<br>&nbsp;<a href="_s) && tail[1].contains(u"Vandrel bei"_s));
-    EXPECT_TRUE(tail[2].startsWith(u"<br>&nbsp;<a href="_s) &&
-                tail[2].endsWith(u">&Uuml;ber das perfekte"_s));
-    EXPECT_EQ(tail[3], u"Vandrelspiel</a>"_s);
+    // The game has no pages on the web: the rules and the perfect game are sections of this
+    // page, and the publisher is named without a link.
+    EXPECT_EQ(tail[0], u"<br>&nbsp;<a href=\"#regeln\">Spielregeln</a>"_s);
+    EXPECT_EQ(tail[1], u"<br>&nbsp;Brisel bei Harlund"_s);
+    EXPECT_EQ(tail[2], u"<br>&nbsp;<a href=\"#perfekt\">&Uuml;ber das perfekte"_s);
+    EXPECT_EQ(tail[3], u"Briselspiel</a>"_s);
     EXPECT_EQ(tail.mid(4, 3), QStringList(3, u"<br>&nbsp;"_s));
     EXPECT_EQ(tail.mid(7), QStringList({u"</body>"_s, u"</html>"_s}));
-    for (const QString& link : tail.mid(0, 3)) {
-        EXPECT_TRUE(link.contains(u"example.org"_s)) << link.toStdString();
+    const QString page = lines.join(u'\n');
+    for (const char* anchor : {"regeln", "perfekt"}) {
+        EXPECT_TRUE(page.contains(u"<a name=\""_s + QLatin1String(anchor) + u"\">"_s)) << anchor;
     }
+    EXPECT_FALSE(page.contains(u"example"_s));
 }
 
 TEST(HelpPageTest, ExplainsTheRulesInGerman) {

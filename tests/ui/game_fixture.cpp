@@ -6,7 +6,9 @@
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "support/game_fonts.h"
 #include "support/program_paths.h"
+#include "support/qt_german.h"
 #include "ui/game_windows.h"
 
 namespace vandrel::testing {
@@ -22,6 +24,9 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }
+    // The fonts and Qt's German texts, as the program loads them at start.
+    InstallQtGermanTranslation();
+    LoadWineFonts();
     Rules = RuleSettings{};
     qputenv("AppData", folder.path().toLocal8Bit());
     UseProgramFilePath(folder.filePath(QStringLiteral("vandrel")));

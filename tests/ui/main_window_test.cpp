@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -44,7 +46,8 @@ private slots:
     void aFirstStartKeepsTheDesignCaption() {
         GameFixture game;
         QCOMPARE(game.main->objectName(), QStringLiteral("TForm1"));
-        QCOMPARE(game.main->windowTitle(), QStringLiteral("Vandrel"));
+        // The game's name; the program's name follows a player's name.
+        QCOMPARE(game.main->windowTitle(), QStringLiteral("Brisel"));
         QCOMPARE(game.Panel().EditName->text(), QStringLiteral("Spieler 1"));
         QVERIFY(game.Sheet().Cell(1, 0).isEmpty());
         QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
@@ -102,7 +105,7 @@ private slots:
         };
         const std::vector<Command> commands = {
             {"Neu1", "&Neu", "Neu", "Neues Spiel starten", QKeySequence("Ctrl+N"), true},
-            {"FileExit1", "&Beenden", "Beenden", "Vandrel beenden", {}, true},
+            {"FileExit1", "&Beenden", "Beenden", "Brisel beenden", {}, true},
             {"Beenden1", "&Beenden", "Beenden", "Programm beenden", {}, true},
             {"ActionSpieler1", "&Ein Spieler", "Ein Spieler", "Spiel mit einem Spieler",
              QKeySequence("F3"), true},
@@ -123,7 +126,7 @@ private slots:
              "Der Computer spielt automatisch und erzeugt eine Statistik",
              {},
              false},
-            {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Vandrel im Webbrowser anzeigen",
+            {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Brisel im Webbrowser anzeigen",
              QKeySequence("F1"), true},
             {"HelpAbout1",
              "&Info...",
@@ -201,13 +204,92 @@ private slots:
         const QWidget* client = game.main->centralWidget();
         QCOMPARE(client->height() + game.main->statusBar()->height(), 577);
         QCOMPARE(client->width(), 432);
-        QCOMPARE(game.Panel().geometry(), QRect(278, 27, 147, 527));
+        const auto panelPlace = [&game, client] {
+            return QRect(game.Panel().mapTo(client, QPoint(0, 0)), game.Panel().size());
+        };
+        QCOMPARE(panelPlace(), QRect(278, 27, 147, 527));
         QCOMPARE(game.Sheet().geometry(), QRect(13, 43, 254, 504));
         QCOMPARE(game.main->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->height(), 30);
 
         game.main->resize(game.main->width() + 100, game.main->height() + 40);
-        QTRY_COMPARE(game.Panel().geometry(), QRect(378, 27, 147, 567));
+        QTRY_COMPARE(panelPlace(), QRect(378, 27, 147, 567));
         QCOMPARE(game.Sheet().geometry(), QRect(13, 43, 354, 544));
+    }
+
+    void theSmallestWindowKeepsEveryPanelControlReachable() {
+        GameFixture game;
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        game.main->resize(1, 1);
+        // Frame included.
+        QTRY_COMPARE(game.main->frameGeometry().size(), QSize(329, 480));
+        auto* scroller = game.main->findChild<QScrollArea*>(QStringLiteral("PanelScroller"));
+        QVERIFY(scroller != nullptr);
+        const auto everyControlReachable = [&game, scroller]() -> QString {
+            for (QWidget* control : game.Panel().findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(&game.Panel()) || control->objectName().isEmpty()) {
+                    continue;
+                }
+                // What Tab does on the way to the control (Qt shows a line edit's cursor only,
+                // so the whole control is asked for).
+                const QRect whole(control->mapTo(&game.Panel(), QPoint(0, 0)), control->size());
+                scroller->ensureVisible(whole.center().x(), whole.center().y(),
+                                        whole.width() / 2 + 1, whole.height() / 2 + 1);
+                const QRect place(control->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                  control->size());
+                if (!scroller->viewport()->rect().contains(place)) {
+                    return control->objectName();
+                }
+            }
+            return {};
+        };
+        QCOMPARE(everyControlReachable(), QString());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        // Under a title bar as tall as a desktop's, less is left: the panel scrolls.
+        game.main->setMinimumSize(0, 0);
+        game.main->resize(329, 480 - 40);
+        QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(everyControlReachable(), QString());
+    }
+
+    void commandKeysWorkFromTheOpponentWindow() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.main->show();
+        game.opponent->show();
+        game.opponent->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.opponent));
+        QTest::keyClick(game.opponent, Qt::Key_F11);
+        QCOMPARE(game.modalDialogs, QStringList{"THighForm"});
+        QTest::keyClick(game.OpponentPanel().EditName, Qt::Key_F3);
+        QCOMPARE(Rules.PlayerCount, 1);
+        QVERIFY(!game.opponent->isVisible());
+    }
+
+    void ctrlDelInTheNameFieldClearsTheHighscore() {
+        GameFixture game;
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        QLineEdit& name = *game.Panel().EditName;
+        name.setFocus();
+        name.setCursorPosition(0);
+        game.messages.scriptedAnswers = {false, true};
+        QTest::keyClick(&name, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(game.MessageTexts(),
+                 QStringList{"Sollen alle Einträge aus dem Highscore unwiederbringlich gelöscht "
+                             "werden?"});
+        QCOMPARE(name.text(), QStringLiteral("Spieler 1"));
+        // Answered with Yes, the list is emptied.
+        game.nameToType = QStringLiteral("Emil");
+        QVERIFY(game.highscores->InsertScore(5));
+        QCOMPARE(game.highscores->Table().NamesColumn().first().trimmed(), QStringLiteral("Emil"));
+        QTest::keyClick(&name, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(game.MessageTexts().size(), 2);
+        QCOMPARE(name.text(), QStringLiteral("Spieler 1"));
+        QVERIFY(!game.highscores->Table().NamesColumn().join(' ').contains("Emil"));
+        // Keys that are no command still edit the name.
+        QTest::keyClick(&name, Qt::Key_Delete);
+        QCOMPARE(name.text(), QStringLiteral("pieler 1"));
     }
 
     void helpHighscoreAndExitCommandsWork() {

@@ -1,6 +1,7 @@
 // Not a test: saves pictures of the game against the computer in the middle of a game (both
-// windows side by side), the demo dialog, the options dialog and the About box, for the
-// documentation. Usage: modes_screenshot <folder>
+// windows side by side), the demo dialog, the options dialog, the highscore list and the About
+// box, for the documentation. Usage: modes_screenshot <folder>
+#include <QAction>
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -46,8 +47,26 @@ int main(int argc, char** argv) {
     game.demo->Timer1->stop();
     saved = game.demo->grab().save(folder + QStringLiteral("/demo.png")) && saved;
     game.demo->hide();
-    game.options->show();
-    saved = game.options->grab().save(folder + QStringLiteral("/options.png")) && saved;
+    // The options as the command opens them, filled from the rules of this game.
+    game.whileOpen = [&saved, &folder](QDialog& dialog) {
+        dialog.show();
+        saved = dialog.grab().save(folder + QStringLiteral("/options.png")) && saved;
+        dialog.reject();
+    };
+    game.main->findChild<QAction*>(QStringLiteral("Options1"))->trigger();
+    game.whileOpen = nullptr;
+
+    // The list after a few lost games.
+    const std::pair<const char*, int> results[] = {
+        {"Anna", 14}, {"HAL", 11}, {"Bernd", 9}, {"Clara", 7}, {"Demo PC", 5}};
+    for (const auto& [name, turns] : results) {
+        game.nameToType = QString::fromUtf8(name);
+        game.highscores->InsertScore(turns);
+    }
+    game.highscores->show();
+    saved = game.highscores->grab().save(folder + QStringLiteral("/highscore.png")) && saved;
+    game.highscores->hide();
+
     game.about->show();
     saved = game.about->grab().save(folder + QStringLiteral("/about.png")) && saved;
     return saved ? 0 : 1;

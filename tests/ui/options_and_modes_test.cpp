@@ -152,7 +152,7 @@ private slots:
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         OptionsDialog& options = *game.options;
         QCOMPARE(options.objectName(), QStringLiteral("TInputsDlg"));
-        QCOMPARE(options.windowTitle(), QStringLiteral("Vandrel Vorgaben"));
+        QCOMPARE(options.windowTitle(), QStringLiteral("Brisel Vorgaben"));
         QCOMPARE(options.size(), QSize(412, 254));
         QCOMPARE(options.ComboBoxAnzWuerfeln->count(), 10);
         QCOMPARE(options.ComboBoxAnzWuerfeln->itemText(9), QStringLiteral("10 x würfeln"));
@@ -275,10 +275,21 @@ private slots:
         QCOMPARE(about.LabelEng->text(), QStringLiteral("Vandrel Version 1.0"));
         QVERIFY(about.OKButton->isDefault());
         about.show();
+        // The project has no web page and no mail address: no link points anywhere.
+        QVERIFY(!about.LabelWWW->isVisible());
+        QVERIFY(!about.LabelMail->isVisible());
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            QVERIFY2(!label->text().contains("example", Qt::CaseInsensitive),
+                     qPrintable(label->text()));
+        }
+        // With addresses, each link opens its own.
+        about.SetAddresses("https://www.example.org/vandrel/", "vandrel@example.org");
+        QVERIFY(about.LabelWWW->isVisible());
+        QCOMPARE(about.LabelWWW->width(), 199);
         QTest::mouseClick(about.LabelWWW, Qt::LeftButton);
         QTest::mouseClick(about.LabelMail, Qt::LeftButton);
         QCOMPARE(game.shell.OpenedTargets(),
-                 QStringList({about.LabelWWW->text(), "mailto:" + about.LabelMail->text()}));
+                 QStringList({"https://www.example.org/vandrel/", "mailto:vandrel@example.org"}));
         // A mail program that cannot be started is reported; the box stays open.
         game.shell.result = kShellNoAssociation;
         QTest::mouseClick(about.LabelMail, Qt::LeftButton);

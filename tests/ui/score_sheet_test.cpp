@@ -1,5 +1,6 @@
 // The score sheet: appending running totals, growing, hiding and showing columns.
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -26,6 +27,29 @@ private slots:
         QCOMPARE(game.main->AddToScore(1, -9), -9);
         QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("-9"));
         QCOMPARE(game.main->SeatTotals[1], -9);
+    }
+
+    void theSheetFollowsTheNewestTotalAndStartsAtTheTopAfterNew() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        ScoreSheet& sheet = game.Sheet();
+        const auto inSight = [&sheet](int column, int row) {
+            const QRect cell = sheet.visualRect(sheet.model()->index(row - 1, column - 1));
+            return cell.isValid() && sheet.viewport()->rect().contains(cell);
+        };
+        // Far more rows than the sheet shows, for both seats, past the design's 100 rows.
+        for (int entry = 0; entry < 120; ++entry) {
+            game.main->AddToScore(entry % 2, -1);
+            const int seat = entry % 2;
+            const int row = entry / 2 + 2;
+            QVERIFY2(inSight(seat + 1, row), qPrintable(QStringLiteral("entry %1").arg(entry)));
+        }
+        QVERIFY(!inSight(1, 1));
+        QTest::keyClick(game.main.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(sheet.RowCount(), ScoreSheet::kDesignRowCount);
+        QVERIFY(inSight(1, 1));
+        QCOMPARE(sheet.verticalScrollBar()->value(), 0);
     }
 
     void aCellThatHoldsNoNumberCountsAsZero() {

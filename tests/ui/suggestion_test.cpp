@@ -96,6 +96,9 @@ private slots:
 
     void fiveAndFourLeftAreBothKeptAndWrittenDown() {
         GameFixture game;
+        // On the screen, as when a player asks: the panel stands where the window lays it out.
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
         RollKeepingFirst(game, 4);
         game.SetDice({6, 6, 6, 6, 5, 4});
         game.Click("ButtonBerechne");

@@ -1,5 +1,6 @@
 #include "support/widgets/message_box_service.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -35,30 +36,58 @@ QString Title() {
     return QGuiApplication::applicationDisplayName();
 }
 
+// The buttons say what Qt's German translation says, also where that translation is missing, so
+// that no box is half English; the mnemonics are the translation's (Alt+J answers "Ja").
+void GermanButtonTexts(QMessageBox& box) {
+    static const struct {
+        QMessageBox::StandardButton button;
+        const char* text;
+    } kTexts[] = {{QMessageBox::Yes, "&Ja"},
+                  {QMessageBox::No, "&Nein"},
+                  {QMessageBox::Ok, "OK"},
+                  {QMessageBox::Cancel, "&Abbrechen"}};
+    for (const auto& entry : kTexts) {
+        if (QAbstractButton* button = box.button(entry.button)) {
+            button->setText(QString::fromUtf8(entry.text));
+        }
+    }
+}
+
+int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& text,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+           QMessageBox::StandardButton escapeButton) {
+    box.setIcon(icon);
+    box.setWindowTitle(Title());
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
+    GermanButtonTexts(box);
+    return box.exec();
+}
+
 }  // namespace
 
 void MessageBoxService::ShowInformation(const QString& text) {
-    QMessageBox::information(parent_, Title(), text);
+    QMessageBox box(parent_);
+    RunBox(box, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBoxService::ShowError(const QString& text) {
-    QMessageBox::critical(parent_, Title(), text);
+    QMessageBox box(parent_);
+    RunBox(box, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool MessageBoxService::ConfirmAt(const QString& text, QPoint topLeft) {
     PlacedMessageBox box(parent_, topLeft);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(Title());
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    return RunBox(box, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel,
+                  QMessageBox::Ok, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 bool MessageBoxService::AskYesNo(const QString& text) {
-    return QMessageBox::question(parent_, Title(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(parent_);
+    return RunBox(box, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace vandrel

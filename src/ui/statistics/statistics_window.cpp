@@ -8,13 +8,16 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/auto_game.h"
 #include "engine/number_report.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "support/game_fonts.h"
 #include "support/message_service.h"
 #include "ui/statistics/colour_dialog_chooser.h"
 #include "ui/statistics/colour_shape.h"
@@ -75,6 +78,19 @@ const std::array<ComboDesign, kSlotColourCount> kComboBoxes = {{
     {463, 80},
 }};
 
+// How much wider than designed a list must be to show each of its entries whole when closed.
+int ExtraListWidth(const QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i) {
+        widest = std::max(widest, box.fontMetrics().horizontalAdvance(box.itemText(i)));
+    }
+    return std::max(0, widest - field.width());
+}
+
 QString Numbered(const char* base, size_t index) {
     return QString::fromLatin1(base) + QString::number(index + 1);
 }
@@ -105,9 +121,7 @@ StatisticsWindow::~StatisticsWindow() {
 void StatisticsWindow::BuildControls() {
     setObjectName(QStringLiteral("TFormStatistik"));
     setWindowTitle(QStringLiteral("Statistik Autospiel"));
-    QFont formFont(QStringLiteral("Tahoma"));
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    setFont(TahomaFont(11));
     resize(kDesignedWidth, kDesignedHeight);
 
     editAnzSpiele_ = new QLineEdit(QStringLiteral("10"), this);
@@ -116,8 +130,9 @@ void StatisticsWindow::BuildControls() {
 
     label1_ = new QLabel(QStringLiteral("&Anzahl Spiele"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(12, 13, 63, 13);
     label1_->setBuddy(editAnzSpiele_);
+    // As designed, or as wide as the text needs in a wider font: the button stands further right.
+    label1_->setGeometry(12, 13, std::max(63, label1_->sizeHint().width()), 13);
 
     buttonStart_ = new QPushButton(QStringLiteral("&Start"), this);
     buttonStart_->setObjectName(QStringLiteral("ButtonStart"));
@@ -145,6 +160,16 @@ void StatisticsWindow::BuildControls() {
         box->setCurrentIndex(static_cast<int>(i) + 1);
         connect(box, &QComboBox::currentIndexChanged, this, &StatisticsWindow::ComboBoxChange);
         comboBoxes_[i] = box;
+    }
+    // The lists keep their designed width where every strategy's name fits; in a wider font they
+    // grow by what the longest name needs, and the second column moves right by as much (the
+    // window is wider than designed anyway).
+    const int extra = ExtraListWidth(*comboBoxes_[0]);
+    for (size_t i = 0; i < kSlotColourCount; ++i) {
+        const int shift = i < kSlotColourCount / 2 ? 0 : extra;
+        shapes_[i]->move(kShapes[i].left + shift, kShapes[i].top);
+        comboBoxes_[i]->setGeometry(kComboBoxes[i].left + shift, kComboBoxes[i].top, 260 + extra,
+                                    21);
     }
     shapeTable_ = shapes_;
 
@@ -181,11 +206,7 @@ void StatisticsWindow::BuildControls() {
     tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     memo1_ = new QPlainTextEdit(tabSheet2);
     memo1_->setObjectName(QStringLiteral("Memo1"));
-    QFont memoFont(QStringLiteral("Courier New"));
-    memoFont.setStyleHint(QFont::TypeWriter);  // the table's columns need a fixed pitch
-    memoFont.setPixelSize(11);
-    memoFont.setBold(true);
-    memo1_->setFont(memoFont);
+    memo1_->setFont(CourierFont(11, true));
     memo1_->setReadOnly(true);
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1_->setPlainText(

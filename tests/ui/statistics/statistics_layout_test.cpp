@@ -58,7 +58,15 @@ void StatisticsLayoutTest::ComponentsStandWhereDesigned() {
     WindowFixture f;
     auto* widget = f.window->findChild<QWidget*>(name);
     QVERIFY2(widget != nullptr, qPrintable(name));
-    QCOMPARE(widget->geometry(), geometry);
+    if (name == QStringLiteral("Label1")) {
+        // As wide as its text needs, at least as designed: Tahoma's "Anzahl Spiele" is two
+        // pixels wider than the designed label. The clipping test checks every font.
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->width() >= geometry.width());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
     QCOMPARE(widget->parentWidget(), f.window.get());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), text);

@@ -15,6 +15,8 @@
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "scripted_colour_chooser.h"
+#include "support/game_fonts.h"
+#include "support/qt_german.h"
 #include "ui/statistics/statistics_window.h"
 
 namespace vandrel {
@@ -28,6 +30,8 @@ struct WindowFixture {
     std::unique_ptr<StatisticsWindow> window;
 
     WindowFixture() {
+        InstallQtGermanTranslation();
+        LoadWineFonts();
         Rules = RuleSettings{};
         window = std::make_unique<StatisticsWindow>(messages, colours);
         window->SetProgressDelay(std::chrono::minutes(10));
