@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ui/die_view.h"
-#include "ui/turn_phase.h"
+#include "play/turn_phase.h"
 
 class QLabel;
 class QLineEdit;
