@@ -35,7 +35,6 @@ AboutBox::AboutBox(GameContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       context_(context) {
-    context_.aboutBox = this;
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("Info"));
     setFont(WindowFont());
@@ -43,11 +42,7 @@ AboutBox::AboutBox(GameContext& context, QWidget* parent)
     CreateControls();
 }
 
-AboutBox::~AboutBox() {
-    if (context_.aboutBox == this) {
-        context_.aboutBox = nullptr;
-    }
-}
+AboutBox::~AboutBox() = default;
 
 void AboutBox::CreateControls() {
     Panel1 = new QFrame(this);

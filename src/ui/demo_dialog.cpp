@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSlider>
 #include <QTimer>
@@ -12,20 +11,20 @@
 
 #include "engine/rule_settings.h"
 #include "ui/command_icons.h"
-#include "ui/game_context.h"
-#include "ui/highscore_window.h"
-#include "ui/main_window.h"
-#include "ui/play_panel.h"
+#include "ui/session/game_session.h"
 #include "ui/timer_speed.h"
 #include "ui/window_font.h"
 
 namespace vandrel {
 
-DemoDialog::DemoDialog(GameContext& context, QWidget* parent)
+// The demo plays the main window's seat.
+constexpr int32_t kDemoSeat = 0;
+
+DemoDialog::DemoDialog(GameSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      context_(context) {
-    context_.demoDialog = this;
+      session_(session),
+      computer_(session, kDemoSeat, true, {true, {}, {}}) {
     setObjectName(QStringLiteral("TFormDemo"));
     setWindowTitle(QStringLiteral("Demo"));
     setFont(WindowFont());
@@ -33,14 +32,18 @@ DemoDialog::DemoDialog(GameContext& context, QWidget* parent)
     move(512, 230);
     CreateControls();
 
-    StepCount = 0;
     TrackBar1Change();
+    connect(&session_, &GameSession::nameChanged, this, [this](int seat, const QString& name) {
+        if (seat == kDemoSeat) {
+            ShowPlayerName(name);
+        }
+    });
 }
 
-DemoDialog::~DemoDialog() {
-    if (context_.demoDialog == this) {
-        context_.demoDialog = nullptr;
-    }
+DemoDialog::~DemoDialog() = default;
+
+void DemoDialog::ShowPlayerName(const QString& name) {
+    EditName->setText(name);
 }
 
 void DemoDialog::CreateControls() {
@@ -103,10 +106,6 @@ void DemoDialog::CreateControls() {
     connect(Timer1, &QTimer::timeout, this, &DemoDialog::Timer1Timer);
 }
 
-PlayPanel& DemoDialog::Player() {
-    return context_.mainWindow->Panel();
-}
-
 void DemoDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Restoring a minimised dialog shows it again without opening it anew.
@@ -122,18 +121,19 @@ void DemoDialog::done(int result) {
 
 void DemoDialog::FormShow() {
     // A roll waiting for its decision is answered first.
-    StepCount = Player().ButtonBerechne->isEnabled() ? 0 : 1;
+    if (session_.Turn(kDemoSeat).RollCount > 0) {
+        computer_.Steps().StartWithTakeOut();
+    } else {
+        computer_.Steps().StartWithRoll();
+    }
     Timer1->start();
     ButtonWeiter->setEnabled(false);
     Timer1Timer();
 }
 
 void DemoDialog::FormClose() {
-    PlayPanel& player = Player();
-    if (player.RollCount == 0) {
-        for (int n = 1; n <= DiceInPlay(Rules); ++n) {
-            player.Die(n).PutInCup();
-        }
+    if (session_.Turn(kDemoSeat).RollCount == 0) {
+        session_.GatherDice(kDemoSeat);
     }
     Timer1->stop();
 }
@@ -156,53 +156,28 @@ void DemoDialog::ButtonWeiterClick() {
         return;
     }
     Timer1->start();
-    StepCount = 1;
+    computer_.Steps().StartWithRoll();
     Timer1Timer();
 }
 
 void DemoDialog::SpeedButton1Click() {
-    context_.runModal(*context_.highscoreWindow);
+    emit highscoreRequested();
 }
 
 void DemoDialog::EditNameChange(const QString& name) {
     // The main window's seat takes the name: its caption, its column header and the names file
     // follow through the seat's own name handling.
-    Player().SetPlayerName(name);
+    session_.SetPlayerName(kDemoSeat, name);
 }
 
 void DemoDialog::Timer1Timer() {
-    if (stepRunning_) {
-        return;
-    }
-    const QScopedValueRollback<bool> running(stepRunning_, true);
-    PlayPanel& player = Player();
-    if (StepCount % 2 != 0) {
-        bool ready = true;
-        if (player.RollCount == 0) {
-            // The last turn's dice were left lying; they are gathered one step before the roll.
-            for (int n = 1; n <= DiceInPlay(Rules); ++n) {
-                if (!player.Die(n).IsInCup()) {
-                    player.Die(n).PutInCup();
-                    ready = false;
-                }
-            }
+    computer_.RunTick([this] {
+        computer_.PlayStep();
+        if (session_.Turn(kDemoSeat).GameOver && CheckBoxEndeStop->isChecked()) {
+            Timer1->stop();
+            ButtonWeiter->setEnabled(true);
         }
-        if (ready && player.ButtonWuerfeln->isEnabled()) {
-            if (player.GameOver) {
-                player.NewGame();
-            }
-            player.ButtonWuerfelnClick(Timer1);
-        } else {
-            --StepCount;  // the next tick tries to roll again
-        }
-    } else if (player.ButtonBerechne->isEnabled()) {
-        player.ButtonBerechneClick(Timer1);
-    }
-    ++StepCount;
-    if (player.GameOver && CheckBoxEndeStop->isChecked()) {
-        Timer1->stop();
-        ButtonWeiter->setEnabled(true);
-    }
+    });
 }
 
 }  // namespace vandrel

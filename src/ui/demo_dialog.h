@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "ui/session/computer_turn.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -13,8 +15,7 @@ class QToolButton;
 
 namespace vandrel {
 
-class GameContext;
-class PlayPanel;
+class GameSession;
 
 // The control desk of the demo, in which the computer plays the main window's seat alone, game
 // after game. While the dialog is open its timer plays the turns step by step; the desk renames
@@ -26,7 +27,7 @@ public:
     static constexpr QSize kClientSize{225, 170};
     static constexpr int kTrackBarMaximum = 23;
 
-    explicit DemoDialog(GameContext& context, QWidget* parent = nullptr);
+    explicit DemoDialog(GameSession& session, QWidget* parent = nullptr);
     ~DemoDialog() override;
 
     void FormShow();
@@ -38,8 +39,11 @@ public:
     void EditNameChange(const QString& name);
     void Timer1Timer();
 
+    // The demo player's name as seat 0 carries it.
+    void ShowPlayerName(const QString& name);
+
     // The timer's step counter: odd steps roll, even steps take dice out.
-    int32_t StepCount = 0;
+    int32_t& StepCount() { return computer_.Steps().StepCount; }
 
     QLabel* Label2;
     QLineEdit* EditName;
@@ -54,17 +58,17 @@ public:
 public slots:
     void done(int result) override;
 
+signals:
+    void highscoreRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
-    PlayPanel& Player();
 
-    GameContext& context_;
-    // A tick that arrives while a message opened by a step is still open must wait: a second
-    // step inside the first would roll or write down in the middle of a move.
-    bool stepRunning_ = false;
+    GameSession& session_;
+    ComputerTurn computer_;
 };
 
 }  // namespace vandrel

@@ -6,8 +6,7 @@
 
 namespace vandrel {
 
-// A 25 x 25 die picture: shows the face it was given and reports clicks. Its tag is free for the
-// owner (the play panel keeps a set-aside die's lock in it).
+// A 25 x 25 die picture: shows the face it was given and reports clicks.
 class DieImage : public QWidget {
     Q_OBJECT
 
@@ -17,9 +16,6 @@ public:
     // The pips shown, 1..6; 0 shows nothing.
     int Face() const { return face_; }
     void SetFace(int pips);
-
-    int32_t Tag() const { return tag_; }
-    void SetTag(int32_t tag) { tag_ = tag; }
 
     QSize sizeHint() const override;
 
@@ -33,7 +29,6 @@ protected:
 
 private:
     int face_ = 0;
-    int32_t tag_ = 0;
     bool pressed_ = false;
 };
 

@@ -2,61 +2,21 @@
 
 namespace vandrel {
 
-void TDieView::Bind(int32_t value, DieImage* cupImage, DieImage* setAsideImage,
-                    const FacePictures& faces) {
+void TDieView::Bind(DieImage* cupImage, DieImage* setAsideImage, const FacePictures& faces) {
     CupImage = cupImage;
     SetAsideImage = setAsideImage;
     Faces = &faces;
-    CupImage->setVisible(true);
-    SetAsideImage->setVisible(false);
-    SetValue(value);
+    Show(PlayDie{});
 }
 
-void TDieView::SetValue(int32_t value) {
-    Value = value;
-    if (value < 1 || value > 6) {
-        return;
+void TDieView::Show(const PlayDie& die) {
+    if (die.Value >= 1 && die.Value <= 6) {
+        const int face = (*Faces)[static_cast<std::size_t>(die.Value - 1)]->Face();
+        CupImage->SetFace(face);
+        SetAsideImage->SetFace(face);
     }
-    const int face = (*Faces)[static_cast<std::size_t>(value - 1)]->Face();
-    CupImage->SetFace(face);
-    SetAsideImage->SetFace(face);
-}
-
-void TDieView::Roll(Random& random) {
-    if (IsInCup()) {
-        SetValue(random.Face());
-    }
-}
-
-void TDieView::PutInCup() {
-    CupImage->setVisible(true);
-    SetAsideImage->setVisible(false);
-}
-
-void TDieView::TakeOut() {
-    CupImage->setVisible(false);
-    SetAsideImage->setVisible(true);
-}
-
-// Visibility is asked of the picture itself, not of its window: a panel that is not on screen
-// still knows where its dice lie.
-bool TDieView::IsInCup() const {
-    return !CupImage->isHidden();
-}
-
-bool TDieView::IsSetAside() const {
-    return !SetAsideImage->isHidden();
-}
-
-void TDieView::SetTakesPart(bool takesPart) {
-    if (!takesPart) {
-        CupImage->setVisible(false);
-        SetAsideImage->setVisible(false);
-        return;
-    }
-    if (IsInCup() == IsSetAside()) {
-        PutInCup();
-    }
+    CupImage->setVisible(die.Place == DiePlace::Cup);
+    SetAsideImage->setVisible(die.Place == DiePlace::Table);
 }
 
 }  // namespace vandrel

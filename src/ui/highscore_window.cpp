@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "ui/game_context.h"
-#include "ui/name_entry_dialog.h"
 #include "ui/window_font.h"
 
 namespace vandrel {
@@ -69,11 +68,8 @@ bool HighscoreWindow::InsertScore(int32_t score) {
     if (!QualifiesForList(score)) {
         return false;
     }
-    if (Tag == 0) {
-        context_.nameEntry->AskName(std::abs(score));
-    }
-    table_.InsertScore(score, context_.nameEntry->EditName->text(),
-                       context_.nameEntry->EditBem->text());
+    const HighscoreName entry = askName_(std::abs(score), Tag == 0);
+    table_.InsertScore(score, entry.name, entry.remark);
     if (Tag == 1) {
         FormShow();
     } else {
@@ -84,10 +80,6 @@ bool HighscoreWindow::InsertScore(int32_t score) {
 
 void HighscoreWindow::LoeschenClick() {
     table_.Clear();
-}
-
-void HighscoreWindow::SaveTable() {
-    table_.SaveTable();
 }
 
 void HighscoreWindow::FormShow() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 #include "support/highscore_table.h"
 
@@ -10,6 +11,14 @@ class QLabel;
 namespace vandrel {
 
 class GameContext;
+
+// The name and remark a new highscore entry carries. ask: the person is asked (not in the demo);
+// otherwise the proposed name is taken as it is.
+struct HighscoreName {
+    QString name;
+    QString remark;
+};
+using AskHighscoreName = std::function<HighscoreName(int32_t score, bool ask)>;
 
 // The list of the ten best results: ranks a lost game's finished turns, asks for the name
 // unless the demo played, saves the list and shows it.
@@ -20,10 +29,12 @@ public:
     // Reads the list from "highscore.dat" in the data folder.
     HighscoreWindow(GameContext& context, const QString& dataFolder, QWidget* parent = nullptr);
 
+    // Where a new entry's name comes from: the name entry dialog, made after this window.
+    void UseNameEntry(AskHighscoreName askName) { askName_ = std::move(askName); }
+
     bool InsertScore(int32_t score);
     bool QualifiesForList(int32_t score) const;
     void LoeschenClick();
-    void SaveTable();
     void FormShow();
 
     const HighscoreTable& Table() const { return table_; }
@@ -41,6 +52,7 @@ protected:
 private:
     GameContext& context_;
     HighscoreTable table_;
+    AskHighscoreName askName_;
 };
 
 }  // namespace vandrel

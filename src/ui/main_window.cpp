@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -8,19 +9,16 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "engine/random.h"
-#include "engine/rule_settings.h"
-#include "support/config_names.h"
 #include "support/help_file.h"
 #include "support/help_page.h"
-#include "support/program_paths.h"
 #include "ui/anchored_area.h"
 #include "ui/command_icons.h"
 #include "ui/game_context.h"
-#include "ui/highscore_window.h"
 #include "ui/hint_text.h"
 #include "ui/play_panel.h"
 #include "ui/score_sheet.h"
+#include "ui/session/game_session.h"
+#include "ui/session/mode_controller.h"
 #include "ui/shape_widget.h"
 #include "ui/window_font.h"
 
@@ -37,9 +35,8 @@ constexpr QSize kMinimumInnerSize{329 - 16, 480 - 39};
 
 }  // namespace
 
-MainWindow::MainWindow(GameContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context) {
-    context_.mainWindow = this;
+MainWindow::MainWindow(GameContext& context, GameSession& session, QWidget* parent)
+    : QMainWindow(parent), context_(context), session_(session) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Vandrel"));
     setWindowIcon(ApplicationIcon());
@@ -53,18 +50,13 @@ MainWindow::MainWindow(GameContext& context, QWidget* parent)
     setMinimumSize(kMinimumInnerSize);
     move(73, 77);
 
-    GlobalRandom().Seed(ClockSeed());
-    ConfigFile_ = std::make_unique<ConfigFile>(ConfigFilePath(), context_.messages);
+    session_.OpenNamesFile();
     WriteHelpFile(HelpLines(), context_.messages, context_.endProgram);
-    Frame1->Setup(*this);
+    Frame1->Setup(*this, faces_);
     FileNew1Execute();
 }
 
-MainWindow::~MainWindow() {
-    if (context_.mainWindow == this) {
-        context_.mainWindow = nullptr;
-    }
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateClientArea() {
     const QSize areaSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
@@ -87,11 +79,11 @@ void MainWindow::CreateClientArea() {
     Shape2->SetFillColor(palette().color(QPalette::Button));
     client_->Place(*Shape2, {6, 34, 266, 520}, kAllEdges);
 
-    StringGrid1 = new ScoreSheet(client_);
+    StringGrid1 = new ScoreSheet(session_.Sheet(), client_);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     client_->Place(*StringGrid1, {13, 43, 254, 504}, kAllEdges);
 
-    Frame1 = new PlayPanel(context_, client_);
+    Frame1 = new PlayPanel(session_, client_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     client_->Place(*Frame1, {278, 27, 147, 527}, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     ApplyHint(*Frame1->ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
@@ -123,15 +115,15 @@ QStringList MainWindow::HelpLines() const {
 }
 
 int32_t MainWindow::AddToScore(int32_t seat, int32_t value) {
-    if (seat < 0 || seat >= kMaxSeats) {
-        return 0;
-    }
-    const std::optional<int32_t> total = StringGrid1->AppendTotal(seat + 1, value);
-    if (!total) {
-        return 0;
-    }
-    SeatTotals[static_cast<std::size_t>(seat)] = *total;
-    return *total;
+    return session_.AddToScore(seat, value);
+}
+
+int32_t MainWindow::SeatTotal(int32_t seat) const {
+    return session_.SeatTotal(seat);
+}
+
+ConfigFile& MainWindow::Config() {
+    return session_.Names();
 }
 
 void MainWindow::FileNew1Execute() {
@@ -143,14 +135,54 @@ void MainWindow::FileExit1Execute() {
 }
 
 void MainWindow::Highscore1Click() {
-    context_.runModal(*context_.highscoreWindow);
+    emit highscoreRequested();
 }
 
 void MainWindow::HighscoreLoeschen1Click() {
     if (context_.messages.AskYesNo(QStringLiteral(
             "Sollen alle Einträge aus dem Highscore unwiederbringlich gelöscht werden?"))) {
-        context_.highscoreWindow->LoeschenClick();
+        emit highscoreClearRequested();
     }
+}
+
+void MainWindow::HelpAbout1Execute() {
+    emit aboutRequested();
+}
+
+void MainWindow::ActionStatstik1Execute() {
+    emit statisticsRequested();
+}
+
+void MainWindow::CheckModeButton(const char* actionName) {
+    findChild<QAction*>(QLatin1String(actionName))->setChecked(true);
+}
+
+void MainWindow::FileNewAlleExecute() {
+    modes_->FileNewAlleExecute();
+}
+
+void MainWindow::ToolButtonSpieler1Click() {
+    modes_->ToolButtonSpieler1Click();
+}
+
+void MainWindow::ToolButtonSpieler2Click() {
+    modes_->ToolButtonSpieler2Click();
+}
+
+void MainWindow::ToolButtonDemoClick() {
+    modes_->ToolButtonDemoClick();
+}
+
+void MainWindow::ToolButtonSpielerComputerClick() {
+    modes_->ToolButtonSpielerComputerClick();
+}
+
+void MainWindow::Options1Execute() {
+    modes_->Options1Execute();
+}
+
+void MainWindow::FormActivate() {
+    modes_->FormActivate();
 }
 
 void MainWindow::Hilfe1Execute() {

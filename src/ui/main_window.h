@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "support/config_file.h"
 #include "ui/die_image.h"
-#include "ui/panel_registry.h"
 
 class QAction;
 class QActionGroup;
@@ -18,14 +16,17 @@ class QToolBar;
 namespace vandrel {
 
 class AnchoredArea;
+class ConfigFile;
 class GameContext;
+class GameSession;
+class ModeController;
 class PlayPanel;
 class ScoreSheet;
 class ShapeWidget;
 
 // The main window: the score sheet on the left, seat 0's play panel on the right, the commands in
 // the toolbar and the menu, hints in the status bar. It owns what both seats share: the sheet,
-// the current totals, the die faces and the names file.
+// the die faces; the sheet's cells, the totals and the names file are the session's.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -34,19 +35,26 @@ public:
 
     // Creating the window seeds the dice, opens the names file, writes the help page if it is
     // missing and starts seat 0's game.
-    explicit MainWindow(GameContext& context, QWidget* parent = nullptr);
+    MainWindow(GameContext& context, GameSession& session, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The mode commands, the new game for both seats, the options and the first activation are
+    // the controller's.
+    void UseModeController(ModeController& modes) { modes_ = &modes; }
 
     // Appends the seat's new total, the previous one plus the value, to its column and returns
     // it; 0, with nothing written, when the sheet shows no column for the seat.
     int32_t AddToScore(int32_t seat, int32_t value);
-    std::array<int32_t, kMaxSeats> SeatTotals{};
+    int32_t SeatTotal(int32_t seat) const;
 
     ScoreSheet& Sheet() { return *StringGrid1; }
     PlayPanel& Panel() { return *Frame1; }
-    ConfigFile& Config() { return *ConfigFile_; }
+    ConfigFile& Config();
     const FacePictures& Faces() const { return faces_; }
     QStringList HelpLines() const;
+
+    // Puts the mode's toolbar button down (the four are one group).
+    void CheckModeButton(const char* actionName);
 
     // Commands.
     void FileNew1Execute();
@@ -61,7 +69,14 @@ public:
     void HighscoreLoeschen1Click();
     void Hilfe1Execute();
     void HelpAbout1Execute();
+    void ActionStatstik1Execute();
     void FormActivate();
+
+signals:
+    void highscoreRequested();
+    void highscoreClearRequested();
+    void aboutRequested();
+    void statisticsRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -69,13 +84,10 @@ protected:
 private:
     void CreateClientArea();
     void CreateCommands();
-    // A name that cannot be stored has been reported by the names file; the mode is switched
-    // all the same, so the result is not needed.
-    void SetPlayerName(PlayPanel& panel, const char* key, const char* defaultName);
-    void CheckModeButton(const char* actionName);
 
     GameContext& context_;
-    std::unique_ptr<ConfigFile> ConfigFile_;
+    GameSession& session_;
+    ModeController* modes_ = nullptr;
     FacePictures faces_{};
 
     AnchoredArea* client_ = nullptr;

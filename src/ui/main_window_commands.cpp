@@ -108,6 +108,7 @@ void MainWindow::CreateCommands() {
          "Statistik Autospiel|Der Computer spielt automatisch und erzeugt eine Statistik",
          {}},
         std::nullopt);
+    connect(statistics, &QAction::triggered, this, &MainWindow::ActionStatstik1Execute);
 
     // The help command is reached by its shortcut alone: its toolbar button and menu item exist
     // but are hidden.
@@ -130,9 +131,6 @@ void MainWindow::CreateCommands() {
                     {}},
                    CommandIcon::Info);
     connect(about, &QAction::triggered, this, &MainWindow::HelpAbout1Execute);
-
-    // The statistics window is made after this one; the start-up enables its command.
-    statistics->setEnabled(false);
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Spiel"));
     game->setObjectName(QStringLiteral("Spiel1"));

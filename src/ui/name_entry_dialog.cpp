@@ -67,6 +67,18 @@ void NameEntryDialog::AskName(int32_t score) {
     context_.runModal(*this);
 }
 
+void NameEntryDialog::ProposeName(const QString& name) {
+    EditName->setText(name);
+}
+
+QString NameEntryDialog::Name() const {
+    return EditName->text();
+}
+
+QString NameEntryDialog::Remark() const {
+    return EditBem->text();
+}
+
 void NameEntryDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
 }

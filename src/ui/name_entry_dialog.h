@@ -19,6 +19,10 @@ public:
 
     // Shows the dialog modally with the score in its text.
     void AskName(int32_t score);
+    // The name the entry proposes: the player's own.
+    void ProposeName(const QString& name);
+    QString Name() const;
+    QString Remark() const;
 
     QLabel* Label1;
     QLabel* LabelSav;

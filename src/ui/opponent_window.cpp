@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "engine/rule_settings.h"
-#include "ui/game_context.h"
-#include "ui/main_window.h"
+#include "support/message_service.h"
 #include "ui/play_panel.h"
+#include "ui/session/game_session.h"
 #include "ui/timer_speed.h"
 
 namespace vandrel {
@@ -26,11 +26,12 @@ QFont OpponentFont() {
 
 }  // namespace
 
-OpponentWindow::OpponentWindow(GameContext& context, QWidget* parent)
+OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      context_(context) {
-    context_.opponentWindow = this;
+      session_(session),
+      computer_(session, 1, false,
+                {false, QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")}) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Vandrel"));
     setFont(OpponentFont());
@@ -38,32 +39,20 @@ OpponentWindow::OpponentWindow(GameContext& context, QWidget* parent)
     move(549, 77);
     CreateControls();
 
-    Frame1->Setup(*this);
+    Frame1->Setup(*this, faces);
+    Q_ASSERT(Frame1->Seat() == computer_.Seat());
     StopAndNewGame();
     TrackBar1Change();
-    context_.passTurn = [this](PlayPanel& panel) { PassTurn(panel); };
 }
 
-OpponentWindow::~OpponentWindow() {
-    if (context_.opponentWindow == this) {
-        context_.opponentWindow = nullptr;
-        context_.passTurn = nullptr;
-    }
-}
+OpponentWindow::~OpponentWindow() = default;
 
 void OpponentWindow::CreateControls() {
-    Frame1 = new PlayPanel(context_, this);
+    Frame1 = new PlayPanel(session_, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(1, 2, 147, 411);
-    // Moved left, the label also gets the room up to the panel's edge: "Würfel rausgenommen" is
-    // wider than the main panel's label.
-    Frame1->LabelEintrag->setGeometry(33, Frame1->LabelEintrag->y(), Frame1->width() - 33,
-                                      Frame1->LabelEintrag->height());
-    Frame1->ButtonBerechne->move(Frame1->ButtonBerechne->x(), 338);
     // This seat's roll button starts the computer's turn when the computer plays it.
-    disconnect(Frame1->ButtonWuerfeln, &QPushButton::clicked, Frame1, nullptr);
-    connect(Frame1->ButtonWuerfeln, &QPushButton::clicked, this,
-            [this] { ButtonStartClick(Frame1->ButtonWuerfeln); });
+    Frame1->UseOpponentLayout([this](QObject* sender) { ButtonStartClick(sender); });
 
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -98,107 +87,87 @@ void OpponentWindow::TrackBar1Change() {
 }
 
 void OpponentWindow::ButtonStartClick(QObject* sender) {
-    if (Frame1->GameOver) {
-        context_.messages.ShowInformation(QStringLiteral("Das Spiel ist aus."));
+    const RuleSettings& rules = session_.Settings();
+    if (Frame1->Turn().GameOver) {
+        session_.Messages().ShowInformation(QStringLiteral("Das Spiel ist aus."));
         return;
     }
-    if (!IsComputerOpponent(Rules)) {
+    if (!IsComputerOpponent(rules)) {
         Frame1->ButtonWuerfelnClick(sender);
         return;
     }
     if (Timer1->isActive()) {
-        context_.messages.ShowInformation(QStringLiteral("Berechnung ist bereits gestartet."));
+        session_.Messages().ShowInformation(QStringLiteral("Berechnung ist bereits gestartet."));
         if (TargetTurns < kMostTargetTurns) {
             ++TargetTurns;
         }
         return;
     }
-    StepCount = 1;
+    computer_.Steps().StartWithRoll();
     activateWindow();
-    TargetTurns = Frame1->TurnCount + 1;
+    TargetTurns = Frame1->Turn().TurnCount + 1;
     Timer1->start();
-    Frame1->ButtonWuerfeln->setEnabled(false);
+    Frame1->SetRollButtonEnabled(false);
     // The first step does not wait for the interval.
     Timer1Timer();
 }
 
 void OpponentWindow::Timer1Timer() {
-    if (stepRunning_) {
-        return;
-    }
-    const QScopedValueRollback<bool> running(stepRunning_, true);
-    if (Frame1->TurnCount >= TargetTurns || Rules.ComputerPlays == 0 || Rules.PlayerCount != 2) {
-        StopStep();
-    } else if (StepCount % 2 != 0) {
-        RollStep();
-    } else {
-        TakeOutStep();
-    }
+    computer_.RunTick([this] {
+        const RuleSettings& rules = session_.Settings();
+        if (Frame1->Turn().TurnCount >= TargetTurns || rules.ComputerPlays == 0 ||
+            rules.PlayerCount != 2) {
+            StopStep();
+        } else {
+            computer_.PlayStep();
+        }
+    });
 }
 
 void OpponentWindow::StopStep() {
     Timer1->stop();
-    Frame1->LabelEintrag->clear();
-    if (Frame1->RollCount == 0) {
+    session_.ReportComputerAction(Frame1->Seat(), QString());
+    if (Frame1->Turn().RollCount == 0) {
         Frame1->ResetDice();
     }
-    if (Frame1->TurnCount >= TargetTurns) {
-        Frame1->ButtonWuerfeln->setEnabled(!Frame1->GameOver);
-        if (context_.mainWindow != nullptr) {
-            context_.mainWindow->activateWindow();
-        }
+    if (Frame1->Turn().TurnCount >= TargetTurns) {
+        Frame1->SetRollButtonEnabled(!Frame1->Turn().GameOver);
+        emit mainWindowWanted();
     }
 }
 
-void OpponentWindow::RollStep() {
-    bool ready = true;
-    if (Frame1->RollCount == 0) {
-        // The dice the last write-down left lying are gathered one step before the roll, so
-        // that the person sees them go back into the cup.
-        for (int n = 1; n <= DiceInPlay(Rules); ++n) {
-            if (!Frame1->Die(n).IsInCup()) {
-                Frame1->Die(n).PutInCup();
-                ready = false;
-            }
-        }
-    }
-    if (ready && Frame1->RollCount < Rules.MaxRolls && !Frame1->GameOver) {
-        Frame1->ButtonWuerfelnClick(nullptr);
-        Frame1->LabelEintrag->setText(QStringLiteral("Gewürfelt"));
-    } else {
-        --StepCount;  // the next tick tries to roll again
-    }
-    ++StepCount;
-}
-
-void OpponentWindow::TakeOutStep() {
-    if (Frame1->RollCount > 0) {
-        Frame1->LabelEintrag->setText(QStringLiteral("Würfel rausgenommen"));
-        Frame1->ButtonBerechneClick(nullptr);
-    }
-    ++StepCount;
-}
-
-void OpponentWindow::PassTurn(PlayPanel& panel) {
-    MainWindow* main = context_.mainWindow;
-    if (main != nullptr && panel.OwnerForm == main) {
-        if (isVisible() && !Frame1->GameOver && !Timer1->isActive()) {
-            if (IsComputerOpponent(Rules)) {
+void OpponentWindow::PassTurn(int32_t seat) {
+    if (seat != Frame1->Seat()) {
+        if (isVisible() && !Frame1->Turn().GameOver && !Timer1->isActive()) {
+            if (IsComputerOpponent(session_.Settings())) {
                 ButtonStartClick(nullptr);
             } else {
                 activateWindow();
             }
         }
-    } else if (panel.OwnerForm == this && main != nullptr && main->isVisible()) {
-        main->activateWindow();
+    } else {
+        emit mainWindowWanted();
     }
 }
 
 void OpponentWindow::FormClose() {
     Timer1->stop();
-    if (context_.mainWindow != nullptr) {
-        context_.mainWindow->ToolButtonSpieler1Click();
-    }
+    emit closed();
+}
+
+void OpponentWindow::ShowComputerControls(bool computer) {
+    Frame1->ShowComputerSeat(computer);
+    LabelSpeed->setVisible(computer);
+    TrackBar1->setVisible(computer);
+    setWindowTitle(Frame1->PlayerName() + QStringLiteral(" - Vandrel"));
+}
+
+void OpponentWindow::StopComputer() {
+    Timer1->stop();
+}
+
+void OpponentWindow::PlaceBeside(const QRect& mainFrame) {
+    move(mainFrame.left() + mainFrame.width(), y());
 }
 
 void OpponentWindow::closeEvent(QCloseEvent* event) {

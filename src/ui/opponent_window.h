@@ -3,13 +3,17 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ui/die_image.h"
+#include "ui/session/computer_turn.h"
+
 class QLabel;
 class QSlider;
 class QTimer;
 
 namespace vandrel {
 
-class GameContext;
+class GameSession;
+class MessageService;
 class PlayPanel;
 
 // The window of the second seat. A second person plays on its panel in the two-player mode; in
@@ -26,21 +30,29 @@ public:
 
     // Sets up its panel as the next seat (seat 1, as the main window's panel came first) and
     // starts that seat's game.
-    explicit OpponentWindow(GameContext& context, QWidget* parent = nullptr);
+    OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent = nullptr);
     ~OpponentWindow() override;
 
     void StopAndNewGame();
     void ButtonStartClick(QObject* sender);
     void Timer1Timer();
     void TrackBar1Change();
-    // The last step of every finished turn of either panel.
-    void PassTurn(PlayPanel& panel);
+    // The last step of every finished turn of either seat.
+    void PassTurn(int32_t seat);
     void FormClose();
+
+    // The computer's controls (speed, "&Start") for the player-against-computer mode, or the
+    // second person's for two players; the caption shows the seat's name.
+    void ShowComputerControls(bool computer);
+    // Stops a running computer turn.
+    void StopComputer();
+    // Stands right beside the main window's frame, at the height it was designed for.
+    void PlaceBeside(const QRect& mainFrame);
 
     PlayPanel& Panel() { return *Frame1; }
 
     // The timer's step counter: odd steps roll, even steps take dice out.
-    int32_t StepCount = 0;
+    int32_t StepCount() { return computer_.Steps().StepCount; }
     // The computer seat's turn count at which the timer stops.
     int32_t TargetTurns = 0;
 
@@ -49,19 +61,21 @@ public:
     QSlider* TrackBar1;
     QTimer* Timer1;
 
+signals:
+    // The main window should take the focus.
+    void mainWindowWanted();
+    // The window was closed: the program returns to the one-player mode.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
     void StopStep();
-    void RollStep();
-    void TakeOutStep();
 
-    GameContext& context_;
-    // A tick that arrives while a message or dialog opened by a step is still open must wait:
-    // running a second step inside the first would roll or write down in the middle of a move.
-    bool stepRunning_ = false;
+    GameSession& session_;
+    ComputerTurn computer_;
 };
 
 }  // namespace vandrel

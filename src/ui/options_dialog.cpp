@@ -93,7 +93,6 @@ OptionsDialog::OptionsDialog(GameContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       context_(context) {
-    context_.optionsDialog = this;
     setObjectName(QStringLiteral("TInputsDlg"));
     setWindowTitle(QStringLiteral("Vandrel Vorgaben"));
     setFont(WindowFont());
@@ -101,11 +100,7 @@ OptionsDialog::OptionsDialog(GameContext& context, QWidget* parent)
     CreateControls();
 }
 
-OptionsDialog::~OptionsDialog() {
-    if (context_.optionsDialog == this) {
-        context_.optionsDialog = nullptr;
-    }
-}
+OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::CreateControls() {
     GroupBox2 = new QGroupBox(QStringLiteral("Spielregeln"), this);
@@ -171,8 +166,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-bool OptionsDialog::EditSettings(int32_t& PlayerCount, int32_t& ComputerPlays, int32_t& Limit,
-                                 int32_t& StartPoints, int32_t& DiceCount, int32_t& MaxRolls) {
+std::optional<RuleSettings> OptionsDialog::EditSettings(const RuleSettings& current) {
     struct ModeChoice {
         QRadioButton* radio;
         int32_t playerCount;
@@ -184,19 +178,20 @@ bool OptionsDialog::EditSettings(int32_t& PlayerCount, int32_t& ComputerPlays, i
                                 {RadioButtonZweiSpieler, 2, 0},
                                 {RadioButtonDemo, 1, 1}};
     for (const ModeChoice& mode : modes) {
-        if (mode.playerCount == PlayerCount && mode.computerPlays == ComputerPlays) {
+        if (mode.playerCount == current.PlayerCount &&
+            mode.computerPlays == current.ComputerPlays) {
             mode.radio->setChecked(true);
         }
     }
-    ComboBoxAnzWuerfeln->setCurrentIndex(MaxRolls - 1);
-    ComboBoxAnzWuerfel->setCurrentIndex(DiceCount - 1);
-    SelectNumber(*ComboBoxStartguthaben, StartPoints);
-    SelectNumber(*ComboBoxLimit, Limit);
+    ComboBoxAnzWuerfeln->setCurrentIndex(current.MaxRolls - 1);
+    ComboBoxAnzWuerfel->setCurrentIndex(current.DiceCount - 1);
+    SelectNumber(*ComboBoxStartguthaben, current.StartPoints);
+    SelectNumber(*ComboBoxLimit, current.Limit);
 
     // Only a close with "OK" of this opening counts, not one of an earlier opening.
     setResult(QDialog::Rejected);
     if (context_.runModal(*this) != QDialog::Accepted) {
-        return false;
+        return std::nullopt;
     }
 
     const ModeChoice* chosen = &modes[3];
@@ -206,13 +201,14 @@ bool OptionsDialog::EditSettings(int32_t& PlayerCount, int32_t& ComputerPlays, i
             break;
         }
     }
-    PlayerCount = chosen->playerCount;
-    ComputerPlays = chosen->computerPlays;
-    MaxRolls = ComboBoxAnzWuerfeln->currentIndex() + 1;
-    DiceCount = ComboBoxAnzWuerfel->currentIndex() + 1;
-    StartPoints = LeadingInteger(ComboBoxStartguthaben->currentText());
-    Limit = LeadingInteger(ComboBoxLimit->currentText());
-    return true;
+    RuleSettings settings = current;
+    settings.PlayerCount = chosen->playerCount;
+    settings.ComputerPlays = chosen->computerPlays;
+    settings.MaxRolls = ComboBoxAnzWuerfeln->currentIndex() + 1;
+    settings.DiceCount = ComboBoxAnzWuerfel->currentIndex() + 1;
+    settings.StartPoints = LeadingInteger(ComboBoxStartguthaben->currentText());
+    settings.Limit = LeadingInteger(ComboBoxLimit->currentText());
+    return settings;
 }
 
 }  // namespace vandrel

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
+
+#include "engine/rule_settings.h"
 
 class QComboBox;
 class QGroupBox;
@@ -24,10 +27,9 @@ public:
     explicit OptionsDialog(GameContext& context, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
-    // Shows the settings, runs the dialog modally and, when it was closed with "OK", writes the
-    // choices back. True when written.
-    bool EditSettings(int32_t& PlayerCount, int32_t& ComputerPlays, int32_t& Limit,
-                      int32_t& StartPoints, int32_t& DiceCount, int32_t& MaxRolls);
+    // Shows the settings, runs the dialog modally and, when it was closed with "OK", returns the
+    // settings with the choices; nothing when it was cancelled.
+    std::optional<RuleSettings> EditSettings(const RuleSettings& current);
 
     QGroupBox* GroupBox2;
     QLabel* Label2;

@@ -6,11 +6,8 @@
 #include <QPushButton>
 
 #include "engine/rule_settings.h"
-#include "support/config_names.h"
-#include "ui/demo_dialog.h"
-#include "ui/game_context.h"
-#include "ui/main_window.h"
-#include "ui/score_sheet.h"
+#include "support/message_service.h"
+#include "ui/session/game_session.h"
 #include "ui/shape_widget.h"
 
 namespace vandrel {
@@ -39,7 +36,7 @@ QPushButton* MakeButton(const QString& caption, const char* name, QRect geometry
 
 }  // namespace
 
-PlayPanel::PlayPanel(GameContext& context, QWidget* parent) : QFrame(parent), context_(context) {
+PlayPanel::PlayPanel(GameSession& session, QWidget* parent) : QFrame(parent), session_(session) {
     resize(kDesignSize);
     CreateControls();
 }
@@ -126,57 +123,104 @@ void PlayPanel::CreateControls() {
     connect(ButtonAuswertung, &QPushButton::clicked, this,
             [this] { ButtonAuswertungClick(ButtonAuswertung); });
 
+    // Typed or set by the program, every change of the name is the seat's name handling.
     connect(EditName, &QLineEdit::textChanged, this,
-            [this](const QString& name) { nameStored_ = EditNameChange(name); });
+            [this](const QString& name) { session_.SetPlayerName(seat_, name); });
 }
 
-void PlayPanel::Setup(QWidget& ownerForm) {
-    OwnerForm = &ownerForm;
-    Seat = context_.panels.Register(*this);
-    const FacePictures& faces = context_.mainWindow->Faces();
-    for (std::size_t i = 0; i < 6; ++i) {
-        Dice[i].Bind(1, ImageBecher[i], ImageGewuerfelt[i], faces);
+void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
+    seat_ = session_.AddSeat();
+    for (std::size_t i = 0; i < dice_.size(); ++i) {
+        dice_[i].Bind(ImageBecher[i], ImageGewuerfelt[i], faces);
     }
+    ConnectSession();
+    // The owning window carries the seat's name in its caption.
+    connect(&session_, &GameSession::nameChanged, &ownerForm,
+            [this, owner = &ownerForm](int seat, const QString& name) {
+                if (seat == seat_) {
+                    owner->setWindowTitle(name + QStringLiteral(" - Vandrel"));
+                }
+            });
+}
+
+void PlayPanel::ConnectSession() {
+    const auto forThisSeat = [this](void (PlayPanel::*showPart)()) {
+        return [this, showPart](int seat) {
+            if (seat == seat_) {
+                (this->*showPart)();
+            }
+        };
+    };
+    connect(&session_, &GameSession::turnChanged, this, [this](int seat) {
+        if (seat == seat_) {
+            ShowDice();
+            ShowPhase();
+        }
+    });
+    connect(&session_, &GameSession::rolled, this, forThisSeat(&PlayPanel::ShowRoll));
+    connect(&session_, &GameSession::previewChanged, this, forThisSeat(&PlayPanel::ShowPreview));
+    connect(&session_, &GameSession::newGameStarted, this, forThisSeat(&PlayPanel::ShowNewGame));
+    connect(&session_, &GameSession::suggested, this, [this](int seat) {
+        if (seat == seat_ && ButtonWuerfeln->isEnabled()) {
+            ButtonWuerfeln->setFocus();
+        }
+    });
+    connect(&session_, &GameSession::entryWritten, this, [this](int seat, int entry) {
+        if (seat == seat_) {
+            FinishEntry(*ButtonAuswertung, *EditAuswertung, entry);
+        }
+    });
+    connect(&session_, &GameSession::nameChanged, this, [this](int seat, const QString& name) {
+        if (seat == seat_) {
+            EditName->setText(name);
+        }
+    });
+    connect(&session_, &GameSession::computerActed, this, [this](int seat, const QString& what) {
+        if (seat == seat_) {
+            LabelEintrag->setText(what);
+        }
+    });
+    connect(&session_, &GameSession::rulesApplied, this,
+            [this] { ProgressBar1->setMaximum(session_.Settings().MaxRolls); });
+}
+
+const SeatTurn& PlayPanel::Turn() const {
+    return session_.Turn(seat_);
 }
 
 void PlayPanel::NewGame() {
-    GameOver = false;
-    TurnCount = 0;
-    MainWindow& main = *context_.mainWindow;
-    main.SeatTotals[static_cast<std::size_t>(Seat)] = 0;
+    session_.NewGame(seat_);
+}
 
-    ScoreSheet& sheet = main.Sheet();
-    const int column = Seat + 1;
-    sheet.SetCell(column, 1, QString::number(Rules.StartPoints));
-    for (int row = 2; row < sheet.RowCount(); ++row) {
-        sheet.SetCell(column, row, QString());
-    }
-
+void PlayPanel::ShowNewGame() {
     LabelEintrag->clear();
-    RollCount = 0;
     ProgressBar1->setValue(0);
-
     ButtonWuerfeln->setEnabled(true);
     ButtonWuerfeln->setText(IsComputerSeat() ? QStringLiteral("&Start")
                                              : QStringLiteral("&Würfeln"));
     ButtonBerechne->setEnabled(false);
-    SetPhase(TurnPhase::tpBeforeRoll);
     ButtonAuswertung->setEnabled(!IsComputerSeat());
     EditAuswertung->clear();
-    ResetDice();
 }
 
 void PlayPanel::ResetDice() {
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
-        Die(n).PutInCup();
-        SetLocked(n, false);
-    }
+    vandrel::ResetDice(session_.EditTurn(seat_), session_.Settings());
+    session_.Refresh(seat_);
 }
 
 void PlayPanel::SetPhase(TurnPhase phase) {
-    Phase = phase;
+    session_.SetPhase(seat_, phase);
+}
+
+void PlayPanel::ShowDice() {
+    for (int n = 1; n <= kMaxDice; ++n) {
+        dice_[static_cast<std::size_t>(n - 1)].Show(Die(n));
+    }
+}
+
+void PlayPanel::ShowPhase() {
     Shape4->SetFillColor(kMaroon);
-    switch (phase) {
+    switch (Turn().Phase) {
         case TurnPhase::tpBeforeRoll:
             LabelPhase->setText(QStringLiteral("Bitte würfeln"));
             break;
@@ -184,158 +228,131 @@ void PlayPanel::SetPhase(TurnPhase phase) {
             LabelPhase->setText(QStringLiteral("Punkte sammeln"));
             break;
         case TurnPhase::tpCollecting:
-            LabelPhase->setText(QStringLiteral("Augenzahl %1 sammeln").arg(CollectNumber));
+            LabelPhase->setText(QStringLiteral("Augenzahl %1 sammeln").arg(Turn().CollectNumber));
             Shape4->SetFillColor(kCollectingCup);
             break;
     }
-}
-
-bool PlayPanel::IsLocked(int dieNumber) const {
-    return Die(dieNumber).SetAsideImage->Tag() == 1;
-}
-
-void PlayPanel::SetLocked(int dieNumber, bool locked) {
-    Die(dieNumber).SetAsideImage->SetTag(locked ? 1 : 0);
-}
-
-void PlayPanel::Message(const QString& text) {
-    context_.messages.ShowInformation(text);
 }
 
 void PlayPanel::ButtonWuerfelnClick(QObject* sender) {
     if (sender != nullptr) {
         LabelEintrag->clear();
     }
-    if (GameOver) {
-        Message(QStringLiteral("Das Spiel ist aus."));
-        return;
+    session_.Roll(seat_);
+}
+
+void PlayPanel::ShowRoll() {
+    const int32_t rollCount = Turn().RollCount;
+    ProgressBar1->setValue(rollCount);
+    ButtonAuswertung->setEnabled(true);
+    ButtonWuerfeln->setEnabled(rollCount < session_.Settings().MaxRolls && !IsComputerSeat());
+    const bool suggestionAllowed = session_.Settings().PlayerCount == 1 || !IsComputerSeat();
+    ButtonBerechne->setEnabled(suggestionAllowed);
+    if (suggestionAllowed) {
+        // Enter asks for a suggestion next.
+        ButtonBerechne->setFocus();
     }
-    if (RollCount >= Rules.MaxRolls) {
-        return;
-    }
-    if (RollCount == 0) {
-        ResetDice();
-    }
-    const int diceInPlay = DiceInPlay(Rules);
-    int takenOutSinceRoll = 0;
-    for (int n = 1; n <= diceInPlay; ++n) {
-        if (Die(n).IsSetAside() && !IsLocked(n)) {
-            ++takenOutSinceRoll;
-        }
-    }
-    if (RollCount > 0 && takenOutSinceRoll == 0) {
-        Message(QStringLiteral(
-            "Bitte mindestens einen Würfel anklicken, der rausgenommen werden soll."));
-        return;
-    }
-    const bool anyInCup = std::any_of(ImageBecher.begin(), ImageBecher.end(),
-                                      [](const DieImage* image) { return !image->isHidden(); });
-    if (anyInCup) {
-        ++RollCount;
-        ProgressBar1->setValue(RollCount);
-        ButtonAuswertung->setEnabled(true);
-        if (Phase == TurnPhase::tpBeforeRoll) {
-            SetPhase(TurnPhase::tpSumming);
-        }
-        for (int n = 1; n <= diceInPlay; ++n) {
-            if (Die(n).IsSetAside()) {
-                SetLocked(n, true);
-            } else {
-                Die(n).Roll(GlobalRandom());
-            }
-        }
-        ButtonWuerfeln->setEnabled(RollCount < Rules.MaxRolls && !IsComputerSeat());
-        const bool suggestionAllowed = Rules.PlayerCount == 1 || !IsComputerSeat();
-        ButtonBerechne->setEnabled(suggestionAllowed);
-        if (suggestionAllowed) {
-            ButtonBerechne->setFocus();
-        }
-    } else if (!IsDemoRunning(Rules) && !IsComputerSeat()) {
-        Message(QStringLiteral("Bitte die Würfel anklicken, mit denen gewürfelt werden soll."));
-    }
-    ShowPreview();
 }
 
 void PlayPanel::ShowPreview() {
-    switch (Phase) {
-        case TurnPhase::tpBeforeRoll:
-            EditAuswertung->clear();
-            break;
-        case TurnPhase::tpSumming:
-            EditAuswertung->setText(QString::number(PipSum() - Rules.Limit));
-            break;
-        case TurnPhase::tpCollecting:
-            EditAuswertung->setText(QString::number(-MatchingPips(CollectNumber)));
-            break;
+    const std::optional<int32_t> preview = Preview(Turn(), session_.Settings());
+    if (preview) {
+        EditAuswertung->setText(QString::number(*preview));
+    } else {
+        EditAuswertung->clear();
     }
 }
 
 void PlayPanel::CupDieClick(int dieNumber) {
-    if (Phase == TurnPhase::tpCollecting && Die(dieNumber).Value != CollectNumber) {
-        Message(QStringLiteral("Es dürfen nur Würfel mit %1 Augen herausgenommen werden.")
-                    .arg(CollectNumber));
-        return;
-    }
-    if (RollCount <= 0) {
-        Message(QStringLiteral("Bitte erst würfeln."));
-        return;
-    }
-    Die(dieNumber).TakeOut();
+    session_.TakeOut(seat_, dieNumber);
 }
 
 void PlayPanel::SetAsideDieClick(int dieNumber) {
-    if (IsLocked(dieNumber)) {
-        Message(QStringLiteral("Dieser Würfel muss liegen bleiben."));
+    session_.PutBack(seat_, dieNumber);
+}
+
+void PlayPanel::ButtonBerechneClick(QObject*) {
+    if (session_.Suggest(seat_) == Proposal::WriteDown) {
+        ButtonAuswertungClick(nullptr);
+    }
+}
+
+void PlayPanel::ButtonAuswertungClick(QObject* sender) {
+    if (ConfirmSuggestion(sender)) {
         return;
     }
-    Die(dieNumber).PutInCup();
+    session_.WriteDown(seat_);
+}
+
+bool PlayPanel::ConfirmSuggestion(QObject* sender) {
+    if (sender != nullptr) {
+        return false;
+    }
+    if (session_.ComputerPlays(seat_)) {
+        LabelEintrag->setText(QStringLiteral("Auswertung"));
+        return false;
+    }
+    // The box stands below the suggestion button: the button's place in the window, as the
+    // message service places boxes, less 80 to the left and 32 further down.
+    const QPoint topLeft(x() + ButtonBerechne->x() - 80, y() + ButtonBerechne->y() + 32);
+    return !session_.Messages().ConfirmAt(QStringLiteral("Vorschlag: auswerten"), topLeft);
+}
+
+void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result) {
+    edit.setText(QString::number(result));
+    button.setEnabled(false);
+    ProgressBar1->setValue(0);
+    ButtonWuerfeln->setEnabled(true);
+    ButtonWuerfeln->setFocus();
+    ButtonBerechne->setEnabled(false);
 }
 
 int32_t PlayPanel::PipSum() const {
-    int32_t sum = 0;
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
-        sum += Die(n).Value;
-    }
-    return sum;
+    return vandrel::PipSum(Turn(), session_.Settings());
 }
 
 int32_t PlayPanel::MatchingPips(int32_t pips) const {
-    int32_t matching = 0;
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
-        if (Die(n).Value == pips) {
-            ++matching;
-        }
-    }
-    return pips * matching;
+    return vandrel::MatchingPips(Turn(), session_.Settings(), pips);
 }
 
 bool PlayPanel::IsComputerSeat() const {
-    return Rules.ComputerPlays == 1 && OwnerForm != context_.mainWindow;
+    return session_.IsComputerSeat(seat_);
 }
 
 QString PlayPanel::PlayerName() const {
-    return EditName->text();
+    return session_.PlayerName(seat_);
 }
 
 bool PlayPanel::SetPlayerName(const QString& name) {
-    nameStored_ = true;
-    EditName->setText(name);
-    return nameStored_;
+    return session_.SetPlayerName(seat_, name);
 }
 
-bool PlayPanel::EditNameChange(const QString& name) {
-    if (OwnerForm != nullptr) {
-        OwnerForm->setWindowTitle(name + QStringLiteral(" - Vandrel"));
+void PlayPanel::UseOpponentLayout(std::function<void(QObject* sender)> rollButtonClick) {
+    // Moved left, the label also gets the room up to the panel's edge: "Würfel rausgenommen" is
+    // wider than the main panel's label.
+    LabelEintrag->setGeometry(33, LabelEintrag->y(), width() - 33, LabelEintrag->height());
+    ButtonBerechne->move(ButtonBerechne->x(), 338);
+    disconnect(ButtonWuerfeln, &QPushButton::clicked, this, nullptr);
+    connect(ButtonWuerfeln, &QPushButton::clicked, this,
+            [this, click = std::move(rollButtonClick)] { click(ButtonWuerfeln); });
+}
+
+void PlayPanel::ShowComputerSeat(bool computer) {
+    if (computer) {
+        ButtonAuswertung->setEnabled(false);
+        ButtonBerechne->setEnabled(false);
+        ButtonWuerfeln->setText(QStringLiteral("&Start"));
+        ButtonWuerfeln->setEnabled(!Turn().GameOver);
+    } else {
+        const bool hasRolled = Turn().RollCount > 0;
+        ButtonAuswertung->setEnabled(hasRolled);
+        ButtonBerechne->setEnabled(hasRolled);
+        ButtonWuerfeln->setText(QStringLiteral("&Würfeln"));
     }
-    MainWindow& main = *context_.mainWindow;
-    main.Sheet().SetCell(Seat + 1, 0, name);
-    if (context_.demoDialog != nullptr && OwnerForm == &main) {
-        context_.demoDialog->EditName->setText(name);
-    }
-    const bool computerName = IsComputerSeat() || IsDemoRunning(Rules);
-    const QString key =
-        QLatin1String(computerName ? "Computer" : "Spieler") + QString::number(Seat + 1);
-    return main.Config().WriteString(QLatin1String(kNamesSection), key, name);
+}
+
+void PlayPanel::SetRollButtonEnabled(bool enabled) {
+    ButtonWuerfeln->setEnabled(enabled);
 }
 
 }  // namespace vandrel

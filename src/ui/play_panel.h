@@ -3,9 +3,10 @@
 #include <QFrame>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "play/seat_turn.h"
 #include "ui/die_view.h"
-#include "play/turn_phase.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,23 +15,23 @@ class QPushButton;
 
 namespace vandrel {
 
-class GameContext;
+class GameSession;
 class ShapeWidget;
 
 // The play panel on which one seat plays its turns with the mouse: the cup with the dice still to
 // roll, the table with the dice set aside, the roll counter, the turn's provisional result and
-// the buttons to roll, to ask the computer for a move and to write the result down. A computer
-// seat is played through the very same operations.
+// the buttons to roll, to ask the computer for a move and to write the result down. It shows the
+// seat's game as the session keeps it and forwards every click to the session.
 class PlayPanel : public QFrame {
     Q_OBJECT
 
 public:
     static constexpr QSize kDesignSize{147, 411};
 
-    PlayPanel(GameContext& context, QWidget* parent = nullptr);
+    PlayPanel(GameSession& session, QWidget* parent = nullptr);
 
-    // Set-up and new game.
-    void Setup(QWidget& ownerForm);
+    // Joins the session as its next seat; the dice show the main window's face pictures.
+    void Setup(QWidget& ownerForm, const FacePictures& faces);
     void NewGame();
     void ResetDice();
     void SetPhase(TurnPhase phase);
@@ -41,37 +42,28 @@ public:
     void SetAsideDieClick(int dieNumber);
     void ButtonBerechneClick(QObject* sender);
     void ButtonAuswertungClick(QObject* sender);
-
-    // Writing a phase down.
     bool ConfirmSuggestion(QObject* sender);
-    void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
-    void CheckHighscore();
-    void PassTurn();
 
     // Puts the name into the name edit; false when its name handling could not store it in the
     // names file, which ends the command that set it.
     bool SetPlayerName(const QString& name);
     QString PlayerName() const;
 
+    int32_t Seat() const { return seat_; }
+    const SeatTurn& Turn() const;
+    const PlayDie& Die(int dieNumber) const { return Turn().Die(dieNumber); }
+    bool IsLocked(int dieNumber) const { return Die(dieNumber).Locked; }
     int32_t PipSum() const;
     int32_t MatchingPips(int32_t pips) const;
     bool IsComputerSeat() const;
 
-    // Die 1..6.
-    TDieView& Die(int dieNumber) { return Dice[static_cast<std::size_t>(dieNumber - 1)]; }
-    const TDieView& Die(int dieNumber) const {
-        return Dice[static_cast<std::size_t>(dieNumber - 1)];
-    }
-    bool IsLocked(int dieNumber) const;
-
-    int32_t CollectNumber = 0;
-    TurnPhase Phase = TurnPhase::tpBeforeRoll;
-    std::array<TDieView, 6> Dice{};
-    int32_t RollCount = 0;
-    int32_t Seat = -1;
-    QWidget* OwnerForm = nullptr;
-    bool GameOver = false;
-    int32_t TurnCount = 0;
+    // The opponent window's arrangement: the entry label further left, the suggestion button
+    // lower, and the roll button's click going to the window.
+    void UseOpponentLayout(std::function<void(QObject* sender)> rollButtonClick);
+    // The roll button of a seat that the computer plays starts its turns ("&Start"); a person's
+    // seat rolls with it ("&Würfeln") and may write down and ask for a suggestion once it rolled.
+    void ShowComputerSeat(bool computer);
+    void SetRollButtonEnabled(bool enabled);
 
     QLabel* Label1;
     QLineEdit* EditName;
@@ -89,14 +81,17 @@ public:
 
 private:
     void CreateControls();
-    bool EditNameChange(const QString& name);
+    void ConnectSession();
+    void ShowDice();
+    void ShowPhase();
+    void ShowRoll();
     void ShowPreview();
-    void SetLocked(int dieNumber, bool locked);
-    int32_t NextSeat() const;
-    void Message(const QString& text);
+    void ShowNewGame();
+    void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
 
-    GameContext& context_;
-    bool nameStored_ = true;
+    GameSession& session_;
+    int32_t seat_ = -1;
+    std::array<TDieView, 6> dice_{};
 };
 
 }  // namespace vandrel

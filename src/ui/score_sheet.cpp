@@ -89,7 +89,8 @@ Qt::ItemFlags ScoreSheetModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-ScoreSheet::ScoreSheet(QWidget* parent) : QTableView(parent), model_(new ScoreSheetModel(this)) {
+ScoreSheet::ScoreSheet(ScoreSheetModel& model, QWidget* parent)
+    : QTableView(parent), model_(&model) {
     setModel(model_);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -118,7 +119,7 @@ ScoreSheet::ScoreSheet(QWidget* parent) : QTableView(parent), model_(new ScoreSh
     verticalHeader()->setHighlightSections(false);
 }
 
-std::optional<int32_t> ScoreSheet::AppendTotal(int column, int32_t value) {
+std::optional<int32_t> ScoreSheetModel::AppendTotal(int column, int32_t value) {
     if (column < 1 || column >= ColumnCount()) {
         return std::nullopt;
     }

@@ -26,6 +26,11 @@ public:
     int RowCount() const { return rowCount_; }
     void SetRowCount(int count);
 
+    // Appends the column's new total, the total of the row above plus the value, in the column's
+    // first empty row, growing the sheet by ten rows when no row is free. Nothing is written for a
+    // column the sheet does not show.
+    std::optional<int32_t> AppendTotal(int column, int32_t value);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -46,7 +51,8 @@ class ScoreSheet : public QTableView {
 public:
     static constexpr int kDesignRowCount = 100;
 
-    explicit ScoreSheet(QWidget* parent = nullptr);
+    // Shows the session's cells.
+    explicit ScoreSheet(ScoreSheetModel& model, QWidget* parent = nullptr);
 
     QString Cell(int column, int row) const { return model_->Cell(column, row); }
     void SetCell(int column, int row, const QString& text) { model_->SetCell(column, row, text); }
@@ -54,11 +60,6 @@ public:
     void SetColumnCount(int count) { model_->SetColumnCount(count); }
     int RowCount() const { return model_->RowCount(); }
     void SetRowCount(int count) { model_->SetRowCount(count); }
-
-    // Appends the column's new total, the total of the row above plus the value, in the column's
-    // first empty row, growing the sheet by ten rows when no row is free. Nothing is written for a
-    // column the sheet does not show.
-    std::optional<int32_t> AppendTotal(int column, int32_t value);
 
 private:
     ScoreSheetModel* model_;

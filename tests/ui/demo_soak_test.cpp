@@ -91,13 +91,13 @@ private slots:
                 demo.Timer1Timer();
                 ++ticks;
                 QVERIFY(demo.Timer1->isActive());
-                if (player.GameOver && !counted) {
+                if (player.Turn().GameOver && !counted) {
                     counted = true;
                     ++games;
-                    const QString fault = ScoreSheetFault(game.Column(1), player.TurnCount);
+                    const QString fault = ScoreSheetFault(game.Column(1), player.Turn().TurnCount);
                     QVERIFY2(fault.isEmpty(),
                              qPrintable(QStringLiteral("game %1: %2").arg(games).arg(fault)));
-                } else if (!player.GameOver) {
+                } else if (!player.Turn().GameOver) {
                     counted = false;
                 }
             }

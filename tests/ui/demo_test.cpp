@@ -82,12 +82,12 @@ private slots:
             QCOMPARE(game.main->windowTitle(), QStringLiteral("Demo PC - Vandrel"));
             // The first step ran at once: a roll.
             QVERIFY(demo.Timer1->isActive());
-            QCOMPARE(game.Panel().RollCount, 1);
-            QCOMPARE(demo.StepCount, 2);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            QCOMPARE(demo.StepCount(), 2);
             for (int tick = 0; tick < 30; ++tick) {
                 demo.Timer1Timer();
             }
-            QVERIFY(game.Panel().TurnCount > 0);
+            QVERIFY(game.Panel().Turn().TurnCount > 0);
             checkedWhileOpen = true;
         });
         QVERIFY(checkedWhileOpen);
@@ -113,7 +113,7 @@ private slots:
                 demo.Timer1Timer();
             }
             // The game's end halts the demo with its score sheet on screen.
-            QVERIFY(player.GameOver);
+            QVERIFY(player.Turn().GameOver);
             QVERIFY(!demo.Timer1->isActive());
             QVERIFY(demo.ButtonWeiter->isEnabled());
             QCOMPARE(game.Column(1).size(), 3);
@@ -126,14 +126,14 @@ private slots:
             QVERIFY(AnyDieOnTheTable(player));
             QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
             QVERIFY(!AnyDieOnTheTable(player));
-            QVERIFY(player.GameOver);
+            QVERIFY(player.Turn().GameOver);
             QVERIFY(!demo.Timer1->isActive());
-            QCOMPARE(player.RollCount, 0);
+            QCOMPARE(player.Turn().RollCount, 0);
             // The second press starts the next game with the start points.
             QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
-            QVERIFY(!player.GameOver);
+            QVERIFY(!player.Turn().GameOver);
             QVERIFY(demo.Timer1->isActive());
-            QCOMPARE(player.RollCount, 1);
+            QCOMPARE(player.Turn().RollCount, 1);
             QCOMPARE(game.Column(1), QStringList({"0"}));
         });
         QVERIFY(game.messages.Messages().empty());
@@ -152,7 +152,7 @@ private slots:
             QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
             QVERIFY(!demo.CheckBoxEndeStop->isChecked());
             QVERIFY(demo.Timer1->isActive());
-            QCOMPARE(demo.StepCount, 1);  // the resumed roll step only gathered the dice
+            QCOMPARE(demo.StepCount(), 1);  // the resumed roll step only gathered the dice
             // Without halting, game follows game.
             for (int tick = 0; tick < 300; ++tick) {
                 demo.Timer1Timer();
@@ -171,8 +171,8 @@ private slots:
         GameFixture game;
         game.RollTo({6, 5, 4, 3, 2, 1});
         RunDemo(game, [&](DemoDialog& demo) {
-            QCOMPARE(demo.StepCount, 1);
-            QCOMPARE(game.Panel().RollCount, 1);
+            QCOMPARE(demo.StepCount(), 1);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
             QVERIFY(game.Panel().Die(1).IsSetAside());  // the six was set aside at once
         });
     }
@@ -180,7 +180,7 @@ private slots:
     void pausingAfterARollAndResumingIsRefusedOnceThenGoesOn() {
         GameFixture game;
         RunDemo(game, [&](DemoDialog& demo) {
-            QCOMPARE(game.Panel().RollCount, 1);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
             // The button is enabled only after a halt; enable it as a halt would.
             demo.ButtonWeiter->setEnabled(true);
             QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
@@ -190,10 +190,10 @@ private slots:
             QCOMPARE(game.MessageTexts(),
                      QStringList({"Bitte mindestens einen Würfel anklicken, der rausgenommen "
                                   "werden soll."}));
-            QCOMPARE(game.Panel().RollCount, 1);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
             demo.Timer1Timer();  // take-out
             demo.Timer1Timer();
-            QVERIFY(game.Panel().RollCount == 2 || game.Panel().TurnCount == 1);
+            QVERIFY(game.Panel().Turn().RollCount == 2 || game.Panel().Turn().TurnCount == 1);
         });
     }
 
@@ -224,13 +224,13 @@ private slots:
                     demo.Timer1Timer();
                 }
             };
-            demo.StepCount = 1;
+            demo.StepCount() = 1;
             demo.Timer1Timer();
             game.messages.whileOpen = nullptr;
             QCOMPARE(nestedTicks, 1);
             QCOMPARE(game.MessageTexts().size(), 1);
-            QCOMPARE(game.Panel().RollCount, 1);
-            QCOMPARE(demo.StepCount, 2);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            QCOMPARE(demo.StepCount(), 2);
         });
     }
 };

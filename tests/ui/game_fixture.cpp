@@ -18,7 +18,7 @@ constexpr uint64_t kTestSeed = 20240601;
 }  // namespace
 
 GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
-    : context(messages, shell, [this] { ++endProgramCalls; }) {
+    : context(Rules, GlobalRandom(), messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }
@@ -42,7 +42,9 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
 }
 
 GameFixture::~GameFixture() {
+    modes.reset();
     main.reset();
+    session.reset();
     UseProgramFilePath({});
     qunsetenv("AppData");
     Rules = RuleSettings{};
@@ -89,7 +91,7 @@ void GameFixture::ClickTableDie(int dieNumber) {
 void GameFixture::SetDice(std::initializer_list<int32_t> values) {
     int dieNumber = 1;
     for (const int32_t value : values) {
-        Panel().Die(dieNumber++).SetValue(value);
+        session->SetDieValue(Panel().Seat(), dieNumber++, value);
     }
 }
 
@@ -98,7 +100,7 @@ void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
     auto value = cupValues.begin();
     for (int n = 1; n <= DiceInPlay(Rules) && value != cupValues.end(); ++n) {
         if (Panel().Die(n).IsInCup()) {
-            Panel().Die(n).SetValue(*value++);
+            session->SetDieValue(Panel().Seat(), n, *value++);
         }
     }
 }

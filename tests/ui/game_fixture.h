@@ -11,6 +11,7 @@
 
 #include "doubles/recording_message_service.h"
 #include "doubles/recording_shell.h"
+#include "support/config_file.h"
 #include "ui/about_box.h"
 #include "ui/demo_dialog.h"
 #include "ui/game_context.h"

@@ -122,7 +122,7 @@ private slots:
              "Statistik Autospiel",
              "Der Computer spielt automatisch und erzeugt eine Statistik",
              {},
-             false},
+             true},
             {"Hilfe1", "&Hilfe", "Hilfe", "Hilfe zu Vandrel im Webbrowser anzeigen",
              QKeySequence("F1"), true},
             {"HelpAbout1",
@@ -230,19 +230,19 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         int moves = 0;
-        while (!panel.GameOver && moves < 5000) {
+        while (!panel.Turn().GameOver && moves < 5000) {
             game.Click("ButtonWuerfeln");
             game.Click("ButtonBerechne");
             ++moves;
         }
-        QVERIFY(panel.GameOver);
-        QVERIFY(panel.TurnCount >= 1);
+        QVERIFY(panel.Turn().GameOver);
+        QVERIFY(panel.Turn().TurnCount >= 1);
 
         // Every turn wrote two rows into the lone player's column, each a running total.
         const QStringList column = game.Column(1);
-        QCOMPARE(column.size(), 1 + 2 * panel.TurnCount);
-        QCOMPARE(column.last().toInt(), game.main->SeatTotals[0]);
-        QVERIFY(game.main->SeatTotals[0] < 0);
+        QCOMPARE(column.size(), 1 + 2 * panel.Turn().TurnCount);
+        QCOMPARE(column.last().toInt(), game.main->SeatTotal(0));
+        QVERIFY(game.main->SeatTotal(0) < 0);
         for (qsizetype row = 0; row + 1 < column.size(); ++row) {
             QVERIFY(column[row + 1].toInt() <= column[row].toInt());
         }
@@ -254,7 +254,7 @@ private slots:
 
         QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
         const auto& best = game.highscores->Table().Entries()[0];
-        QCOMPARE(best.Points, panel.TurnCount);
+        QCOMPARE(best.Points, panel.Turn().TurnCount);
         QCOMPARE(best.Name, QStringLiteral("Spieler 1"));
 
         game.ForgetMessages();
@@ -263,7 +263,7 @@ private slots:
 
         // "Neu" starts the next game.
         Action(game, "Neu1")->trigger();
-        QVERIFY(!panel.GameOver);
+        QVERIFY(!panel.Turn().GameOver);
         QCOMPARE(game.Column(1), QStringList{"30"});
     }
 };

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(game.OpponentPanel().LabelEintrag->geometry().right(),
                  game.OpponentPanel().width() - 1);
         QCOMPARE(game.OpponentPanel().ButtonBerechne->y(), 338);
-        QCOMPARE(game.OpponentPanel().Seat, 1);
+        QCOMPARE(game.OpponentPanel().Seat(), 1);
         QCOMPARE(window.LabelSpeed->text(), QStringLiteral("&Geschwindigkeit"));
         QCOMPARE(window.LabelSpeed->buddy(), window.TrackBar1);
         QCOMPARE(window.TrackBar1->maximum(), 12);
@@ -113,14 +113,14 @@ private slots:
         // The first step runs at once: a roll, as every die is in the cup.
         QVERIFY(game.opponent->Timer1->isActive());
         QCOMPARE(game.opponent->TargetTurns, 1);
-        QCOMPARE(computer.RollCount, 1);
+        QCOMPARE(computer.Turn().RollCount, 1);
         QCOMPARE(computer.LabelEintrag->text(), QStringLiteral("Gewürfelt"));
         QVERIFY(!computer.ButtonWuerfeln->isEnabled());
-        QCOMPARE(game.opponent->StepCount, 2);
+        QCOMPARE(game.opponent->StepCount(), 2);
 
         const QStringList labels = TickUntilStopped(game);
         QVERIFY(!game.opponent->Timer1->isActive());
-        QCOMPARE(computer.TurnCount, 1);
+        QCOMPARE(computer.Turn().TurnCount, 1);
         // Steps alternate: take out, roll, take out, ... until the write-down; then the stop.
         QVERIFY(labels.size() >= 2);
         QCOMPARE(labels.last(), QString());
@@ -146,15 +146,15 @@ private slots:
         }
         PressStart(game);
         if (diceLeftLying) {
-            QCOMPARE(computer.RollCount, 0);
-            QCOMPARE(game.opponent->StepCount, 1);
+            QCOMPARE(computer.Turn().RollCount, 0);
+            QCOMPARE(game.opponent->StepCount(), 1);
             for (int n = 1; n <= 6; ++n) {
                 QVERIFY(computer.Die(n).IsInCup());
             }
             game.opponent->Timer1Timer();
         }
-        QCOMPARE(computer.RollCount, 1);
-        QCOMPARE(game.opponent->StepCount, 2);
+        QCOMPARE(computer.Turn().RollCount, 1);
+        QCOMPARE(game.opponent->StepCount(), 2);
     }
 
     void aSumAboveTheLimitIsCollectedInTheSameRun() {
@@ -165,15 +165,16 @@ private slots:
         bool collectedWhileRunning = false;
         for (int tick = 0; tick < 200 && game.opponent->Timer1->isActive(); ++tick) {
             game.opponent->Timer1Timer();
-            if (computer.Phase == TurnPhase::tpCollecting && game.opponent->Timer1->isActive()) {
+            if (computer.Turn().Phase == TurnPhase::tpCollecting &&
+                game.opponent->Timer1->isActive()) {
                 collectedWhileRunning = true;
-                QCOMPARE(computer.TurnCount, 0);
+                QCOMPARE(computer.Turn().TurnCount, 0);
             }
         }
         QVERIFY(collectedWhileRunning);
         QVERIFY(!game.opponent->Timer1->isActive());
-        QCOMPARE(computer.TurnCount, 1);
-        QCOMPARE(computer.Phase, TurnPhase::tpBeforeRoll);
+        QCOMPARE(computer.Turn().TurnCount, 1);
+        QCOMPARE(computer.Turn().Phase, TurnPhase::tpBeforeRoll);
         // The computer's own row stays unchanged; the person pays what was collected.
         QCOMPARE(game.Column(2), QStringList({"30", "30"}));
         QCOMPARE(game.Column(1).size(), 2);
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(game.opponent->TargetTurns, 2);
         TickUntilStopped(game, 400);
         QVERIFY(!game.opponent->Timer1->isActive());
-        QCOMPARE(game.OpponentPanel().TurnCount, 2);
+        QCOMPARE(game.OpponentPanel().Turn().TurnCount, 2);
         QCOMPARE(game.Column(2).size(), 3);
     }
 
@@ -199,12 +200,12 @@ private slots:
         // The person's turn ends: the computer starts at once.
         game.RollTo({6, 6, 5, 5, 4, 4});
         game.Click("ButtonAuswertung");
-        QCOMPARE(game.Panel().TurnCount, 1);
+        QCOMPARE(game.Panel().Turn().TurnCount, 1);
         QVERIFY(game.opponent->Timer1->isActive());
         QCOMPARE(game.opponent->TargetTurns, 1);
-        QCOMPARE(game.OpponentPanel().RollCount, 1);
+        QCOMPARE(game.OpponentPanel().Turn().RollCount, 1);
         TickUntilStopped(game);
-        QCOMPARE(game.OpponentPanel().TurnCount, 1);
+        QCOMPARE(game.OpponentPanel().Turn().TurnCount, 1);
         QVERIFY(game.messages.Messages().empty());
 
         // Two players: the hand-over starts nothing; "&Würfeln" rolls for the second person.
@@ -215,12 +216,12 @@ private slots:
         PlayPanel& second = game.OpponentPanel();
         QCOMPARE(second.ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
         PressStart(game);
-        QCOMPARE(second.RollCount, 1);
+        QCOMPARE(second.Turn().RollCount, 1);
         QVERIFY(!game.opponent->Timer1->isActive());
         QVERIFY(second.ButtonAuswertung->isEnabled());
         QVERIFY(second.ButtonBerechne->isEnabled());
         QTest::mouseClick(second.ButtonAuswertung, Qt::LeftButton);
-        QCOMPARE(second.TurnCount, 2);
+        QCOMPARE(second.Turn().TurnCount, 2);
         QVERIFY(!game.opponent->LabelSpeed->isVisible());
         QVERIFY(!game.opponent->TrackBar1->isVisible());
         QVERIFY(game.messages.Messages().empty());
@@ -231,10 +232,10 @@ private slots:
         PressStart(game);
         game.main->ToolButtonSpieler2Click();
         QVERIFY(game.opponent->Timer1->isActive());
-        const int32_t rolls = game.OpponentPanel().RollCount;
+        const int32_t rolls = game.OpponentPanel().Turn().RollCount;
         game.opponent->Timer1Timer();
         QVERIFY(!game.opponent->Timer1->isActive());
-        QCOMPARE(game.OpponentPanel().RollCount, rolls);
+        QCOMPARE(game.OpponentPanel().Turn().RollCount, rolls);
         QCOMPARE(game.OpponentPanel().LabelEintrag->text(), QString());
     }
 
@@ -261,8 +262,8 @@ private slots:
         PressStart(game);
         TickUntilStopped(game);
         PlayPanel& computer = game.OpponentPanel();
-        QVERIFY(computer.GameOver);
-        QCOMPARE(computer.TurnCount, 1);
+        QVERIFY(computer.Turn().GameOver);
+        QCOMPARE(computer.Turn().TurnCount, 1);
         QVERIFY(!computer.ButtonWuerfeln->isEnabled());
         QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
         QCOMPARE(game.highscores->Table().NamesColumn().first(), QStringLiteral(" HAL 9000"));
@@ -279,14 +280,14 @@ private slots:
         PressStart(game);
         for (int tick = 0; tick < 50; ++tick) {
             game.opponent->Timer1Timer();
-            if (game.opponent->StepCount % 2 != 0 && computer.RollCount > 0) {
+            if (game.opponent->StepCount() % 2 != 0 && computer.Turn().RollCount > 0) {
                 break;
             }
             if (!game.opponent->Timer1->isActive()) {
                 PressStart(game);
             }
         }
-        QVERIFY(game.opponent->StepCount % 2 != 0 && computer.RollCount > 0);
+        QVERIFY(game.opponent->StepCount() % 2 != 0 && computer.Turn().RollCount > 0);
         // The person puts the computer's fresh choices back: the roll step is refused with a
         // message, and the timer keeps ticking while the box is open.
         for (int n = 1; n <= 6; ++n) {
@@ -304,8 +305,8 @@ private slots:
                 game.opponent->Timer1Timer();
             }
         };
-        const int32_t rolls = computer.RollCount;
-        const int32_t step = game.opponent->StepCount;
+        const int32_t rolls = computer.Turn().RollCount;
+        const int32_t step = game.opponent->StepCount();
         game.ForgetMessages();
         game.opponent->Timer1Timer();
         game.messages.whileOpen = nullptr;
@@ -313,12 +314,12 @@ private slots:
                  QStringList({"Bitte mindestens einen Würfel anklicken, der rausgenommen werden "
                               "soll."}));
         QCOMPARE(nestedTicks, 1);
-        QCOMPARE(computer.RollCount, rolls);
-        QCOMPARE(game.opponent->StepCount, step + 1);
+        QCOMPARE(computer.Turn().RollCount, rolls);
+        QCOMPARE(game.opponent->StepCount(), step + 1);
         // The turn goes on: the take-out step decides again, and the turn ends normally.
         TickUntilStopped(game);
         QVERIFY(!game.opponent->Timer1->isActive());
-        QCOMPARE(computer.TurnCount, game.opponent->TargetTurns);
+        QCOMPARE(computer.Turn().TurnCount, game.opponent->TargetTurns);
     }
 };
 

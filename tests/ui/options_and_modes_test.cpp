@@ -123,13 +123,13 @@ private slots:
         QTest::mouseClick(second.ButtonWuerfeln, Qt::LeftButton);
         QTest::mouseClick(second.ButtonAuswertung, Qt::LeftButton);
         const QStringList column = game.Column(2);
-        const int32_t turns = second.TurnCount;
+        const int32_t turns = second.Turn().TurnCount;
         game.main->ToolButtonSpieler1Click();
         QVERIFY(!game.opponent->isVisible());
         QCOMPARE(game.Sheet().Cell(2, 1), column.first());
         game.main->ToolButtonSpieler2Click();
         QCOMPARE(game.Column(2), column);
-        QCOMPARE(second.TurnCount, turns);
+        QCOMPARE(second.Turn().TurnCount, turns);
         QCOMPARE(second.ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
         QVERIFY(!second.ButtonAuswertung->isEnabled());  // no roll in its current phase
     }
@@ -143,7 +143,7 @@ private slots:
         game.main->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
         QVERIFY(!game.opponent->Timer1->isActive());
         QVERIFY(!game.opponent->isVisible());  // one player: it stays hidden
-        QCOMPARE(game.OpponentPanel().RollCount, 0);
+        QCOMPARE(game.OpponentPanel().Turn().RollCount, 0);
         QCOMPARE(game.Column(2), QStringList({"30"}));
         QCOMPARE(game.Sheet().RowCount(), 100);
     }

@@ -40,7 +40,7 @@ private slots:
     void aNewGameWaitsForTheFirstRoll() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        QCOMPARE(panel.Phase, TurnPhase::tpBeforeRoll);
+        QCOMPARE(panel.Turn().Phase, TurnPhase::tpBeforeRoll);
         QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Bitte würfeln"));
         QCOMPARE(panel.Shape4->FillColor(), QColor(128, 0, 0));
         QCOMPARE(panel.ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(!panel.ButtonBerechne->isEnabled());
         QVERIFY(panel.ButtonAuswertung->isEnabled());
         QVERIFY(panel.EditAuswertung->text().isEmpty());
-        QCOMPARE(panel.Seat, 0);
+        QCOMPARE(panel.Seat(), 0);
         for (int n = 1; n <= 6; ++n) {
             QVERIFY(panel.Die(n).IsInCup());
             QVERIFY(!panel.IsLocked(n));
@@ -67,9 +67,9 @@ private slots:
         for (int n = 1; n <= 6; ++n) {
             QCOMPARE(panel.Die(n).Value, expected.Face());
         }
-        QCOMPARE(panel.RollCount, 1);
+        QCOMPARE(panel.Turn().RollCount, 1);
         QCOMPARE(panel.ProgressBar1->value(), 1);
-        QCOMPARE(panel.Phase, TurnPhase::tpSumming);
+        QCOMPARE(panel.Turn().Phase, TurnPhase::tpSumming);
         QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Punkte sammeln"));
         QVERIFY(panel.ButtonBerechne->isEnabled());
         QVERIFY(game.MessageTexts().isEmpty());
@@ -82,7 +82,7 @@ private slots:
         const auto before = Values(panel);
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.MessageTexts(), QStringList{kTakeOneOut});
-        QCOMPARE(panel.RollCount, 1);
+        QCOMPARE(panel.Turn().RollCount, 1);
         QCOMPARE(Values(panel), before);
 
         // Taking a die out and putting it back again leaves nothing taken out.
@@ -90,7 +90,7 @@ private slots:
         game.ClickTableDie(2);
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.MessageTexts(), QStringList({kTakeOneOut, kTakeOneOut}));
-        QCOMPARE(panel.RollCount, 1);
+        QCOMPARE(panel.Turn().RollCount, 1);
     }
 
     void diceOnTheTableAreLockedByTheNextRoll() {
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(game.MessageTexts(), QStringList({kMustStay, kMustStay}));
         QVERIFY(panel.Die(5).IsSetAside());
         QVERIFY(panel.Die(3).IsSetAside());
-        QCOMPARE(panel.RollCount, 3);
+        QCOMPARE(panel.Turn().RollCount, 3);
     }
 
     void theRollLimitStopsRollingButNotWritingDown() {
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(panel.ButtonAuswertung->isEnabled());
         const auto before = Values(panel);
         panel.ButtonWuerfelnClick(nullptr);  // the program may still call it: nothing happens
-        QCOMPARE(panel.RollCount, 3);
+        QCOMPARE(panel.Turn().RollCount, 3);
         QCOMPARE(Values(panel), before);
         QVERIFY(game.MessageTexts().isEmpty());
     }
@@ -143,7 +143,7 @@ private slots:
         const auto before = Values(panel);
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.MessageTexts(), QStringList{kPickDice});
-        QCOMPARE(panel.RollCount, 1);
+        QCOMPARE(panel.Turn().RollCount, 1);
         QCOMPARE(Values(panel), before);
     }
 
@@ -156,7 +156,7 @@ private slots:
         }
         game.Click("ButtonWuerfeln");
         QVERIFY(game.MessageTexts().isEmpty());
-        QCOMPARE(game.Panel().RollCount, 1);
+        QCOMPARE(game.Panel().Turn().RollCount, 1);
     }
 
     void thePreviewShowsTheProvisionalResult() {
@@ -192,7 +192,7 @@ private slots:
         for (const Case& example : cases) {
             GameFixture game;
             PlayPanel& panel = game.Panel();
-            panel.CollectNumber = example.collect;
+            game.session->EditTurn(game.Panel().Seat()).CollectNumber = example.collect;
             panel.SetPhase(example.phase);
             GameFixture::SeedForFaces(example.faces);
             game.Click("ButtonWuerfeln");
@@ -203,7 +203,7 @@ private slots:
     void collectingRefusesDiceThatShowAnotherNumberFirst() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        panel.CollectNumber = 3;
+        game.session->EditTurn(game.Panel().Seat()).CollectNumber = 3;
         panel.SetPhase(TurnPhase::tpCollecting);
         QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Augenzahl 3 sammeln"));
         QCOMPARE(panel.Shape4->FillColor(), QColor(165, 118, 67));
@@ -223,9 +223,9 @@ private slots:
         Rules.DiceCount = 4;
         PlayPanel& panel = game.Panel();
         for (const int n : {5, 6}) {
-            panel.Die(n).SetTakesPart(false);
-            panel.Die(n).SetValue(6);
+            game.session->SetDieValue(panel.Seat(), n, 6);
         }
+        game.session->ApplyRules();
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Die(5).Value, 6);
         QCOMPARE(panel.Die(6).Value, 6);
@@ -234,9 +234,10 @@ private slots:
             sum += panel.Die(n).Value;
         }
         QCOMPARE(panel.PipSum(), sum);
-        QCOMPARE(panel.MatchingPips(6), 6 * static_cast<int32_t>(std::count_if(
-                                                panel.Dice.begin(), panel.Dice.begin() + 4,
-                                                [](const TDieView& d) { return d.Value == 6; })));
+        QCOMPARE(panel.MatchingPips(6),
+                 6 * static_cast<int32_t>(
+                         std::count_if(panel.Turn().Dice.begin(), panel.Turn().Dice.begin() + 4,
+                                       [](const PlayDie& d) { return d.Value == 6; })));
         for (int n = 1; n <= 4; ++n) {
             game.ClickCupDie(n);
         }
@@ -244,8 +245,8 @@ private slots:
         QCOMPARE(game.MessageTexts(), QStringList{kPickDice});
         game.Click("ButtonAuswertung");
         for (const int n : {5, 6}) {
-            QVERIFY(panel.Die(n).CupImage->isHidden());
-            QVERIFY(panel.Die(n).SetAsideImage->isHidden());
+            QVERIFY(panel.ImageBecher[static_cast<std::size_t>(n - 1)]->isHidden());
+            QVERIFY(panel.ImageGewuerfelt[static_cast<std::size_t>(n - 1)]->isHidden());
             QVERIFY(!panel.IsLocked(n));
         }
     }
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Emil - Vandrel"));
         QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Emil"));
         game.Click("ButtonWuerfeln");
-        QCOMPARE(panel.RollCount, 1);
+        QCOMPARE(panel.Turn().RollCount, 1);
         QVERIFY(panel.SetPlayerName(QStringLiteral("Emil")));  // no change, nothing written
     }
 };

@@ -19,13 +19,13 @@ private slots:
         QCOMPARE(game.main->AddToScore(0, 0), 26);
         QCOMPARE(game.main->AddToScore(0, -30), -4);
         QCOMPARE(game.Column(1), QStringList({"30", "26", "26", "-4"}));
-        QCOMPARE(game.main->SeatTotals[0], -4);
+        QCOMPARE(game.main->SeatTotal(0), -4);
         // Seat 1's column is its own; without start points its first total counts from 0 (the
         // header row holds no number).
         game.Sheet().SetCell(2, 1, QString());
         QCOMPARE(game.main->AddToScore(1, -9), -9);
         QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("-9"));
-        QCOMPARE(game.main->SeatTotals[1], -9);
+        QCOMPARE(game.main->SeatTotal(1), -9);
     }
 
     void aCellThatHoldsNoNumberCountsAsZero() {
@@ -38,9 +38,9 @@ private slots:
     void aSeatWithoutAColumnGetsNothing() {
         GameFixture game;
         QCOMPARE(game.Sheet().ColumnCount(), 2);  // one-player mode
-        game.main->SeatTotals[1] = 17;
+        game.session->SetSeatTotal(1, 17);
         QCOMPARE(game.main->AddToScore(1, -5), 0);
-        QCOMPARE(game.main->SeatTotals[1], 17);
+        QCOMPARE(game.main->SeatTotal(1), 17);
         QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("30"));  // the opponent's start points
         QVERIFY(game.Sheet().Cell(2, 2).isEmpty());
     }

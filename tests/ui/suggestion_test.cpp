@@ -52,7 +52,7 @@ private slots:
         game.Click("ButtonBerechne");
         QCOMPARE(Places(game.Panel()), QStringLiteral("tccccc"));
         QVERIFY(game.MessageTexts().isEmpty());
-        QCOMPARE(game.Panel().RollCount, 1);
+        QCOMPARE(game.Panel().Turn().RollCount, 1);
         // Asked again without a roll in between, it proposes the same.
         game.Click("ButtonBerechne");
         QCOMPARE(Places(game.Panel()), QStringLiteral("tccccc"));
@@ -86,7 +86,7 @@ private slots:
         if (kept) {
             // The cup is empty: the phase is written down.
             QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
-            QCOMPARE(game.Panel().TurnCount, 1);
+            QCOMPARE(game.Panel().Turn().TurnCount, 1);
             QCOMPARE(game.Column(1).size(), 3);
         } else {
             QVERIFY(game.MessageTexts().isEmpty());
@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(messages[0].text, kConfirm);
         // Below the suggestion button: the panel at 278, 27 and the button at 62, 334 in it.
         QCOMPARE(messages[0].topLeft, std::optional<QPoint>(QPoint(278 + 62 - 80, 27 + 334 + 32)));
-        QCOMPARE(game.Panel().CollectNumber, 3);
-        QCOMPARE(game.Panel().Phase, TurnPhase::tpCollecting);
+        QCOMPARE(game.Panel().Turn().CollectNumber, 3);
+        QCOMPARE(game.Panel().Turn().Phase, TurnPhase::tpCollecting);
     }
 
     void cancellingKeepsTheProposalOnTheTable() {
@@ -118,12 +118,12 @@ private slots:
         PlayPanel& panel = game.Panel();
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
         QCOMPARE(Places(panel), QStringLiteral("tttttt"));
-        QCOMPARE(panel.Phase, TurnPhase::tpSumming);
+        QCOMPARE(panel.Turn().Phase, TurnPhase::tpSumming);
         QCOMPARE(game.Column(1), QStringList{"30"});
         // The player may change the proposal and roll, or write down by hand.
         game.ClickTableDie(6);
         game.Click("ButtonWuerfeln");
-        QCOMPARE(panel.RollCount, 3);
+        QCOMPARE(panel.Turn().RollCount, 3);
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Column(1).size(), 2);
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
@@ -146,14 +146,14 @@ private slots:
             Rules.MaxRolls = 1;
             PlayPanel& panel = game.Panel();
             if (collecting) {
-                panel.CollectNumber = 2;
+                game.session->EditTurn(game.Panel().Seat()).CollectNumber = 2;
                 panel.SetPhase(TurnPhase::tpCollecting);
             }
             game.Click("ButtonWuerfeln");
             game.SetDice({1, 2, 2, 1, 1, 3});
             game.Click("ButtonBerechne");
             QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
-            QCOMPARE(panel.RollCount, 0);
+            QCOMPARE(panel.Turn().RollCount, 0);
             QCOMPARE(panel.EditAuswertung->text(),
                      collecting ? QStringLiteral("-4") : QStringLiteral("-20"));
         }
@@ -166,7 +166,7 @@ private slots:
         Rules.MaxRolls = 1;
         game.Click("ButtonBerechne");
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
-        QCOMPARE(game.Panel().TurnCount, 1);
+        QCOMPARE(game.Panel().Turn().TurnCount, 1);
     }
 
     void collectingSetsAsideEveryMatchingDie() {
@@ -184,11 +184,12 @@ private slots:
         for (const Case& example : cases) {
             GameFixture game;
             PlayPanel& panel = game.Panel();
-            panel.CollectNumber = 4;
+            game.session->EditTurn(game.Panel().Seat()).CollectNumber = 4;
             panel.SetPhase(TurnPhase::tpCollecting);
             game.Click("ButtonWuerfeln");
             for (int n = 1; n <= 6; ++n) {
-                panel.Die(n).SetValue(example.dice[static_cast<std::size_t>(n - 1)]);
+                game.session->SetDieValue(panel.Seat(), n,
+                                          example.dice[static_cast<std::size_t>(n - 1)]);
             }
             game.Click("ButtonBerechne");
             // After a write-down a person's dice are back in the cup.
@@ -196,7 +197,8 @@ private slots:
             QVERIFY2(game.MessageTexts() ==
                          (example.writtenDown ? QStringList{kConfirm} : QStringList{}),
                      example.name);
-            QVERIFY2((panel.Phase == TurnPhase::tpBeforeRoll) == example.writtenDown, example.name);
+            QVERIFY2((panel.Turn().Phase == TurnPhase::tpBeforeRoll) == example.writtenDown,
+                     example.name);
         }
     }
 
@@ -207,11 +209,11 @@ private slots:
         game.SetDice({6, 6, 6, 6, 5, 1});
         game.Click("ButtonBerechne");  // 5 kept, the 1 rolled again
         game.Click("ButtonWuerfeln");
-        game.Panel().Die(6).SetValue(4);
+        game.session->SetDieValue(game.Panel().Seat(), 6, 4);
         game.Panel().ButtonBerechneClick(nullptr);
         QVERIFY(game.MessageTexts().isEmpty());
         QCOMPARE(game.Panel().LabelEintrag->text(), QStringLiteral("Auswertung"));
-        QCOMPARE(game.Panel().CollectNumber, 3);
+        QCOMPARE(game.Panel().Turn().CollectNumber, 3);
         // The computer leaves its dice lying.
         QCOMPARE(Places(game.Panel()), QStringLiteral("tttttt"));
     }

@@ -68,7 +68,7 @@ private slots:
 
         game.Click("ButtonWuerfeln");
         for (int n = 1; n <= 6; ++n) {
-            panel.Die(n).SetValue(dice[static_cast<std::size_t>(n - 1)]);
+            game.session->SetDieValue(panel.Seat(), n, dice[static_cast<std::size_t>(n - 1)]);
         }
         game.ClickCupDie(1);  // a die on the table counts like one in the cup
         game.Click("ButtonAuswertung");
@@ -76,11 +76,11 @@ private slots:
         QCOMPARE(game.Column(1), ownColumn);
         QCOMPARE(game.Column(playerCount == 1 ? 1 : 2), nextColumn);
         QCOMPARE(panel.EditAuswertung->text(), edit);
-        QCOMPARE(panel.TurnCount, turns);
+        QCOMPARE(panel.Turn().TurnCount, turns);
         QCOMPARE(panel.LabelPhase->text(), phase);
-        QVERIFY(!panel.GameOver);
+        QVERIFY(!panel.Turn().GameOver);
         // Ready for the next phase: nothing rolled, every die back in the cup.
-        QCOMPARE(panel.RollCount, 0);
+        QCOMPARE(panel.Turn().RollCount, 0);
         QVERIFY(!panel.ButtonAuswertung->isEnabled());
         QVERIFY(!panel.ButtonBerechne->isEnabled());
         QVERIFY(panel.ButtonWuerfeln->isEnabled());
@@ -97,7 +97,7 @@ private slots:
         game.Sheet().SetCell(2, 1, QStringLiteral("30"));
         PlayPanel& panel = game.Panel();
         RollAndWriteDown(game, {6, 6, 6, 6, 5, 4});
-        QCOMPARE(panel.Phase, TurnPhase::tpCollecting);
+        QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
         QCOMPARE(panel.Shape4->FillColor(), QColor(165, 118, 67));
 
         game.Click("ButtonWuerfeln");
@@ -113,11 +113,11 @@ private slots:
         QCOMPARE(game.Column(1), QStringList({"30", "30"}));
         QCOMPARE(game.Column(2), QStringList({"30", "21"}));
         QCOMPARE(panel.EditAuswertung->text(), QStringLiteral("-9"));
-        QCOMPARE(panel.TurnCount, 1);
-        QCOMPARE(panel.Phase, TurnPhase::tpBeforeRoll);
+        QCOMPARE(panel.Turn().TurnCount, 1);
+        QCOMPARE(panel.Turn().Phase, TurnPhase::tpBeforeRoll);
         QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Bitte würfeln"));
         QCOMPARE(panel.Shape4->FillColor(), QColor(128, 0, 0));
-        QVERIFY(!panel.GameOver);
+        QVERIFY(!panel.Turn().GameOver);
     }
 
     void aLonePlayerPaysWhatItCollects() {
@@ -126,7 +126,7 @@ private slots:
         RollAndWriteDown(game, {3, 3, 3, 3, 1, 1});
         QCOMPARE(game.Column(1), QStringList({"30", "30", "18"}));
         QCOMPARE(game.Panel().EditAuswertung->text(), QStringLiteral("-12"));
-        QCOMPARE(game.Panel().TurnCount, 1);
+        QCOMPARE(game.Panel().Turn().TurnCount, 1);
     }
 
     void aNumberAboveSixCollectsNothing() {
@@ -134,7 +134,7 @@ private slots:
         Rules.Limit = 5;
         PlayPanel& panel = game.Panel();
         RollAndWriteDown(game, {6, 6, 6, 6, 6, 6});
-        QCOMPARE(panel.CollectNumber, 31);
+        QCOMPARE(panel.Turn().CollectNumber, 31);
         QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Augenzahl 31 sammeln"));
         game.Click("ButtonWuerfeln");
         game.ClickCupDie(1);
@@ -142,7 +142,7 @@ private slots:
         game.Click("ButtonAuswertung");
         QCOMPARE(panel.EditAuswertung->text(), QStringLiteral("0"));
         QCOMPARE(game.Column(1), QStringList({"30", "30", "30"}));
-        QCOMPARE(panel.TurnCount, 1);
+        QCOMPARE(panel.Turn().TurnCount, 1);
     }
 
     void writingDownBeforeRollingIsRefused() {
@@ -150,7 +150,7 @@ private slots:
         game.Click("ButtonAuswertung");
         QCOMPARE(game.MessageTexts(), QStringList{QStringLiteral("Bitte würfeln!")});
         QCOMPARE(game.Column(1), QStringList{"30"});
-        QCOMPARE(game.Panel().TurnCount, 0);
+        QCOMPARE(game.Panel().Turn().TurnCount, 0);
         QVERIFY(game.Panel().EditAuswertung->text().isEmpty());
     }
 
@@ -184,12 +184,13 @@ private slots:
             }
             game.Click("ButtonWuerfeln");
             for (int n = 1; n <= 6; ++n) {
-                panel.Die(n).SetValue((*dice)[static_cast<std::size_t>(n - 1)]);
+                game.session->SetDieValue(panel.Seat(), n,
+                                          (*dice)[static_cast<std::size_t>(n - 1)]);
             }
             game.Click("ButtonAuswertung");
         }
-        QCOMPARE(panel.GameOver, over);
-        QCOMPARE(panel.TurnCount, 1);
+        QCOMPARE(panel.Turn().GameOver, over);
+        QCOMPARE(panel.Turn().TurnCount, 1);
         // A lost game is offered to the list: the name is asked, then the list is shown.
         QCOMPARE(game.modalDialogs,
                  over ? QStringList({"TEnterNameForm", "THighForm"}) : QStringList{});
@@ -197,7 +198,7 @@ private slots:
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.MessageTexts(),
                  over ? QStringList{QStringLiteral("Das Spiel ist aus.")} : QStringList{});
-        QCOMPARE(panel.RollCount, over ? 0 : 1);
+        QCOMPARE(panel.Turn().RollCount, over ? 0 : 1);
     }
 
     void aNewGameStartsAfresh() {
@@ -205,16 +206,16 @@ private slots:
         PlayPanel& panel = game.Panel();
         game.main->AddToScore(0, -29);
         RollAndWriteDown(game, {1, 1, 1, 1, 1, 1});
-        QVERIFY(panel.GameOver);
+        QVERIFY(panel.Turn().GameOver);
         game.main->FileNewAlleExecute();
-        QVERIFY(!panel.GameOver);
-        QCOMPARE(panel.TurnCount, 0);
-        QCOMPARE(game.main->SeatTotals[0], 0);
+        QVERIFY(!panel.Turn().GameOver);
+        QCOMPARE(panel.Turn().TurnCount, 0);
+        QCOMPARE(game.main->SeatTotal(0), 0);
         QCOMPARE(game.Column(1), QStringList{"30"});
         QVERIFY(game.Sheet().Cell(1, 2).isEmpty());
         QVERIFY(panel.EditAuswertung->text().isEmpty());
         game.Click("ButtonWuerfeln");
-        QCOMPARE(panel.RollCount, 1);
+        QCOMPARE(panel.Turn().RollCount, 1);
     }
 };
 
