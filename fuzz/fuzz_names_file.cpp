@@ -1,9 +1,10 @@
-// Any bytes as the names file: reading never yields a line break, and writing one name keeps
-// every other name as it was and reads back as written.
+// Any bytes as the names file: reading never yields a control character (line breaks included),
+// and writing one name keeps every other name as it was and reads back as written.
 
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +13,15 @@
 #include "quiet_messages.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
+
+namespace {
+
+bool Printable(const QString& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vandrel;
@@ -27,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString before[4];
     for (int i = 0; i < 4; ++i) {
         before[i] = config.ReadString(section, keys[i], QStringLiteral("-"));
-        FUZZ_CHECK(!before[i].contains(u'\n') && !before[i].contains(u'\r'));
+        FUZZ_CHECK(Printable(before[i]));
     }
 
     // The name to write: the input's first bytes, line breaks and all.
@@ -35,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(config.WriteString(section, keys[0], name));
     FUZZ_CHECK(messages.shown == 0);
     const QString written = config.ReadString(section, keys[0], QStringLiteral("-"));
-    FUZZ_CHECK(!written.contains(u'\n') && !written.contains(u'\r'));
+    FUZZ_CHECK(Printable(written));
     for (int i = 1; i < 4; ++i) {
         FUZZ_CHECK(config.ReadString(section, keys[i], QStringLiteral("-")) == before[i]);
     }

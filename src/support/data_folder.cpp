@@ -56,7 +56,21 @@ QString FindDataFolder(const DataFolderSources& sources) {
 }
 
 QString PlatformUserDataFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt would make "//.local/share" of a missing home, a folder at the root of the file system,
+    // and a relative one would move with the working folder. Neither is a per-user folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) {
+        return QDir::cleanPath(dataHome);
+    }
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) {
+        return {};
+    }
+    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
 }
 
 }  // namespace vandrel

@@ -20,7 +20,9 @@ struct DataFolderSources {
 // missing parents, and every failure silently takes the next fallback.
 QString FindDataFolder(const DataFolderSources& sources);
 
-// The platform's per-user data folder: XDG_DATA_HOME (default ~/.local/share) on Linux.
+// The platform's per-user data folder: XDG_DATA_HOME (default ~/.local/share) on Linux. Empty
+// when there is none: without an absolute home folder (HOME unset, empty or relative) and no
+// absolute XDG_DATA_HOME.
 QString PlatformUserDataFolder();
 
 }  // namespace vandrel

@@ -1,9 +1,13 @@
 #include "support/highscore_table.h"
 
-#include <QFile>
+#include <QDir>
+#include <QLockFile>
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/path_text.h"
+#include "support/printable_text.h"
+#include "support/stored_file.h"
 #include "support/whole_file.h"
 
 namespace vandrel {
@@ -12,27 +16,96 @@ namespace {
 
 constexpr std::size_t kLastPlace = HighscoreTable::LastShown;
 
-}  // namespace
+// Long enough for another game's save (a few milliseconds); short enough not to freeze this one.
+constexpr int kLockWaitMilliseconds = 2000;
 
-HighscoreTable::HighscoreTable(const QString& dataFolder)
-    : HighscorePath_(JoinPath(dataFolder, QStringLiteral("highscore.dat"))) {
-    LoadTable();
+using Slots = HighscoreTable::Slots;
+
+// A damaged file's order is not trusted: its places are shown best first, equal points in file
+// order. The slots behind the list are left as they are.
+void SortPlaces(Slots& list) {
+    std::stable_sort(
+        list.begin(), list.begin() + kLastPlace + 1,
+        [](const THighscoreEntry& a, const THighscoreEntry& b) { return a.Points > b.Points; });
 }
 
-void HighscoreTable::LoadTable() {
-    QFile file(HighscorePath_);
-    if (!file.open(QIODevice::ReadOnly)) {
+// Ranks the entry behind every place with the same points; the last place drops out. Slots above
+// the list are not touched. Nothing happens when it does not beat the last place.
+void RankEntry(Slots& list, const THighscoreEntry& entry) {
+    if (!(list[kLastPlace].Points < entry.Points)) {
         return;
+    }
+    std::size_t place = 0;
+    while (!(list[place].Points < entry.Points)) {
+        ++place;
+    }
+    for (std::size_t i = kLastPlace; i > place; --i) {
+        list[i] = list[i - 1];
+    }
+    list[place] = entry;
+}
+
+QString TillTheEnd() {
+    return QStringLiteral("\nDie neuen Einträge gelten nur, bis das Spiel beendet wird.");
+}
+
+}  // namespace
+
+HighscoreTable::HighscoreTable(const QString& dataFolder, MessageService& messages)
+    : messages_(messages), HighscorePath_(JoinPath(dataFolder, QStringLiteral("highscore.dat"))) {
+    RemoveStaleSaveLeftovers(HighscorePath_);
+    ReadFile();
+    ApplyChanges();
+}
+
+void HighscoreTable::ReadFile() {
+    if (leftAlone_) {
+        return;
+    }
+    const StoredFileContents contents = ReadStoredFile(HighscorePath_, kHighscoreFileSize);
+    switch (contents.outcome) {
+        case StoredFileContents::Outcome::Missing:
+            saved_.fill(THighscoreEntry{});
+            return;
+        case StoredFileContents::Outcome::Unreadable:
+            // What was read before stays; the next save writes a clean file.
+            return;
+        case StoredFileContents::Outcome::Foreign:
+            leftAlone_ = true;
+            messages_.ShowInformation(
+                QStringLiteral("Die Bestenliste ") + QDir::toNativeSeparators(HighscorePath_) +
+                QStringLiteral(" ist keine gewöhnliche Datei. Das Spiel liest und schreibt sie "
+                               "nicht.") +
+                TillTheEnd());
+            return;
+        case StoredFileContents::Outcome::Read:
+            break;
     }
     // Whole records only: an incomplete last record and anything beyond 256 records are dropped,
     // and the next save writes a clean file.
-    for (THighscoreEntry& entry : Entries_) {
-        const QByteArray record = file.read(kHighscoreRecordSize);
-        if (record.size() < kHighscoreRecordSize) {
-            return;
-        }
-        entry = DecodeHighscoreRecord(record);
+    saved_.fill(THighscoreEntry{});
+    const qsizetype wholeRecords = contents.bytes.size() / kHighscoreRecordSize;
+    for (qsizetype i = 0; i < wholeRecords; ++i) {
+        saved_[static_cast<std::size_t>(i)] = DecodeHighscoreRecord(
+            QByteArrayView(contents.bytes).sliced(i * kHighscoreRecordSize, kHighscoreRecordSize));
     }
+    SortPlaces(saved_);
+}
+
+void HighscoreTable::ApplyChanges() {
+    Entries_ = saved_;
+    for (const Change& change : unsaved_) {
+        if (change.clear) {
+            Entries_.fill(THighscoreEntry{});
+        } else {
+            RankEntry(Entries_, change.entry);
+        }
+    }
+}
+
+void HighscoreTable::Reload() {
+    ReadFile();
+    ApplyChanges();
 }
 
 bool HighscoreTable::QualifiesForList(int32_t score) const {
@@ -43,32 +116,63 @@ bool HighscoreTable::InsertScore(int32_t score, QStringView name, QStringView re
     if (!QualifiesForList(score)) {
         return false;
     }
-    // The first place it beats; equal points stay ahead. Qualifying guarantees one up to
-    // kLastPlace.
-    std::size_t place = 0;
-    while (!(Entries_[place].Points < score)) {
-        ++place;
-    }
-    for (std::size_t i = kLastPlace; i > place; --i) {
-        Entries_[i] = Entries_[i - 1];
-    }
-    Entries_[place] = MakeHighscoreEntry(score, name, remark);
+    unsaved_.push_back({.clear = false, .entry = MakeHighscoreEntry(score, name, remark)});
+    RankEntry(Entries_, unsaved_.back().entry);
     SaveTable();
     return true;
 }
 
 void HighscoreTable::Clear() {
+    // Whatever was not saved before is cleared as well.
+    unsaved_.assign(1, Change{.clear = true, .entry = {}});
     Entries_.fill(THighscoreEntry{});
     SaveTable();
 }
 
-bool HighscoreTable::SaveTable() const {
+void HighscoreTable::ReportSaveFailure(const QString& text) {
+    if (!failureShown_) {
+        failureShown_ = true;
+        messages_.ShowInformation(text);
+    }
+}
+
+bool HighscoreTable::SaveTable() {
+    if (leftAlone_) {
+        return false;
+    }
+    const QString failed = QStringLiteral("Die Bestenliste konnte nicht gespeichert werden: ") +
+                           QDir::toNativeSeparators(HighscorePath_) + TillTheEnd();
+    // The lock's own file is read when it is held: a FIFO there would block like one in the
+    // list's place.
+    const QString lockPath = HighscorePath_ + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (InspectStoredFile(lockPath) == StoredFileKind::Foreign ||
+        !lock.tryLock(kLockWaitMilliseconds)) {
+        ReportSaveFailure(failed);
+        return false;
+    }
+    // Under the lock, the file is what the other games saved: merge into it.
+    Reload();
+    if (leftAlone_) {
+        return false;
+    }
     QByteArray bytes;
     bytes.reserve(kHighscoreFileSize);
     for (const THighscoreEntry& entry : Entries_) {
         bytes += EncodeHighscoreRecord(entry);
     }
-    return ReplaceFileContents(HighscorePath_, bytes);
+    switch (ReplaceFileContents(HighscorePath_, bytes)) {
+        case SaveResult::Saved:
+            saved_ = Entries_;
+            unsaved_.clear();
+            failureShown_ = false;
+            return true;
+        case SaveResult::Foreign:  // something took the file's place since it was read
+        case SaveResult::Failed:
+            ReportSaveFailure(failed);
+            return false;
+    }
+    return false;
 }
 
 QStringList HighscoreTable::PointsColumn() const {
@@ -84,7 +188,7 @@ QStringList HighscoreTable::PointsColumn() const {
 QStringList HighscoreTable::NamesColumn() const {
     QStringList lines;
     for (std::size_t place = 0; place <= kLastPlace; ++place) {
-        lines.append(u' ' + Entries_[place].Name);
+        lines.append(u' ' + PrintableText(Entries_[place].Name));
     }
     return lines;
 }

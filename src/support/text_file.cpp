@@ -13,14 +13,17 @@ bool EnsureTextFile(const QString& path, const QStringList& lines, MessageServic
     if (QFileInfo(path).isFile()) {
         return true;
     }
+    RemoveStaleSaveLeftovers(path);
     // A new file written through a temporary one: a truncated help page would count as written
     // forever.
-    if (ReplaceFileContents(path, EncodeWindows1252Lines(lines))) {
+    if (ReplaceFileContents(path, EncodeWindows1252Lines(lines)) == SaveResult::Saved) {
         return true;
     }
     messages.ShowError(QStringLiteral("Fehler bei der Installation. Datei konnte nicht angelegt "
                                       "werden: ") +
                        QDir::toNativeSeparators(path) +
+                       QStringLiteral("\r\nDer Ordner kann nicht benutzt werden: ") +
+                       QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
                        QStringLiteral("\r\nAnwendung wird beendet."));
     if (endProgram) {
         endProgram();

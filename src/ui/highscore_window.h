@@ -39,6 +39,10 @@ public:
 
     const HighscoreTable& Table() const { return table_; }
 
+    // The whole text of the place's row in the label when the row had to be cut to fit, else
+    // empty: what the row's tooltip shows.
+    QString CutRowText(const QLabel& label, int place) const;
+
     // 1 while the demo offers a result: no name is asked and the list is not shown.
     int32_t Tag = 0;
 
@@ -48,8 +52,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowRows(QLabel& label, const QStringList& rows);
+
+    QStringList pointsRows_;
+    QStringList nameRows_;
     GameContext& context_;
     HighscoreTable table_;
     AskHighscoreName askName_;

@@ -21,7 +21,8 @@ const QString kKey = QString::fromLatin1(kKeySpieler1);
 class ConfigFileTest : public ::testing::Test {
 protected:
     QString Path() const { return dir_.filePath(u"vandrel.ini"_s); }
-    QString Read(const ConfigFile& file) const {
+    static QString Read(ConfigFile&& file) { return Read(file); }
+    static QString Read(ConfigFile& file) {
         return file.ReadString(kSection, kKey, QString::fromLatin1(kDefaultSpieler1));
     }
 
@@ -93,11 +94,15 @@ TEST_F(ConfigFileTest, UnwritableFileShowsTheWriterErrorAndChangesNothing) {
     EXPECT_EQ(Read(unwritable), u"Spieler 1"_s);
 }
 
-TEST_F(ConfigFileTest, FileThatCannotBeReadIsNotReplaced) {
+TEST_F(ConfigFileTest, AFolderInTheFilesPlaceIsLeftAloneAndTheNamesLiveInMemory) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(u"vandrel.ini"_s));
     WriteBytes(Path() + u"/inside"_s, "kept");
-    EXPECT_FALSE(file_.WriteString(kSection, kKey, u"Otto"_s));
-    EXPECT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_TRUE(file_.WriteString(kSection, kKey, u"Otto"_s));
+    EXPECT_TRUE(file_.WriteString(kSection, kKey, u"Ottokar"_s));
+    EXPECT_EQ(Read(file_), u"Ottokar"_s);
+    ASSERT_EQ(messages_.Messages().size(), 1u) << "told once";
+    EXPECT_EQ(messages_.Messages()[0].kind, RecordingMessageService::Kind::Information);
+    EXPECT_TRUE(messages_.Messages()[0].text.contains(u"keine gewöhnliche Datei"_s));
     EXPECT_EQ(ReadBytes(Path() + u"/inside"_s), QByteArray("kept"));
 }
 

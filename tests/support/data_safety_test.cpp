@@ -6,9 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
-
 #include "doubles/recording_message_service.h"
 #include "support/config_file.h"
 #include "support/highscore_table.h"
@@ -18,43 +15,22 @@ namespace vandrel {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-// While it lives, no file of this process can grow beyond the given size: writes past it fail as
-// on a full disk. Works for root too, unlike permissions.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
-
 TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
     QTemporaryDir dir;
+    RecordingMessageService messages;
     {
-        HighscoreTable table(dir.path());
+        HighscoreTable table(dir.path(), messages);
         ASSERT_TRUE(table.InsertScore(12, u"Jürgen"_s, u"erste Runde"_s));
     }
     const QString path = dir.filePath(u"highscore.dat"_s);
     const QByteArray before = ReadBytes(path);
     ASSERT_EQ(before.size(), kHighscoreFileSize);
 
-    HighscoreTable table(dir.path());
+    HighscoreTable table(dir.path(), messages);
     {
         FileSizeLimit limit(4096);
         EXPECT_TRUE(table.InsertScore(30, u"Anna"_s)) << "the list itself takes the score";
@@ -65,7 +41,7 @@ TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
         << "no half-written temporary file stays behind";
     EXPECT_EQ(table.Entries()[0].Name, u"Anna"_s);
     EXPECT_TRUE(table.SaveTable()) << "once there is room again, the save succeeds";
-    EXPECT_EQ(HighscoreTable(dir.path()).Entries()[0].Name, u"Anna"_s);
+    EXPECT_EQ(HighscoreTable(dir.path(), messages).Entries()[0].Name, u"Anna"_s);
 }
 
 TEST(DataSafety, AFailedNamesWriteKeepsTheOldFileAndSaysSo) {

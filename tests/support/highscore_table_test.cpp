@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "doubles/recording_message_service.h"
 #include "support/windows1252.h"
 #include "test_files.h"
 
@@ -34,7 +35,7 @@ QByteArray EmptyRecords(int count) {
 class HighscoreTableTest : public ::testing::Test {
 protected:
     QString FilePath() const { return dir_.filePath(u"highscore.dat"_s); }
-    HighscoreTable Load() const { return HighscoreTable(dir_.path()); }
+    HighscoreTable Load() { return HighscoreTable(dir_.path(), messages_); }
 
     static std::vector<int32_t> ListPoints(const HighscoreTable& table) {
         std::vector<int32_t> points;
@@ -45,6 +46,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    RecordingMessageService messages_;
 };
 
 TEST_F(HighscoreTableTest, WithoutAFileTheListShowsTenEmptyPlaces) {
@@ -111,7 +113,8 @@ TEST_F(HighscoreTableTest, NamesAreCutTo40CharactersAndShownWithoutSign) {
     EXPECT_EQ(Load().NamesColumn()[0], u" "_s + longName.left(40));
 
     WriteBytes(FilePath(), Records({{-7, u"negativ"_s, {}}, {INT32_MIN, u"min"_s, {}}}));
-    EXPECT_EQ(Load().PointsColumn().mid(0, 2), QStringList({u"7"_s, u"2147483648"_s}));
+    EXPECT_EQ(Load().PointsColumn().mid(8, 2), QStringList({u"7"_s, u"2147483648"_s}))
+        << "below the eight empty places";
 }
 
 TEST_F(HighscoreTableTest, ClearingWritesAFullFileOfEmptyEntries) {
@@ -131,7 +134,7 @@ TEST_F(HighscoreTableTest, AFullFileMakesAByteExactRoundTrip) {
             name.append(static_cast<char>((slot * 7 + i * 13) % 256));
         }
         file += EncodeHighscoreRecord(
-            {slot * 1000 - 77777, DecodeWindows1252(name), QString(slot % 81, u'é')});
+            {77777 - slot * 1000, DecodeWindows1252(name), QString(slot % 81, u'é')});
     }
     ASSERT_EQ(file.size(), kHighscoreFileSize);
     WriteBytes(FilePath(), file);
@@ -190,7 +193,7 @@ TEST_F(HighscoreTableTest, UnreadableFileGivesAnEmptyList) {
 
 TEST_F(HighscoreTableTest, UnwritableFileKeepsTheListInMemory) {
     WriteBytes(dir_.filePath(u"file"_s), "x");
-    HighscoreTable table(dir_.filePath(u"file"_s));
+    HighscoreTable table(dir_.filePath(u"file"_s), messages_);
     EXPECT_TRUE(table.InsertScore(3, u"Otto"_s));
     EXPECT_FALSE(table.SaveTable());
     EXPECT_EQ(table.Entries()[0], (THighscoreEntry{3, u"Otto"_s, {}}));

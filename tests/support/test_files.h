@@ -5,6 +5,9 @@
 #include <QString>
 #include <optional>
 
+#include <sys/resource.h>
+#include <csignal>
+
 namespace vandrel::testing {
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -46,6 +49,29 @@ private:
 
     const char* name_;
     std::optional<QByteArray> old_;
+};
+
+// While it lives, no file of this process can grow beyond the given size: writes past it fail as
+// on a full disk or in a read-only folder. Works for root too, unlike permissions.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
 };
 
 }  // namespace vandrel::testing

@@ -1,13 +1,16 @@
 // The highscore list and the name entry: ranking a lost game, asking for the name, the demo's
 // silent entries, showing, clearing and keeping the list in its file.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
@@ -28,6 +31,36 @@ void LoseAfterOneTurn(GameFixture& game) {
 
 QString ExpectedListText(const QStringList& lines) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Writes the places into "highscore.dat" of the data folder, best first as given.
+void WriteList(const QString& dataFolder, const std::vector<std::pair<int, QString>>& places) {
+    QDir().mkpath(dataFolder);
+    QFile file(dataFolder + "/highscore.dat");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const auto& [points, name] : places) {
+        file.write(EncodeHighscoreRecord({points, name, {}}));
+    }
+}
+
+// The label shows its text as these very characters: no markup, no pictures.
+bool ShowsPlainText(const QLabel& label) {
+    return label.textFormat() == Qt::PlainText ||
+           (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+// What the tooltip over the place's row of the label says; empty when none shows.
+QString ToolTipOfRow(QLabel& label, int place) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("(an old tooltip stayed)");
+    }
+    const int lineSpacing = QFontMetrics(label.font()).lineSpacing();
+    const QPoint inRow(label.width() / 2,
+                       label.contentsRect().top() + place * lineSpacing + lineSpacing / 2);
+    QHelpEvent help(QEvent::ToolTip, inRow, label.mapToGlobal(inRow));
+    QApplication::sendEvent(&label, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 }  // namespace
@@ -174,6 +207,70 @@ private slots:
         QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("9\n8\n7\n0\n")));
         QVERIFY(
             game.highscores->LblName->text().startsWith(QStringLiteral(" P9\n P8\n P7\n ???\n")));
+    }
+
+    void namesAreShownAsTheirCharactersNeverAsMarkup() {
+        const QString markup[] = {QStringLiteral("<b>x</b>"), QStringLiteral("<img src=a>")};
+        GameFixture game([&](const QString& dataFolder) {
+            WriteList(dataFolder, {{9, markup[0]}, {8, markup[1]}});
+        });
+        game.highscores->show();
+        const QStringList rows = game.highscores->LblName->text().split(QLatin1Char('\n'));
+        QCOMPARE(rows.mid(0, 2), QStringList({" " + markup[0], " " + markup[1]}));
+        QVERIFY(ShowsPlainText(*game.highscores->LblName));
+        QVERIFY(ShowsPlainText(*game.highscores->LblNr));
+    }
+
+    void aLongNameKeepsToItsRowCutWithItsWholeTextInTheTooltip() {
+        const QString longName = QStringLiteral("Wilhelmine von Hohenzollern zu Sigmaring");
+        QCOMPARE(longName.size(), 40);
+        GameFixture game([&](const QString& dataFolder) {
+            WriteList(dataFolder, {{12, longName},
+                                   {11, QStringLiteral("Zweite\r\nZeile")},
+                                   {10, QStringLiteral("Kurz")}});
+        });
+        HighscoreWindow& window = *game.highscores;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLabel& names = *window.LblName;
+        const QStringList nameRows = names.text().split(QLatin1Char('\n'));
+        const QStringList pointRows = window.LblNr->text().split(QLatin1Char('\n'));
+        // Ten rows and a final line end in both columns: every place on one row.
+        QCOMPARE(nameRows.size(), 11);
+        QCOMPARE(pointRows.size(), 11);
+        QCOMPARE(pointRows.mid(0, 3), QStringList({"12", "11", "10"}));
+        QVERIFY(!names.wordWrap());
+        const QFontMetrics metrics(names.font());
+        // Qt writes the ellipsis as three dots where the font has no ellipsis character.
+        QString shown = nameRows[0].mid(1);
+        QVERIFY(shown.endsWith(QChar(0x2026)) || shown.endsWith(QStringLiteral("...")));
+        shown.chop(shown.endsWith(QChar(0x2026)) ? 1 : 3);
+        QVERIFY(shown.size() >= 5);
+        QVERIFY(longName.startsWith(shown));
+        QVERIFY(metrics.horizontalAdvance(nameRows[0]) <= names.contentsRect().width());
+        QCOMPARE(nameRows[1], QStringLiteral(" Zweite  Zeile"));
+        QCOMPARE(nameRows[2], QStringLiteral(" Kurz"));
+        // Ten rows fit the label's height.
+        QVERIFY(10 * metrics.lineSpacing() <= names.contentsRect().height());
+
+        QCOMPARE(ToolTipOfRow(names, 0), longName);
+        QCOMPARE(ToolTipOfRow(names, 2), QString());  // a name that fits needs none
+    }
+
+    void theListShowsWhatAnotherGameSavedMeanwhile() {
+        GameFixture game;
+        game.highscores->Tag = 1;
+        game.nameEntry->EditName->setText(QStringLiteral("Hier"));
+        QVERIFY(game.highscores->InsertScore(4));
+        {
+            RecordingMessageService otherMessages;
+            HighscoreTable otherGame(game.DataFolderPath(), otherMessages);
+            QVERIFY(otherGame.InsertScore(6, QStringLiteral("Dort")));
+        }
+        game.highscores->show();
+        QVERIFY(game.highscores->LblName->text().startsWith(QStringLiteral(" Dort\n Hier\n")));
+        QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("6\n4\n")));
+        QVERIFY(game.messages.Messages().empty());
     }
 
     void clearingAsksFirst() {

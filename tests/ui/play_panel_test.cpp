@@ -1,6 +1,7 @@
 // Rolling and handling the dice at a play panel: what a roll does, which clicks are refused with
 // which message, and the preview of the turn's result.
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -257,23 +258,26 @@ private slots:
                  QStringLiteral("Spieler 1X"));
     }
 
-    void anUnwritableNamesFileIsReportedAndTheGameGoesOn() {
-        // A folder where the names file should be: it can be neither read nor written.
+    void aFolderInPlaceOfTheNamesFileIsLeftAloneAndTheGameGoesOn() {
+        // A folder where the names file should be: it is neither read nor written, and the
+        // player is told once.
         GameFixture game([](const QString& dataFolder) {
             QDir().mkpath(dataFolder + QStringLiteral("/vandrel.ini"));
         });
         PlayPanel& panel = game.Panel();
-        QVERIFY(!panel.SetPlayerName(QStringLiteral("Emil")));
+        QVERIFY(panel.SetPlayerName(QStringLiteral("Emil")));
+        QVERIFY(panel.SetPlayerName(QStringLiteral("Emma")));
         const auto& messages = game.messages.Messages();
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].kind, RecordingMessageService::Kind::Error);
-        QVERIFY(messages[0].text.startsWith(QStringLiteral("Unable to write to ")));
-        // The name is shown all the same, and the game goes on.
-        QCOMPARE(game.main->windowTitle(), QStringLiteral("Emil - Vandrel"));
-        QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Emil"));
+        QCOMPARE(messages[0].kind, RecordingMessageService::Kind::Information);
+        QVERIFY(messages[0].text.contains(QStringLiteral("keine gewöhnliche Datei")));
+        // The name is shown and kept in memory, and the game goes on.
+        QCOMPARE(game.main->windowTitle(), QStringLiteral("Emma - Vandrel"));
+        QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Emma"));
+        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"), QStringLiteral("Emma"));
+        QVERIFY(QFileInfo(game.DataFolderPath() + QStringLiteral("/vandrel.ini")).isDir());
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Turn().RollCount, 1);
-        QVERIFY(panel.SetPlayerName(QStringLiteral("Emil")));  // no change, nothing written
     }
 };
 
