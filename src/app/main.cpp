@@ -9,10 +9,10 @@
 #include "support/program_paths.h"
 #include "support/shell_service.h"
 #include "support/widgets/message_box_service.h"
-#include "ui/command_icons.h"
-#include "ui/game_context.h"
-#include "ui/game_windows.h"
-#include "ui/main_window.h"
+#include "ui/icons/command_icons.h"
+#include "ui/session/game_context.h"
+#include "ui/session/game_windows.h"
+#include "ui/windows/main_window.h"
 
 int main(int argc, char** argv) {
     vandrel::Rules = vandrel::RuleSettings{};

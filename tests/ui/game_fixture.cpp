@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/program_paths.h"
-#include "ui/game_windows.h"
+#include "ui/session/game_windows.h"
 
 namespace vandrel::testing {
 

@@ -4,7 +4,7 @@
 #include "support/config_names.h"
 #include "support/message_service.h"
 #include "support/program_paths.h"
-#include "ui/score_sheet.h"
+#include "ui/panel/score_sheet.h"
 
 namespace vandrel {
 

@@ -5,13 +5,13 @@
 #include "engine/rule_settings.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
-#include "ui/demo_dialog.h"
-#include "ui/game_context.h"
-#include "ui/main_window.h"
-#include "ui/opponent_window.h"
-#include "ui/options_dialog.h"
-#include "ui/score_sheet.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/panel/score_sheet.h"
+#include "ui/session/game_context.h"
 #include "ui/session/game_session.h"
+#include "ui/windows/demo_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/opponent_window.h"
 
 namespace vandrel {
 
