@@ -15,6 +15,7 @@ VANDREL_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
     desktop-file-utils appstream groff-base dpkg-dev
+    clang-format
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"

@@ -1,21 +1,20 @@
 // Start-up: rules and expected sums first, then the windows in their fixed order, then the event
 // loop. Closing the main window ends the program; nothing is saved at the end.
-#include <QAction>
 #include <QApplication>
 #include <cstdlib>
 
 #include "engine/expected_sum.h"
+#include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/game_fonts.h"
 #include "support/program_paths.h"
 #include "support/qt_german.h"
 #include "support/shell_service.h"
 #include "support/widgets/message_box_service.h"
-#include "ui/command_icons.h"
-#include "ui/game_context.h"
-#include "ui/game_windows.h"
-#include "ui/main_window.h"
-#include "ui/statistics/statistics_window.h"
+#include "ui/icons/command_icons.h"
+#include "ui/session/game_context.h"
+#include "ui/session/game_windows.h"
+#include "ui/windows/main_window.h"
 
 int main(int argc, char** argv) {
     vandrel::Rules = vandrel::RuleSettings{};
@@ -34,23 +33,19 @@ int main(int argc, char** argv) {
     // An installation error ends the program: the remaining windows are still created, then the
     // event loop stops at once (or does not start).
     bool endRequested = false;
-    vandrel::GameContext context(messages, shell, [&endRequested] {
-        endRequested = true;
-        QCoreApplication::quit();
-    });
+    // The only seeding of the generator in the program.
+    vandrel::GlobalRandom().Seed(vandrel::ClockSeed());
+    vandrel::GameContext context(vandrel::Rules, vandrel::GlobalRandom(), messages, shell,
+                                 [&endRequested] {
+                                     endRequested = true;
+                                     QCoreApplication::quit();
+                                 });
 
-    // Main window, demo, About box, options, highscore list, name entry, opponent window; the
-    // dialogs belong to the main window and go with it.
+    // Main window, demo, About box, options, highscore list, name entry, opponent window,
+    // statistics window; the dialogs belong to the main window and go with it.
     vandrel::GameWindows windows = vandrel::CreateGameWindows(context, vandrel::DataFolder());
     vandrel::MainWindow* mainWindow = windows.main.get();
     messages.SetParent(mainWindow);
-
-    // The statistics window comes last; the command "&Statstik Autospiel" shows it modally.
-    auto* statistics = new vandrel::StatisticsWindow(messages, mainWindow);
-    if (auto* command = mainWindow->findChild<QAction*>(QStringLiteral("ActionStatstik1"))) {
-        QObject::connect(command, &QAction::triggered, statistics, &QDialog::exec);
-        command->setEnabled(true);
-    }
 
     if (endRequested) {
         return EXIT_FAILURE;

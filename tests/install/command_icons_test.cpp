@@ -8,7 +8,7 @@
 #include <QTest>
 #include <array>
 
-#include "ui/command_icons.h"
+#include "ui/icons/command_icons.h"
 
 namespace vandrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <QToolBar>
 
 #include "game_fixture.h"
-#include "ui/command_icons.h"
+#include "ui/icons/command_icons.h"
 
 namespace vandrel {
 namespace {

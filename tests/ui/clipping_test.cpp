@@ -211,7 +211,7 @@ QStringList ClippedTexts(QWidget& window) {
 
 // The panel in each of its phases and with each of the texts its entry label shows: every
 // panel writes down, and the opponent window also tells the computer's steps there.
-QStringList ClippedPanelTexts(PlayPanel& panel, QWidget& window) {
+QStringList ClippedPanelTexts(GameSession& session, PlayPanel& panel, QWidget& window) {
     QStringList entries = {QStringLiteral("Eintrag"), QStringLiteral("Auswertung")};
     if (window.objectName() == QStringLiteral("TForm2")) {
         entries += {QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")};
@@ -222,7 +222,7 @@ QStringList ClippedPanelTexts(PlayPanel& panel, QWidget& window) {
         panel.LabelEintrag->setText(entry);
         for (const TurnPhase phase :
              {TurnPhase::tpBeforeRoll, TurnPhase::tpSumming, TurnPhase::tpCollecting}) {
-            panel.CollectNumber = 31;  // the widest: limit 5, 36 pips
+            session.EditTurn(panel.Seat()).CollectNumber = 31;  // the widest: limit 5, 36 pips
             panel.SetPhase(phase);
             problems += ClippedTexts(window);
         }
@@ -259,9 +259,9 @@ private slots:
         };
         for (const auto& [mode, handler] : modes) {
             (game.main.get()->*handler)();
-            QStringList problems = ClippedPanelTexts(game.Panel(), *game.main);
+            QStringList problems = ClippedPanelTexts(*game.session, game.Panel(), *game.main);
             if (Rules.PlayerCount > 1) {
-                problems += ClippedPanelTexts(game.OpponentPanel(), *game.opponent);
+                problems += ClippedPanelTexts(*game.session, game.OpponentPanel(), *game.opponent);
             }
             QVERIFY2(problems.isEmpty(),
                      qPrintable(mode + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));

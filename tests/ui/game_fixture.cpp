@@ -9,7 +9,7 @@
 #include "support/game_fonts.h"
 #include "support/program_paths.h"
 #include "support/qt_german.h"
-#include "ui/game_windows.h"
+#include "ui/session/game_windows.h"
 
 namespace vandrel::testing {
 
@@ -20,7 +20,7 @@ constexpr uint64_t kTestSeed = 20240601;
 }  // namespace
 
 GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
-    : context(messages, shell, [this] { ++endProgramCalls; }) {
+    : context(Rules, GlobalRandom(), messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }
@@ -47,7 +47,9 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
 }
 
 GameFixture::~GameFixture() {
+    modes.reset();
     main.reset();
+    session.reset();
     UseProgramFilePath({});
     qunsetenv("AppData");
     Rules = RuleSettings{};
@@ -94,7 +96,7 @@ void GameFixture::ClickTableDie(int dieNumber) {
 void GameFixture::SetDice(std::initializer_list<int32_t> values) {
     int dieNumber = 1;
     for (const int32_t value : values) {
-        Panel().Die(dieNumber++).SetValue(value);
+        session->SetDieValue(Panel().Seat(), dieNumber++, value);
     }
 }
 
@@ -103,7 +105,7 @@ void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
     auto value = cupValues.begin();
     for (int n = 1; n <= DiceInPlay(Rules) && value != cupValues.end(); ++n) {
         if (Panel().Die(n).IsInCup()) {
-            Panel().Die(n).SetValue(*value++);
+            session->SetDieValue(Panel().Seat(), n, *value++);
         }
     }
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     game.Panel().SetPlayerName(QStringLiteral("Anna"));
-    for (int move = 0; move < 24 && !game.Panel().GameOver; ++move) {
+    for (int move = 0; move < 24 && !game.Panel().Turn().GameOver; ++move) {
         game.Click("ButtonWuerfeln");
         game.Click("ButtonBerechne");
     }

@@ -1,4 +1,4 @@
-#include "icons/svg_icon.h"
+#include "ui/icons/svg_icon.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,0 +1,368 @@
+#include "ui/panel/play_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "engine/rule_settings.h"
+#include "support/message_service.h"
+#include "ui/session/game_session.h"
+#include "ui/widgets/shape_widget.h"
+
+namespace vandrel {
+
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+const QColor kCollectingCup(165, 118, 67);
+const QColor kTableGreen(0, 128, 0);
+
+// Where the dice lie in the cup and on the table, die 1 first.
+constexpr std::array<QPoint, 6> kCupPlaces = {
+    {{48, 70}, {83, 73}, {30, 104}, {96, 112}, {61, 135}, {65, 104}}};
+constexpr std::array<QPoint, 6> kTablePlaces = {
+    {{59, 232}, {96, 232}, {39, 263}, {106, 263}, {70, 290}, {70, 263}}};
+
+QPushButton* MakeButton(const QString& caption, const char* name, QRect geometry, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    // Enter presses the button that has the focus, as the panel moves the focus to the button
+    // the player most likely wants next.
+    button->setAutoDefault(true);
+    return button;
+}
+
+}  // namespace
+
+PlayPanel::PlayPanel(GameSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+    resize(kDesignSize);
+    CreateControls();
+}
+
+void PlayPanel::CreateControls() {
+    Shape4 = new ShapeWidget(ShapeWidget::Form::Ellipse, this);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setGeometry(18, 53, 119, 112);
+    Shape4->SetPenWidth(2);
+    Shape4->SetFillColor(kCollectingCup);
+
+    Shape3 = new ShapeWidget(ShapeWidget::Form::RoundRectangle, this);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setGeometry(30, 224, 107, 96);
+    Shape3->SetPenWidth(2);
+    Shape3->SetFillColor(kTableGreen);
+
+    EditName = new QLineEdit(QStringLiteral("Spieler 1"), this);
+    EditName->setObjectName(QStringLiteral("EditName"));
+    EditName->setGeometry(36, 7, 111, 21);
+    Label1 = new QLabel(QStringLiteral("&Name"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(3, 10);
+    Label1->adjustSize();
+    Label1->setBuddy(EditName);
+
+    LabelPhase = new QLabel(QStringLiteral("Bitte würfeln"), this);
+    LabelPhase->setObjectName(QStringLiteral("LabelPhase"));
+    // Centred over the cup as designed (118 wide at 19), widened on both sides so that the
+    // longest caption, "Augenzahl N sammeln", also fits in the fallback fonts wider than the
+    // design font, as far as the panel's edge.
+    LabelPhase->setGeometry(19 - 10, 37, 118 + 20, 15);
+    LabelPhase->setAlignment(Qt::AlignCenter);
+
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int number = static_cast<int>(i) + 1;
+        ImageBecher[i] = new DieImage(this);
+        ImageBecher[i]->setObjectName(QStringLiteral("ImageBecher%1").arg(number));
+        ImageBecher[i]->move(kCupPlaces[i]);
+        connect(ImageBecher[i], &DieImage::clicked, this, [this, number] { CupDieClick(number); });
+
+        ImageGewuerfelt[i] = new DieImage(this);
+        ImageGewuerfelt[i]->setObjectName(QStringLiteral("ImageGewuerfelt%1").arg(number));
+        ImageGewuerfelt[i]->move(kTablePlaces[i]);
+        ImageGewuerfelt[i]->hide();
+        connect(ImageGewuerfelt[i], &DieImage::clicked, this,
+                [this, number] { SetAsideDieClick(number); });
+    }
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(30, 171, 107, 16);
+    ProgressBar1->setRange(0, 6);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    ButtonWuerfeln =
+        MakeButton(QStringLiteral("&Würfeln"), "ButtonWuerfeln", {61, 193, 75, 25}, this);
+    ButtonWuerfeln->setDefault(true);
+    connect(ButtonWuerfeln, &QPushButton::clicked, this,
+            [this] { ButtonWuerfelnClick(ButtonWuerfeln); });
+    // Enter in the name edit rolls, as the roll button is the panel's default button.
+    connect(EditName, &QLineEdit::returnPressed, ButtonWuerfeln, &QPushButton::animateClick);
+
+    LabelEintrag = new QLabel(QStringLiteral("Eintrag"), this);
+    LabelEintrag->setObjectName(QStringLiteral("LabelEintrag"));
+    LabelEintrag->setGeometry(65, 320, 80, 14);
+
+    ButtonBerechne =
+        MakeButton(QStringLiteral("V&orschlag"), "ButtonBerechne", {62, 334, 75, 25}, this);
+    connect(ButtonBerechne, &QPushButton::clicked, this,
+            [this] { ButtonBerechneClick(ButtonBerechne); });
+
+    EditAuswertung = new QLineEdit(this);
+    EditAuswertung->setObjectName(QStringLiteral("EditAuswertung"));
+    EditAuswertung->setGeometry(20, 371, 36, 21);
+    EditAuswertung->setReadOnly(true);
+    QPalette readOnly = EditAuswertung->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Button));
+    EditAuswertung->setPalette(readOnly);
+
+    ButtonAuswertung =
+        MakeButton(QStringLiteral("&Aufschreiben"), "ButtonAuswertung", {62, 369, 75, 25}, this);
+    connect(ButtonAuswertung, &QPushButton::clicked, this,
+            [this] { ButtonAuswertungClick(ButtonAuswertung); });
+
+    // Typed or set by the program, every change of the name is the seat's name handling.
+    connect(EditName, &QLineEdit::textChanged, this,
+            [this](const QString& name) { session_.SetPlayerName(seat_, name); });
+}
+
+void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
+    seat_ = session_.AddSeat();
+    for (std::size_t i = 0; i < dice_.size(); ++i) {
+        dice_[i].Bind(ImageBecher[i], ImageGewuerfelt[i], faces);
+    }
+    ConnectSession();
+    // The owning window carries the seat's name in its caption.
+    connect(&session_, &GameSession::nameChanged, &ownerForm,
+            [this, owner = &ownerForm](int seat, const QString& name) {
+                if (seat == seat_) {
+                    owner->setWindowTitle(name + QStringLiteral(" - Vandrel"));
+                }
+            });
+}
+
+void PlayPanel::ConnectSession() {
+    const auto forThisSeat = [this](void (PlayPanel::*showPart)()) {
+        return [this, showPart](int seat) {
+            if (seat == seat_) {
+                (this->*showPart)();
+            }
+        };
+    };
+    connect(&session_, &GameSession::turnChanged, this, [this](int seat) {
+        if (seat == seat_) {
+            ShowDice();
+            ShowPhase();
+        }
+    });
+    connect(&session_, &GameSession::rolled, this, forThisSeat(&PlayPanel::ShowRoll));
+    connect(&session_, &GameSession::previewChanged, this, forThisSeat(&PlayPanel::ShowPreview));
+    connect(&session_, &GameSession::newGameStarted, this, forThisSeat(&PlayPanel::ShowNewGame));
+    connect(&session_, &GameSession::suggested, this, [this](int seat) {
+        if (seat == seat_ && ButtonWuerfeln->isEnabled()) {
+            ButtonWuerfeln->setFocus();
+        }
+    });
+    connect(&session_, &GameSession::entryWritten, this, [this](int seat, int entry) {
+        if (seat == seat_) {
+            FinishEntry(*ButtonAuswertung, *EditAuswertung, entry);
+        }
+    });
+    connect(&session_, &GameSession::nameChanged, this, [this](int seat, const QString& name) {
+        if (seat == seat_) {
+            EditName->setText(name);
+        }
+    });
+    connect(&session_, &GameSession::computerActed, this, [this](int seat, const QString& what) {
+        if (seat == seat_) {
+            LabelEintrag->setText(what);
+        }
+    });
+    connect(&session_, &GameSession::rulesApplied, this,
+            [this] { ProgressBar1->setMaximum(session_.Settings().MaxRolls); });
+}
+
+const SeatTurn& PlayPanel::Turn() const {
+    return session_.Turn(seat_);
+}
+
+void PlayPanel::NewGame() {
+    session_.NewGame(seat_);
+}
+
+void PlayPanel::ShowNewGame() {
+    LabelEintrag->clear();
+    ProgressBar1->setValue(0);
+    ButtonWuerfeln->setEnabled(true);
+    ButtonWuerfeln->setText(IsComputerSeat() ? QStringLiteral("&Start")
+                                             : QStringLiteral("&Würfeln"));
+    ButtonBerechne->setEnabled(false);
+    ButtonAuswertung->setEnabled(!IsComputerSeat());
+    EditAuswertung->clear();
+}
+
+void PlayPanel::ResetDice() {
+    vandrel::ResetDice(session_.EditTurn(seat_), session_.Settings());
+    session_.Refresh(seat_);
+}
+
+void PlayPanel::SetPhase(TurnPhase phase) {
+    session_.SetPhase(seat_, phase);
+}
+
+void PlayPanel::ShowDice() {
+    for (int n = 1; n <= kMaxDice; ++n) {
+        dice_[static_cast<std::size_t>(n - 1)].Show(Die(n));
+    }
+}
+
+void PlayPanel::ShowPhase() {
+    Shape4->SetFillColor(kMaroon);
+    switch (Turn().Phase) {
+        case TurnPhase::tpBeforeRoll:
+            LabelPhase->setText(QStringLiteral("Bitte würfeln"));
+            break;
+        case TurnPhase::tpSumming:
+            LabelPhase->setText(QStringLiteral("Punkte sammeln"));
+            break;
+        case TurnPhase::tpCollecting:
+            LabelPhase->setText(QStringLiteral("Augenzahl %1 sammeln").arg(Turn().CollectNumber));
+            Shape4->SetFillColor(kCollectingCup);
+            break;
+    }
+}
+
+void PlayPanel::ButtonWuerfelnClick(QObject* sender) {
+    if (sender != nullptr) {
+        LabelEintrag->clear();
+    }
+    session_.Roll(seat_);
+}
+
+void PlayPanel::ShowRoll() {
+    const int32_t rollCount = Turn().RollCount;
+    ProgressBar1->setValue(rollCount);
+    ButtonAuswertung->setEnabled(true);
+    ButtonWuerfeln->setEnabled(rollCount < session_.Settings().MaxRolls && !IsComputerSeat());
+    const bool suggestionAllowed = session_.Settings().PlayerCount == 1 || !IsComputerSeat();
+    ButtonBerechne->setEnabled(suggestionAllowed);
+    if (suggestionAllowed) {
+        // Enter asks for a suggestion next.
+        ButtonBerechne->setFocus();
+    }
+}
+
+void PlayPanel::ShowPreview() {
+    const std::optional<int32_t> preview = Preview(Turn(), session_.Settings());
+    if (preview) {
+        EditAuswertung->setText(QString::number(*preview));
+    } else {
+        EditAuswertung->clear();
+    }
+}
+
+void PlayPanel::CupDieClick(int dieNumber) {
+    session_.TakeOut(seat_, dieNumber);
+}
+
+void PlayPanel::SetAsideDieClick(int dieNumber) {
+    session_.PutBack(seat_, dieNumber);
+}
+
+void PlayPanel::ButtonBerechneClick(QObject*) {
+    if (session_.Suggest(seat_) == Proposal::WriteDown) {
+        ButtonAuswertungClick(nullptr);
+    }
+}
+
+void PlayPanel::ButtonAuswertungClick(QObject* sender) {
+    if (ConfirmSuggestion(sender)) {
+        return;
+    }
+    session_.WriteDown(seat_);
+}
+
+bool PlayPanel::ConfirmSuggestion(QObject* sender) {
+    if (sender != nullptr) {
+        return false;
+    }
+    if (session_.ComputerPlays(seat_)) {
+        LabelEintrag->setText(QStringLiteral("Auswertung"));
+        return false;
+    }
+    // The box stands below the suggestion button: the button's place in the window's client
+    // area (below the menu bar, as the message service places boxes), less 80 to the left and
+    // 32 further down.
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(window());
+    const QWidget* clientArea = mainWindow != nullptr ? mainWindow->centralWidget() : window();
+    const QPoint button = ButtonBerechne->mapTo(clientArea, QPoint(0, 0));
+    const QPoint topLeft(button.x() - 80, button.y() + 32);
+    return !session_.Messages().ConfirmAt(QStringLiteral("Vorschlag: auswerten"), topLeft);
+}
+
+void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result) {
+    edit.setText(QString::number(result));
+    button.setEnabled(false);
+    ProgressBar1->setValue(0);
+    ButtonWuerfeln->setEnabled(true);
+    ButtonWuerfeln->setFocus();
+    ButtonBerechne->setEnabled(false);
+}
+
+int32_t PlayPanel::PipSum() const {
+    return vandrel::PipSum(Turn(), session_.Settings());
+}
+
+int32_t PlayPanel::MatchingPips(int32_t pips) const {
+    return vandrel::MatchingPips(Turn(), session_.Settings(), pips);
+}
+
+bool PlayPanel::IsComputerSeat() const {
+    return session_.IsComputerSeat(seat_);
+}
+
+QString PlayPanel::PlayerName() const {
+    return session_.PlayerName(seat_);
+}
+
+bool PlayPanel::SetPlayerName(const QString& name) {
+    return session_.SetPlayerName(seat_, name);
+}
+
+void PlayPanel::UseOpponentLayout(std::function<void(QObject* sender)> rollButtonClick) {
+    // Moved left, the label also gets the room up to the panel's edge: "Würfel rausgenommen" is
+    // wider than the main panel's label. A font wider than Tahoma moves it further left, as far
+    // as the text needs.
+    const int entryWidth = std::max(width() - 33, LabelEintrag->fontMetrics().horizontalAdvance(
+                                                      QStringLiteral("Würfel rausgenommen")));
+    LabelEintrag->setGeometry(width() - entryWidth, LabelEintrag->y(), entryWidth,
+                              LabelEintrag->height());
+    ButtonBerechne->move(ButtonBerechne->x(), 338);
+    disconnect(ButtonWuerfeln, &QPushButton::clicked, this, nullptr);
+    connect(ButtonWuerfeln, &QPushButton::clicked, this,
+            [this, click = std::move(rollButtonClick)] { click(ButtonWuerfeln); });
+}
+
+void PlayPanel::ShowComputerSeat(bool computer) {
+    if (computer) {
+        ButtonAuswertung->setEnabled(false);
+        ButtonBerechne->setEnabled(false);
+        ButtonWuerfeln->setText(QStringLiteral("&Start"));
+        ButtonWuerfeln->setEnabled(!Turn().GameOver);
+    } else {
+        const bool hasRolled = Turn().RollCount > 0;
+        ButtonAuswertung->setEnabled(hasRolled);
+        ButtonBerechne->setEnabled(hasRolled);
+        ButtonWuerfeln->setText(QStringLiteral("&Würfeln"));
+    }
+}
+
+void PlayPanel::SetRollButtonEnabled(bool enabled) {
+    ButtonWuerfeln->setEnabled(enabled);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QFrame>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "play/seat_turn.h"
+#include "ui/panel/die_view.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace vandrel {
+
+class GameSession;
+class ShapeWidget;
+
+// The play panel on which one seat plays its turns with the mouse: the cup with the dice still to
+// roll, the table with the dice set aside, the roll counter, the turn's provisional result and
+// the buttons to roll, to ask the computer for a move and to write the result down. It shows the
+// seat's game as the session keeps it and forwards every click to the session.
+class PlayPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kDesignSize{147, 411};
+
+    PlayPanel(GameSession& session, QWidget* parent = nullptr);
+
+    // Joins the session as its next seat; the dice show the main window's face pictures.
+    void Setup(QWidget& ownerForm, const FacePictures& faces);
+    void NewGame();
+    void ResetDice();
+    void SetPhase(TurnPhase phase);
+
+    // The turn, move by move; a sender of nullptr means the program itself made the move.
+    void ButtonWuerfelnClick(QObject* sender);
+    void CupDieClick(int dieNumber);
+    void SetAsideDieClick(int dieNumber);
+    void ButtonBerechneClick(QObject* sender);
+    void ButtonAuswertungClick(QObject* sender);
+    bool ConfirmSuggestion(QObject* sender);
+
+    // Puts the name into the name edit; false when its name handling could not store it in the
+    // names file, which ends the command that set it.
+    bool SetPlayerName(const QString& name);
+    QString PlayerName() const;
+
+    int32_t Seat() const { return seat_; }
+    const SeatTurn& Turn() const;
+    const PlayDie& Die(int dieNumber) const { return Turn().Die(dieNumber); }
+    bool IsLocked(int dieNumber) const { return Die(dieNumber).Locked; }
+    int32_t PipSum() const;
+    int32_t MatchingPips(int32_t pips) const;
+    bool IsComputerSeat() const;
+
+    // The opponent window's arrangement: the entry label further left, the suggestion button
+    // lower, and the roll button's click going to the window.
+    void UseOpponentLayout(std::function<void(QObject* sender)> rollButtonClick);
+    // The roll button of a seat that the computer plays starts its turns ("&Start"); a person's
+    // seat rolls with it ("&Würfeln") and may write down and ask for a suggestion once it rolled.
+    void ShowComputerSeat(bool computer);
+    void SetRollButtonEnabled(bool enabled);
+
+    QLabel* Label1;
+    QLineEdit* EditName;
+    QLabel* LabelPhase;
+    ShapeWidget* Shape4;
+    std::array<DieImage*, 6> ImageBecher;
+    QProgressBar* ProgressBar1;
+    QPushButton* ButtonWuerfeln;
+    ShapeWidget* Shape3;
+    std::array<DieImage*, 6> ImageGewuerfelt;
+    QLabel* LabelEintrag;
+    QPushButton* ButtonBerechne;
+    QLineEdit* EditAuswertung;
+    QPushButton* ButtonAuswertung;
+
+private:
+    void CreateControls();
+    void ConnectSession();
+    void ShowDice();
+    void ShowPhase();
+    void ShowRoll();
+    void ShowPreview();
+    void ShowNewGame();
+    void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
+
+    GameSession& session_;
+    int32_t seat_ = -1;
+    std::array<TDieView, 6> dice_{};
+};
+
+}  // namespace vandrel

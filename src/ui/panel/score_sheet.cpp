@@ -1,0 +1,153 @@
+#include "ui/panel/score_sheet.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "support/game_fonts.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr int kColumnWidth = 76;
+constexpr int kRowHeight = 18;
+
+}  // namespace
+
+ScoreSheetModel::ScoreSheetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString ScoreSheetModel::Cell(int column, int row) const {
+    const auto cell = cells_.find({column, row});
+    return cell == cells_.end() ? QString() : cell->second;
+}
+
+void ScoreSheetModel::SetCell(int column, int row, const QString& text) {
+    if (text.isEmpty()) {
+        cells_.erase({column, row});
+    } else {
+        cells_[{column, row}] = text;
+    }
+    if (column >= columnCount_ || row >= rowCount_) {
+        return;
+    }
+    if (row == 0 && column > 0) {
+        emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    } else if (column == 0 && row > 0) {
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else if (row > 0) {
+        const QModelIndex changed = index(row - 1, column - 1);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+}
+
+void ScoreSheetModel::SetColumnCount(int count) {
+    count = std::max(count, 1);
+    if (count > columnCount_) {
+        beginInsertColumns({}, columnCount_ - 1, count - 2);
+        columnCount_ = count;
+        endInsertColumns();
+    } else if (count < columnCount_) {
+        beginRemoveColumns({}, count - 1, columnCount_ - 2);
+        columnCount_ = count;
+        endRemoveColumns();
+    }
+}
+
+void ScoreSheetModel::SetRowCount(int count) {
+    count = std::max(count, 1);
+    if (count > rowCount_) {
+        beginInsertRows({}, rowCount_ - 1, count - 2);
+        rowCount_ = count;
+        endInsertRows();
+    } else if (count < rowCount_) {
+        beginRemoveRows({}, count - 1, rowCount_ - 2);
+        rowCount_ = count;
+        endRemoveRows();
+    }
+}
+
+int ScoreSheetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_ - 1;
+}
+
+int ScoreSheetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnCount_ - 1;
+}
+
+QVariant ScoreSheetModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return Cell(index.column() + 1, index.row() + 1);
+}
+
+QVariant ScoreSheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return orientation == Qt::Horizontal ? Cell(section + 1, 0) : Cell(0, section + 1);
+}
+
+Qt::ItemFlags ScoreSheetModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+ScoreSheet::ScoreSheet(ScoreSheetModel& model, QWidget* parent)
+    : QTableView(parent), model_(&model) {
+    setModel(model_);
+    const QFont font = TahomaFont(11, true);
+    setFont(font);
+    horizontalHeader()->setFont(font);
+    verticalHeader()->setFont(font);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(true);
+    setWordWrap(false);
+
+    // Column widths may be dragged; the fixed column 0 is as wide as every other column.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(8);
+    horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setFixedWidth(kColumnWidth);
+    verticalHeader()->setHighlightSections(false);
+    // The sheet follows the game: the newest total is always in sight, a new game starts at the
+    // top.
+    connect(model_, &ScoreSheetModel::totalAppended, this, [this](int column, int row) {
+        scrollTo(model_->index(row - 1, column - 1), QAbstractItemView::EnsureVisible);
+    });
+    connect(model_, &ScoreSheetModel::newGameStarted, this, &ScoreSheet::ShowFirstRow);
+}
+
+void ScoreSheet::ShowFirstRow() {
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+std::optional<int32_t> ScoreSheetModel::AppendTotal(int column, int32_t value) {
+    if (column < 1 || column >= ColumnCount()) {
+        return std::nullopt;
+    }
+    int row = 1;
+    while (row < RowCount() && !Cell(column, row).isEmpty()) {
+        ++row;
+    }
+    if (row >= RowCount()) {
+        SetRowCount(row + 10);
+    }
+    bool isNumber = false;
+    const int32_t previous = Cell(column, row - 1).toInt(&isNumber);
+    const int32_t total = (isNumber ? previous : 0) + value;
+    SetCell(column, row, QString::number(total));
+    emit totalAppended(column, row);
+    return total;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace vandrel {
+
+// The cells of the score sheet, kept by column and row whatever the sheet's current size: a
+// column hidden by a smaller column count shows the same texts when it comes back. Row 0 and
+// column 0 are the fixed header row and column; the view shows them as its headers.
+class ScoreSheetModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ScoreSheetModel(QObject* parent = nullptr);
+
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+
+    int ColumnCount() const { return columnCount_; }
+    void SetColumnCount(int count);
+    int RowCount() const { return rowCount_; }
+    void SetRowCount(int count);
+
+    // Appends the column's new total, the total of the row above plus the value, in the column's
+    // first empty row, growing the sheet by ten rows when no row is free. Nothing is written for a
+    // column the sheet does not show.
+    std::optional<int32_t> AppendTotal(int column, int32_t value);
+
+    // Announces a new game's sheet, so that a view shows its first row again.
+    void AnnounceNewGame() { emit newGameStarted(); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    // A total was appended at this cell (column and row as in Cell).
+    void totalAppended(int column, int row);
+    void newGameStarted();
+
+private:
+    std::map<std::pair<int, int>, QString> cells_;  // (column, row) to a non-empty text
+    int columnCount_ = 3;
+    int rowCount_ = 100;
+};
+
+// The score sheet: column 0 empty, column s + 1 belongs to seat s with the seat's name in row 0,
+// its start points in row 1 and one running total per entry below.
+class ScoreSheet : public QTableView {
+    Q_OBJECT
+
+public:
+    static constexpr int kDesignRowCount = 100;
+
+    // Shows the session's cells.
+    explicit ScoreSheet(ScoreSheetModel& model, QWidget* parent = nullptr);
+
+    QString Cell(int column, int row) const { return model_->Cell(column, row); }
+    void SetCell(int column, int row, const QString& text) { model_->SetCell(column, row, text); }
+    int ColumnCount() const { return model_->ColumnCount(); }
+    void SetColumnCount(int count) { model_->SetColumnCount(count); }
+    int RowCount() const { return model_->RowCount(); }
+    void SetRowCount(int count) { model_->SetRowCount(count); }
+
+    // Scrolls back to the first row and column, as for a new game.
+    void ShowFirstRow();
+
+private:
+    ScoreSheetModel* model_;
+};
+
+}  // namespace vandrel

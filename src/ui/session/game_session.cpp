@@ -1,0 +1,201 @@
+#include "ui/session/game_session.h"
+
+#include "support/config_file.h"
+#include "support/config_names.h"
+#include "support/message_service.h"
+#include "support/program_paths.h"
+#include "ui/panel/score_sheet.h"
+
+namespace vandrel {
+
+GameSession::GameSession(RuleSettings& rules, Random& random, MessageService& messages,
+                         QObject* parent)
+    : QObject(parent),
+      rules_(rules),
+      random_(random),
+      messages_(messages),
+      sheet_(new ScoreSheetModel(this)) {}
+
+GameSession::~GameSession() = default;
+
+int32_t GameSession::AddSeat() {
+    Q_ASSERT(SeatCount() < kMaxSeats);
+    turns_.emplace_back();
+    // A name edit starts with this name; the seat's name handling runs only when it changes.
+    playerNames_.push_back(QStringLiteral("Spieler 1"));
+    return SeatCount() - 1;
+}
+
+bool GameSession::IsComputerSeat(int32_t seat) const {
+    return rules_.ComputerPlays == 1 && seat != 0;
+}
+
+bool GameSession::ComputerPlays(int32_t seat) const {
+    return IsDemoRunning(rules_) || IsComputerSeat(seat);
+}
+
+int32_t GameSession::AddToScore(int32_t seat, int32_t value) {
+    if (seat < 0 || seat >= kMaxSeats) {
+        return 0;
+    }
+    const std::optional<int32_t> total = sheet_->AppendTotal(seat + 1, value);
+    if (!total) {
+        return 0;
+    }
+    totals_[Index(seat)] = *total;
+    return *total;
+}
+
+int32_t GameSession::SeatTotal(int32_t seat) const {
+    return totals_[Index(seat)];
+}
+
+void GameSession::SetSeatTotal(int32_t seat, int32_t total) {
+    totals_[Index(seat)] = total;
+}
+
+void GameSession::OpenNamesFile() {
+    names_ = std::make_unique<ConfigFile>(ConfigFilePath(), messages_);
+}
+
+QString GameSession::PlayerName(int32_t seat) const {
+    return playerNames_[Index(seat)];
+}
+
+bool GameSession::SetPlayerName(int32_t seat, const QString& name) {
+    if (playerNames_[Index(seat)] == name) {
+        return true;
+    }
+    playerNames_[Index(seat)] = name;
+    emit nameChanged(seat, name);
+    sheet_->SetCell(seat + 1, 0, name);
+    const bool computerName = IsComputerSeat(seat) || IsDemoRunning(rules_);
+    const QString key =
+        QLatin1String(computerName ? "Computer" : "Spieler") + QString::number(seat + 1);
+    return names_->WriteString(QLatin1String(kNamesSection), key, name);
+}
+
+void GameSession::Refuse(Refusal refusal, int32_t collectNumber) {
+    const std::string text = RefusalText(refusal, collectNumber);
+    if (!text.empty()) {
+        messages_.ShowInformation(QString::fromStdString(text));
+    }
+}
+
+void GameSession::NewGame(int32_t seat) {
+    vandrel::NewGame(EditTurn(seat), rules_);
+    totals_[Index(seat)] = 0;
+    const int column = seat + 1;
+    sheet_->SetCell(column, 1, QString::number(rules_.StartPoints));
+    for (int row = 2; row < sheet_->RowCount(); ++row) {
+        sheet_->SetCell(column, row, QString());
+    }
+    emit newGameStarted(seat);
+    emit turnChanged(seat);
+}
+
+void GameSession::Roll(int32_t seat) {
+    SeatTurn& turn = EditTurn(seat);
+    const Refusal refusal = RollDice(turn, rules_, random_);
+    switch (refusal) {
+        case Refusal::None:
+            emit turnChanged(seat);
+            emit rolled(seat);
+            break;
+        case Refusal::NoDieInCup:
+            // The computer does not need to be told to pick dice.
+            if (!ComputerPlays(seat)) {
+                Refuse(refusal);
+            }
+            break;
+        default:
+            Refuse(refusal);
+            return;
+    }
+    emit previewChanged(seat);
+}
+
+void GameSession::TakeOut(int32_t seat, int dieNumber) {
+    SeatTurn& turn = EditTurn(seat);
+    const Refusal refusal = vandrel::TakeOut(turn, dieNumber);
+    if (refusal != Refusal::None) {
+        Refuse(refusal, turn.CollectNumber);
+        return;
+    }
+    emit turnChanged(seat);
+}
+
+void GameSession::PutBack(int32_t seat, int dieNumber) {
+    const Refusal refusal = vandrel::PutBack(EditTurn(seat), dieNumber);
+    if (refusal != Refusal::None) {
+        Refuse(refusal);
+        return;
+    }
+    emit turnChanged(seat);
+}
+
+Proposal GameSession::Suggest(int32_t seat) {
+    if (Turn(seat).RollCount == 0) {
+        return Proposal::Nothing;
+    }
+    emit suggested(seat);
+    const Proposal proposal = vandrel::Suggest(EditTurn(seat), rules_);
+    emit turnChanged(seat);
+    return proposal;
+}
+
+void GameSession::WriteDown(int32_t seat) {
+    SeatTurn& turn = EditTurn(seat);
+    const WriteDownResult result =
+        vandrel::WriteDown(turn, rules_, seat, *this, ComputerPlays(seat));
+    if (result.refusal != Refusal::None) {
+        Refuse(result.refusal);
+        return;
+    }
+    emit entryWritten(seat, result.entry);
+    emit turnChanged(seat);
+    if (!result.turnEnded) {
+        return;
+    }
+    if (turn.GameOver) {
+        emit gameLost(seat, turn.TurnCount);
+    }
+    EndTurn(EditTurn(seat));
+    emit turnChanged(seat);
+    // With one seat nothing is handed over.
+    if (rules_.PlayerCount >= 2) {
+        emit turnFinished(seat);
+    }
+}
+
+void GameSession::SetPhase(int32_t seat, TurnPhase phase) {
+    EditTurn(seat).Phase = phase;
+    emit turnChanged(seat);
+}
+
+void GameSession::SetDieValue(int32_t seat, int dieNumber, int32_t value) {
+    EditTurn(seat).Die(dieNumber).Value = value;
+    emit turnChanged(seat);
+}
+
+void GameSession::GatherDice(int32_t seat) {
+    if (vandrel::GatherDice(EditTurn(seat), rules_)) {
+        emit turnChanged(seat);
+    }
+}
+
+void GameSession::ApplyRules() {
+    for (int32_t seat = 0; seat < SeatCount(); ++seat) {
+        ApplyDiceCount(EditTurn(seat), rules_.DiceCount);
+    }
+    emit rulesApplied();
+    for (int32_t seat = 0; seat < SeatCount(); ++seat) {
+        emit turnChanged(seat);
+    }
+}
+
+void GameSession::ReportComputerAction(int32_t seat, const QString& what) {
+    emit computerActed(seat, what);
+}
+
+}  // namespace vandrel

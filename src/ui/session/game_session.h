@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/rule_settings.h"
+#include "play/seat_turn.h"
+#include "play/suggestion.h"
+#include "play/write_down.h"
+
+namespace vandrel {
+
+class ConfigFile;
+class MessageService;
+class ScoreSheetModel;
+
+inline constexpr int32_t kMaxSeats = 257;
+
+// The interactive game of one run: every seat's turn, the score sheet with the seats' current
+// totals, the players' names and the names file. Windows show it and forward clicks to it; it
+// reports every change through its signals and every refusal through the message service.
+class GameSession : public QObject, public ScoreBook {
+    Q_OBJECT
+
+public:
+    GameSession(RuleSettings& rules, Random& random, MessageService& messages,
+                QObject* parent = nullptr);
+    ~GameSession() override;
+
+    RuleSettings& Settings() { return rules_; }
+    const RuleSettings& Settings() const { return rules_; }
+    MessageService& Messages() { return messages_; }
+
+    // A new seat, numbered from 0 in the order they join; seats never leave.
+    int32_t AddSeat();
+    int32_t SeatCount() const { return static_cast<int32_t>(turns_.size()); }
+    const SeatTurn& Turn(int32_t seat) const { return turns_[Index(seat)]; }
+    // Places a seat's game in a given state; Refresh shows it.
+    SeatTurn& EditTurn(int32_t seat) { return turns_[Index(seat)]; }
+    void Refresh(int32_t seat) { emit turnChanged(seat); }
+
+    // Seat 1 when the computer plays against a person; seat 0 is never one, also not in the demo.
+    bool IsComputerSeat(int32_t seat) const;
+    // The computer moves this seat: the computer seat, or seat 0 in the demo.
+    bool ComputerPlays(int32_t seat) const;
+
+    // The score sheet: column 0 empty, column s + 1 for seat s.
+    ScoreSheetModel& Sheet() { return *sheet_; }
+    int32_t AddToScore(int32_t seat, int32_t value) override;
+    int32_t SeatTotal(int32_t seat) const override;
+    void SetSeatTotal(int32_t seat, int32_t total);
+
+    // The names file; opened once, when the first window needs it.
+    void OpenNamesFile();
+    ConfigFile& Names() { return *names_; }
+    QString PlayerName(int32_t seat) const;
+    // The seat's name goes into the sheet's header and the names file; false when the file could
+    // not store it. The same name again changes nothing.
+    bool SetPlayerName(int32_t seat, const QString& name);
+
+    // The moves of a seat. A refused move shows its message and changes nothing.
+    void NewGame(int32_t seat);
+    void Roll(int32_t seat);
+    void TakeOut(int32_t seat, int dieNumber);
+    void PutBack(int32_t seat, int dieNumber);
+    Proposal Suggest(int32_t seat);
+    void WriteDown(int32_t seat);
+    void SetPhase(int32_t seat, TurnPhase phase);
+    // Shows a value on a die as if it had been rolled so.
+    void SetDieValue(int32_t seat, int dieNumber, int32_t value);
+    // The dice of the last phase go back into the cup, locks untouched.
+    void GatherDice(int32_t seat);
+    // After the rules changed: dice leave or rejoin every seat's game.
+    void ApplyRules();
+    // What the computer just did at the seat, for the seat's panel to show.
+    void ReportComputerAction(int32_t seat, const QString& what);
+
+signals:
+    void turnChanged(int seat);
+    void rolled(int seat);
+    void previewChanged(int seat);
+    void suggested(int seat);
+    void entryWritten(int seat, int entry);
+    void newGameStarted(int seat);
+    void gameLost(int seat, int turns);
+    void turnFinished(int seat);
+    void nameChanged(int seat, const QString& name);
+    void computerActed(int seat, const QString& what);
+    void rulesApplied();
+
+private:
+    static std::size_t Index(int32_t seat) { return static_cast<std::size_t>(seat); }
+    void Refuse(Refusal refusal, int32_t collectNumber = 0);
+
+    RuleSettings& rules_;
+    Random& random_;
+    MessageService& messages_;
+    std::vector<SeatTurn> turns_;
+    std::vector<QString> playerNames_;
+    std::array<int32_t, kMaxSeats> totals_{};
+    ScoreSheetModel* sheet_;
+    std::unique_ptr<ConfigFile> names_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,91 @@
+#include "ui/session/game_windows.h"
+
+#include "engine/rule_settings.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/highscore_window.h"
+#include "ui/dialogs/name_entry_dialog.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/session/game_context.h"
+#include "ui/statistics/statistics_window.h"
+#include "ui/windows/demo_dialog.h"
+#include "ui/windows/opponent_window.h"
+
+namespace vandrel {
+
+namespace {
+
+// A lost game's turn count is offered to the highscore list under the seat's name; the demo's
+// entry is made without asking.
+void CheckHighscore(GameSession& session, HighscoreWindow& highscores, NameEntryDialog& nameEntry,
+                    int32_t seat, int32_t turns) {
+    highscores.Tag = IsDemoRunning(session.Settings()) ? 1 : 0;
+    nameEntry.ProposeName(session.PlayerName(seat));
+    highscores.InsertScore(turns);
+    highscores.Tag = 0;
+}
+
+// Every connection captures the session and the windows themselves, never the record that holds
+// them, which is handed on by value.
+void Connect(GameContext& context, const GameWindows& windows) {
+    GameSession& session = *windows.session;
+    MainWindow& main = *windows.main;
+    HighscoreWindow* highscores = windows.highscores;
+    NameEntryDialog* nameEntry = windows.nameEntry;
+    OpponentWindow* opponent = windows.opponent;
+
+    highscores->UseNameEntry([nameEntry](int32_t score, bool ask) {
+        if (ask) {
+            nameEntry->AskName(score);
+        }
+        return HighscoreName{nameEntry->Name(), nameEntry->Remark()};
+    });
+    QObject::connect(&session, &GameSession::gameLost, highscores,
+                     [&session, highscores, nameEntry](int seat, int turns) {
+                         CheckHighscore(session, *highscores, *nameEntry, seat, turns);
+                     });
+    QObject::connect(&session, &GameSession::turnFinished, opponent, &OpponentWindow::PassTurn);
+
+    const auto showHighscores = [&context, highscores] { context.runModal(*highscores); };
+    QObject::connect(&main, &MainWindow::highscoreRequested, highscores, showHighscores);
+    QObject::connect(windows.demo, &DemoDialog::highscoreRequested, highscores, showHighscores);
+    QObject::connect(&main, &MainWindow::highscoreClearRequested, highscores,
+                     &HighscoreWindow::LoeschenClick);
+    QObject::connect(&main, &MainWindow::aboutRequested, windows.about,
+                     [&context, about = windows.about] { context.runModal(*about); });
+    QObject::connect(
+        &main, &MainWindow::statisticsRequested, windows.statistics,
+        [&context, statistics = windows.statistics] { context.runModal(*statistics); });
+
+    QObject::connect(opponent, &OpponentWindow::mainWindowWanted, &main, [&main] {
+        if (main.isVisible()) {
+            main.activateWindow();
+        }
+    });
+    QObject::connect(opponent, &OpponentWindow::closed, &main,
+                     [modes = windows.modes.get()] { modes->ToolButtonSpieler1Click(); });
+}
+
+}  // namespace
+
+GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
+    GameWindows windows;
+    windows.session =
+        std::make_unique<GameSession>(context.rules, context.random, context.messages);
+    windows.main = std::make_unique<MainWindow>(context, *windows.session);
+    QWidget* owner = windows.main.get();
+    windows.demo = new DemoDialog(*windows.session, owner);
+    windows.about = new AboutBox(context, owner);
+    windows.options = new OptionsDialog(context, owner);
+    windows.highscores = new HighscoreWindow(context, dataFolder, owner);
+    windows.nameEntry = new NameEntryDialog(context, owner);
+    windows.opponent = new OpponentWindow(*windows.session, windows.main->Faces(), owner);
+    windows.statistics = new StatisticsWindow(context.messages, owner);
+    windows.modes =
+        std::make_unique<ModeController>(context, *windows.session, *windows.main,
+                                         *windows.opponent, *windows.demo, *windows.options);
+    windows.main->UseModeController(*windows.modes);
+    Connect(context, windows);
+    return windows;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "ui/session/game_session.h"
+#include "ui/session/mode_controller.h"
+#include "ui/windows/main_window.h"
+
+namespace vandrel {
+
+class AboutBox;
+class DemoDialog;
+class GameContext;
+class HighscoreWindow;
+class NameEntryDialog;
+class OpponentWindow;
+class OptionsDialog;
+class StatisticsWindow;
+
+// The game's session and windows, each made once and kept for the whole run. The main window
+// owns the other windows; closing it ends the program. The session outlives them all.
+struct GameWindows {
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<MainWindow> main;
+    DemoDialog* demo = nullptr;
+    AboutBox* about = nullptr;
+    OptionsDialog* options = nullptr;
+    HighscoreWindow* highscores = nullptr;
+    NameEntryDialog* nameEntry = nullptr;
+    OpponentWindow* opponent = nullptr;
+    StatisticsWindow* statistics = nullptr;
+    std::unique_ptr<ModeController> modes;
+};
+
+// Makes the session and the windows in their fixed order, the main window first (it opens the
+// names file and sets up seat 0), the opponent window next to last (its panel becomes seat 1),
+// the statistics window last, and makes every connection between them: the windows only know
+// the session and their own controls. The highscore list is read from the data folder.
+GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder);
+
+}  // namespace vandrel

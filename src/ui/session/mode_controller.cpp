@@ -1,0 +1,139 @@
+// The four game modes, the new game for both seats, the options and the first activation, which
+// opens the game against the computer.
+#include "ui/session/mode_controller.h"
+
+#include "engine/rule_settings.h"
+#include "support/config_file.h"
+#include "support/config_names.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/panel/score_sheet.h"
+#include "ui/session/game_context.h"
+#include "ui/session/game_session.h"
+#include "ui/windows/demo_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/opponent_window.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr int32_t kFirstSeat = 0;
+constexpr int32_t kSecondSeat = 1;
+
+}  // namespace
+
+ModeController::ModeController(GameContext& context, GameSession& session, MainWindow& main,
+                               OpponentWindow& opponent, DemoDialog& demo, OptionsDialog& options)
+    : context_(context),
+      session_(session),
+      main_(main),
+      opponent_(opponent),
+      demo_(demo),
+      options_(options) {}
+
+void ModeController::SetPlayerName(int32_t seat, const char* key, const char* defaultName) {
+    (void)session_.SetPlayerName(
+        seat, session_.Names().ReadString(QLatin1String(kNamesSection), QLatin1String(key),
+                                          QString::fromUtf8(defaultName)));
+}
+
+void ModeController::FileNewAlleExecute() {
+    main_.FileNew1Execute();
+    if (session_.Settings().PlayerCount > 1) {
+        opponent_.show();
+    }
+    opponent_.StopAndNewGame();
+    main_.activateWindow();
+    main_.setFocus();
+    session_.Sheet().SetRowCount(ScoreSheet::kDesignRowCount);
+    session_.Sheet().AnnounceNewGame();
+}
+
+void ModeController::ToolButtonSpieler1Click() {
+    main_.CheckModeButton("ActionSpieler1");
+    RuleSettings& rules = session_.Settings();
+    rules.PlayerCount = 1;
+    rules.ComputerPlays = 0;
+    opponent_.hide();
+    session_.Sheet().SetColumnCount(2);
+    SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
+}
+
+void ModeController::ToolButtonSpielerComputerClick() {
+    main_.CheckModeButton("ActionSpielerComputer1");
+    RuleSettings& rules = session_.Settings();
+    rules.PlayerCount = 2;
+    rules.ComputerPlays = 1;
+    SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
+    opponent_.show();
+    SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
+    opponent_.ShowComputerControls(true);
+    main_.activateWindow();
+    session_.Sheet().SetColumnCount(3);
+}
+
+void ModeController::ToolButtonSpieler2Click() {
+    main_.CheckModeButton("ActionSpieler2");
+    RuleSettings& rules = session_.Settings();
+    rules.PlayerCount = 2;
+    rules.ComputerPlays = 0;
+    SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
+    opponent_.show();
+    // A seat that never started a game gets one now.
+    if (session_.Sheet().Cell(kSecondSeat + 1, 1).isEmpty()) {
+        opponent_.StopAndNewGame();
+    }
+    SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
+    opponent_.ShowComputerControls(false);
+    main_.activateWindow();
+    session_.Sheet().SetColumnCount(3);
+}
+
+void ModeController::ToolButtonDemoClick() {
+    main_.CheckModeButton("ActionDemo1");
+    RuleSettings& rules = session_.Settings();
+    rules.PlayerCount = 1;
+    rules.ComputerPlays = 1;
+    opponent_.hide();
+    session_.Sheet().SetColumnCount(2);
+    SetPlayerName(kFirstSeat, kKeyComputer1, kDefaultComputer1);
+    demo_.ShowPlayerName(session_.PlayerName(kFirstSeat));
+    // The computer plays this seat until the dialog is closed.
+    context_.runModal(demo_);
+    ToolButtonSpieler1Click();
+}
+
+void ModeController::Options1Execute() {
+    RuleSettings& rules = session_.Settings();
+    const std::optional<RuleSettings> chosen = options_.EditSettings(rules);
+    if (!chosen) {
+        return;
+    }
+    rules = *chosen;
+    opponent_.StopComputer();
+    // Both seats' roll counters follow the number of rolls, so that neither overflows, and dice
+    // leave or rejoin both seats' games.
+    session_.ApplyRules();
+    // The chosen mode is entered anew even when it did not change.
+    if (rules.PlayerCount == 1 && rules.ComputerPlays == 0) {
+        ToolButtonSpieler1Click();
+    } else if (rules.PlayerCount == 2 && rules.ComputerPlays == 1) {
+        ToolButtonSpielerComputerClick();
+    } else if (rules.PlayerCount == 2 && rules.ComputerPlays == 0) {
+        ToolButtonSpieler2Click();
+    } else if (rules.PlayerCount == 1 && rules.ComputerPlays == 1) {
+        ToolButtonDemoClick();
+    }
+}
+
+void ModeController::FormActivate() {
+    if (!context_.firstActivation) {
+        return;
+    }
+    context_.firstActivation = false;
+    // The opponent stands right beside the main window, level with it as designed.
+    opponent_.PlaceBeside(main_.frameGeometry());
+    ToolButtonSpielerComputerClick();
+}
+
+}  // namespace vandrel

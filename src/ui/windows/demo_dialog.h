@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "ui/session/computer_turn.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QToolButton;
+
+namespace vandrel {
+
+class GameSession;
+
+// The control desk of the demo, in which the computer plays the main window's seat alone, game
+// after game. While the dialog is open its timer plays the turns step by step; the desk renames
+// the demo player, sets the speed, halts at the end of a game and resumes.
+class DemoDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{225, 170};
+    static constexpr int kTrackBarMaximum = 23;
+
+    explicit DemoDialog(GameSession& session, QWidget* parent = nullptr);
+    ~DemoDialog() override;
+
+    void FormShow();
+    void FormClose();
+    void TrackBar1Change();
+    void CheckBoxEndeStopClick();
+    void ButtonWeiterClick();
+    void SpeedButton1Click();
+    void EditNameChange(const QString& name);
+    void Timer1Timer();
+
+    // The demo player's name as seat 0 carries it.
+    void ShowPlayerName(const QString& name);
+
+    // The timer's step counter: odd steps roll, even steps take dice out.
+    int32_t& StepCount() { return computer_.Steps().StepCount; }
+
+    QLabel* Label2;
+    QLineEdit* EditName;
+    QLabel* Label1;
+    QSlider* TrackBar1;
+    QCheckBox* CheckBoxEndeStop;
+    QToolButton* SpeedButton1;
+    QPushButton* ButtonWeiter;
+    QPushButton* Button1;
+    QTimer* Timer1;
+
+public slots:
+    void done(int result) override;
+
+signals:
+    void highscoreRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+
+    GameSession& session_;
+    ComputerTurn computer_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,238 @@
+#include "ui/windows/main_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWindow>
+
+#include "support/config_names.h"
+#include "support/game_fonts.h"
+#include "support/help_file.h"
+#include "support/help_page.h"
+#include "support/program_paths.h"
+#include "ui/icons/command_icons.h"
+#include "ui/panel/play_panel.h"
+#include "ui/panel/score_sheet.h"
+#include "ui/session/game_context.h"
+#include "ui/session/game_session.h"
+#include "ui/session/mode_controller.h"
+#include "ui/widgets/anchored_area.h"
+#include "ui/widgets/hint_text.h"
+#include "ui/widgets/shape_widget.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr int kStatusBarHeight = 19;
+constexpr int kPanelBottomMargin = 4;  // below the panel's lowest control when it scrolls
+constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+}  // namespace
+
+MainWindow::MainWindow(GameContext& context, GameSession& session, QWidget* parent)
+    : QMainWindow(parent), context_(context), session_(session) {
+    setObjectName(QStringLiteral("TForm1"));
+    // The game's name until the first player's name replaces it by "<name> - Vandrel", the
+    // program's.
+    setWindowTitle(QStringLiteral("Brisel"));
+    setWindowIcon(ApplicationIcon());
+    setFont(WindowFont());
+
+    CreateClientArea();
+    CreateCommands();
+
+    // Client area plus the menu bar above it; the status bar is part of the client area.
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    ApplyMinimumOuterSize();
+    move(73, 77);
+
+    session_.OpenNamesFile();
+    WriteHelpFile(HelpLines(), context_.messages, context_.endProgram);
+    Frame1->Setup(*this, faces_);
+    FileNew1Execute();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateClientArea() {
+    const QSize areaSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+    client_ = new AnchoredArea(areaSize, this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client_);
+
+    ToolBar1 = new QToolBar(client_);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize({16, 16});
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setContentsMargins(5, 0, 0, 0);
+    client_->Place(*ToolBar1, {0, 0, kClientSize.width(), 30},
+                   Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+
+    Shape2 = new ShapeWidget(ShapeWidget::Form::Rectangle, client_);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->SetFillColor(palette().color(QPalette::Button));
+    client_->Place(*Shape2, {6, 34, 266, 520}, kAllEdges);
+
+    StringGrid1 = new ScoreSheet(session_.Sheet(), client_);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    client_->Place(*StringGrid1, {13, 43, 254, 504}, kAllEdges);
+
+    // The panel stands in a scroller that takes in the gap beside it and the window's margin. A
+    // window made lower than the panel's controls reach (the smallest size under a tall title
+    // bar) shows a scroll bar there, so that every control stays reachable; otherwise the
+    // scroller is not seen and the panel stands where it was designed.
+    PanelScroller = new QScrollArea(client_);
+    PanelScroller->setObjectName(QStringLiteral("PanelScroller"));
+    PanelScroller->setFrameShape(QFrame::NoFrame);
+    PanelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelScroller->setWidgetResizable(true);
+    PanelScroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // 7 pixels on either side of the panel: room for a scroll bar without narrowing the panel.
+    PanelScroller->viewport()->setAutoFillBackground(false);
+    client_->Place(*PanelScroller, {271, 27, 161, 527},
+                   Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    // Made in the window, so that its controls take their sizes in the window's font.
+    Frame1 = new PlayPanel(session_, client_);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFixedWidth(147);
+    Frame1->setMinimumHeight(Frame1->childrenRect().bottom() + 1 + kPanelBottomMargin);
+    PanelScroller->setWidget(Frame1);
+    ApplyHint(*Frame1->ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
+    ApplyHint(*Frame1->ButtonBerechne,
+              QStringLiteral("Den Computer einen Vorschlag machen lassen"));
+
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        auto* face = new DieImage(client_);
+        face->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        face->SetFace(static_cast<int>(i) + 1);
+        face->hide();
+        faces_[i] = face;
+    }
+
+    HlpMemo = new QPlainTextEdit(client_);
+    HlpMemo->setObjectName(QStringLiteral("HlpMemo"));
+    HlpMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    HlpMemo->setPlainText(HelpPageLines().join(QLatin1Char('\n')));
+    HlpMemo->hide();
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(kStatusBarHeight);
+    setStatusBar(StatusBar);
+}
+
+QStringList MainWindow::HelpLines() const {
+    return HlpMemo->toPlainText().split(QLatin1Char('\n'));
+}
+
+int32_t MainWindow::AddToScore(int32_t seat, int32_t value) {
+    return session_.AddToScore(seat, value);
+}
+
+int32_t MainWindow::SeatTotal(int32_t seat) const {
+    return session_.SeatTotal(seat);
+}
+
+ConfigFile& MainWindow::Config() {
+    return session_.Names();
+}
+
+void MainWindow::FileNew1Execute() {
+    Frame1->NewGame();
+}
+
+void MainWindow::FileExit1Execute() {
+    close();
+}
+
+void MainWindow::Highscore1Click() {
+    emit highscoreRequested();
+}
+
+void MainWindow::HighscoreLoeschen1Click() {
+    if (context_.messages.AskYesNo(QStringLiteral(
+            "Sollen alle Einträge aus dem Highscore unwiederbringlich gelöscht werden?"))) {
+        emit highscoreClearRequested();
+    }
+}
+
+void MainWindow::HelpAbout1Execute() {
+    emit aboutRequested();
+}
+
+void MainWindow::ActionStatstik1Execute() {
+    emit statisticsRequested();
+}
+
+void MainWindow::CheckModeButton(const char* actionName) {
+    findChild<QAction*>(QLatin1String(actionName))->setChecked(true);
+}
+
+void MainWindow::FileNewAlleExecute() {
+    modes_->FileNewAlleExecute();
+}
+
+void MainWindow::ToolButtonSpieler1Click() {
+    modes_->ToolButtonSpieler1Click();
+}
+
+void MainWindow::ToolButtonSpieler2Click() {
+    modes_->ToolButtonSpieler2Click();
+}
+
+void MainWindow::ToolButtonDemoClick() {
+    modes_->ToolButtonDemoClick();
+}
+
+void MainWindow::ToolButtonSpielerComputerClick() {
+    modes_->ToolButtonSpielerComputerClick();
+}
+
+void MainWindow::Options1Execute() {
+    modes_->Options1Execute();
+}
+
+void MainWindow::FormActivate() {
+    modes_->FormActivate();
+}
+
+void MainWindow::Hilfe1Execute() {
+    ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
+}
+
+void MainWindow::ApplyMinimumOuterSize() {
+    // Qt sizes the inside of the frame; the frame is known only once the window manager has
+    // framed the window, so the inner minimum follows it.
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize inner(kMinimumOuterSize.width() - frame.left() - frame.right(),
+                      kMinimumOuterSize.height() - frame.top() - frame.bottom());
+    if (minimumSize() != inner) {
+        setMinimumSize(inner);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+        ApplyMinimumOuterSize();
+    }
+    return handled;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+}
+
+}  // namespace vandrel

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "ui/widgets/die_image.h"
+
+class QAction;
+class QActionGroup;
+class QPlainTextEdit;
+class QScrollArea;
+class QStatusBar;
+class QToolBar;
+
+namespace vandrel {
+
+class AnchoredArea;
+class ConfigFile;
+class GameContext;
+class GameSession;
+class ModeController;
+class PlayPanel;
+class ScoreSheet;
+class ShapeWidget;
+
+// The main window: the score sheet on the left, seat 0's play panel on the right, the commands in
+// the toolbar and the menu, hints in the status bar. It owns what both seats share: the sheet,
+// the die faces; the sheet's cells, the totals and the names file are the session's.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{432, 577};
+    // The smallest size of the whole window, frame and title bar included.
+    static constexpr QSize kMinimumOuterSize{329, 480};
+
+    // Creating the window seeds the dice, opens the names file, writes the help page if it is
+    // missing and starts seat 0's game.
+    MainWindow(GameContext& context, GameSession& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The mode commands, the new game for both seats, the options and the first activation are
+    // the controller's.
+    void UseModeController(ModeController& modes) { modes_ = &modes; }
+
+    // Appends the seat's new total, the previous one plus the value, to its column and returns
+    // it; 0, with nothing written, when the sheet shows no column for the seat.
+    int32_t AddToScore(int32_t seat, int32_t value);
+    int32_t SeatTotal(int32_t seat) const;
+
+    ScoreSheet& Sheet() { return *StringGrid1; }
+    PlayPanel& Panel() { return *Frame1; }
+    ConfigFile& Config();
+    const FacePictures& Faces() const { return faces_; }
+    QStringList HelpLines() const;
+
+    // Puts the mode's toolbar button down (the four are one group).
+    void CheckModeButton(const char* actionName);
+
+    // Commands.
+    void FileNew1Execute();
+    void FileNewAlleExecute();
+    void ToolButtonSpieler1Click();
+    void ToolButtonSpieler2Click();
+    void ToolButtonDemoClick();
+    void ToolButtonSpielerComputerClick();
+    void Options1Execute();
+    void FileExit1Execute();
+    void Highscore1Click();
+    void HighscoreLoeschen1Click();
+    void Hilfe1Execute();
+    void HelpAbout1Execute();
+    void ActionStatstik1Execute();
+    void FormActivate();
+
+signals:
+    void highscoreRequested();
+    void highscoreClearRequested();
+    void aboutRequested();
+    void statisticsRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateClientArea();
+    void CreateCommands();
+    void ApplyMinimumOuterSize();
+
+    GameContext& context_;
+    GameSession& session_;
+    ModeController* modes_ = nullptr;
+    FacePictures faces_{};
+
+    AnchoredArea* client_ = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    ShapeWidget* Shape2 = nullptr;
+    ScoreSheet* StringGrid1 = nullptr;
+    PlayPanel* Frame1 = nullptr;
+    QScrollArea* PanelScroller = nullptr;
+    QPlainTextEdit* HlpMemo = nullptr;
+    QActionGroup* modeGroup_ = nullptr;
+};
+
+}  // namespace vandrel

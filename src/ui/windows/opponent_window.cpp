@@ -1,0 +1,168 @@
+#include "ui/windows/opponent_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSlider>
+#include <QTimer>
+
+#include "engine/rule_settings.h"
+#include "support/game_fonts.h"
+#include "support/message_service.h"
+#include "ui/panel/play_panel.h"
+#include "ui/session/game_session.h"
+#include "ui/widgets/timer_speed.h"
+
+namespace vandrel {
+
+OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      session_(session),
+      computer_(session, 1, false,
+                {false, QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")}) {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Vandrel"));
+    setFont(TahomaFont(11));
+    setFixedSize(kClientSize);
+    move(549, 77);
+    CreateControls();
+
+    Frame1->Setup(*this, faces);
+    Q_ASSERT(Frame1->Seat() == computer_.Seat());
+    StopAndNewGame();
+    TrackBar1Change();
+}
+
+OpponentWindow::~OpponentWindow() = default;
+
+void OpponentWindow::CreateControls() {
+    Frame1 = new PlayPanel(session_, this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(1, 2, 147, 411);
+    // This seat's roll button starts the computer's turn when the computer plays it.
+    Frame1->UseOpponentLayout([this](QObject* sender) { ButtonStartClick(sender); });
+
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setGeometry(8, 427, 134, 33);
+    TrackBar1->setRange(0, kTrackBarMaximum);
+    TrackBar1->setPageStep(4);
+    TrackBar1->setValue(2);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->hide();
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    LabelSpeed = new QLabel(QStringLiteral("&Geschwindigkeit"), this);
+    LabelSpeed->setObjectName(QStringLiteral("LabelSpeed"));
+    LabelSpeed->move(8, 414);
+    LabelSpeed->adjustSize();
+    LabelSpeed->setBuddy(TrackBar1);
+    LabelSpeed->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &OpponentWindow::Timer1Timer);
+}
+
+void OpponentWindow::StopAndNewGame() {
+    Timer1->stop();
+    Frame1->NewGame();
+}
+
+void OpponentWindow::TrackBar1Change() {
+    Timer1->setInterval(SpeedInterval(TrackBar1->value(), TrackBar1->maximum()));
+}
+
+void OpponentWindow::ButtonStartClick(QObject* sender) {
+    const RuleSettings& rules = session_.Settings();
+    if (Frame1->Turn().GameOver) {
+        session_.Messages().ShowInformation(QStringLiteral("Das Spiel ist aus."));
+        return;
+    }
+    if (!IsComputerOpponent(rules)) {
+        Frame1->ButtonWuerfelnClick(sender);
+        return;
+    }
+    if (Timer1->isActive()) {
+        session_.Messages().ShowInformation(QStringLiteral("Berechnung ist bereits gestartet."));
+        if (TargetTurns < kMostTargetTurns) {
+            ++TargetTurns;
+        }
+        return;
+    }
+    computer_.Steps().StartWithRoll();
+    activateWindow();
+    TargetTurns = Frame1->Turn().TurnCount + 1;
+    Timer1->start();
+    Frame1->SetRollButtonEnabled(false);
+    // The first step does not wait for the interval.
+    Timer1Timer();
+}
+
+void OpponentWindow::Timer1Timer() {
+    computer_.RunTick([this] {
+        const RuleSettings& rules = session_.Settings();
+        if (Frame1->Turn().TurnCount >= TargetTurns || rules.ComputerPlays == 0 ||
+            rules.PlayerCount != 2) {
+            StopStep();
+        } else {
+            computer_.PlayStep();
+        }
+    });
+}
+
+void OpponentWindow::StopStep() {
+    Timer1->stop();
+    session_.ReportComputerAction(Frame1->Seat(), QString());
+    if (Frame1->Turn().RollCount == 0) {
+        Frame1->ResetDice();
+    }
+    if (Frame1->Turn().TurnCount >= TargetTurns) {
+        Frame1->SetRollButtonEnabled(!Frame1->Turn().GameOver);
+        emit mainWindowWanted();
+    }
+}
+
+void OpponentWindow::PassTurn(int32_t seat) {
+    if (seat != Frame1->Seat()) {
+        if (isVisible() && !Frame1->Turn().GameOver && !Timer1->isActive()) {
+            if (IsComputerOpponent(session_.Settings())) {
+                ButtonStartClick(nullptr);
+            } else {
+                activateWindow();
+            }
+        }
+    } else {
+        emit mainWindowWanted();
+    }
+}
+
+void OpponentWindow::FormClose() {
+    Timer1->stop();
+    emit closed();
+}
+
+void OpponentWindow::ShowComputerControls(bool computer) {
+    Frame1->ShowComputerSeat(computer);
+    LabelSpeed->setVisible(computer);
+    TrackBar1->setVisible(computer);
+    setWindowTitle(Frame1->PlayerName() + QStringLiteral(" - Vandrel"));
+}
+
+void OpponentWindow::StopComputer() {
+    Timer1->stop();
+}
+
+void OpponentWindow::PlaceBeside(const QRect& mainFrame) {
+    move(mainFrame.left() + mainFrame.width(), y());
+}
+
+void OpponentWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "ui/session/computer_turn.h"
+#include "ui/widgets/die_image.h"
+
+class QLabel;
+class QSlider;
+class QTimer;
+
+namespace vandrel {
+
+class GameSession;
+class MessageService;
+class PlayPanel;
+
+// The window of the second seat. A second person plays on its panel in the two-player mode; in
+// the player-against-computer mode its timer plays the computer's turns one visible step at a
+// time, at the speed of its track bar.
+class OpponentWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{150, 471};
+    static constexpr int kTrackBarMaximum = 12;
+    // "&Start" pressed during the computer's turn plans one more turn, up to this many.
+    static constexpr int32_t kMostTargetTurns = 99999;
+
+    // Sets up its panel as the next seat (seat 1, as the main window's panel came first) and
+    // starts that seat's game.
+    OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent = nullptr);
+    ~OpponentWindow() override;
+
+    void StopAndNewGame();
+    void ButtonStartClick(QObject* sender);
+    void Timer1Timer();
+    void TrackBar1Change();
+    // The last step of every finished turn of either seat.
+    void PassTurn(int32_t seat);
+    void FormClose();
+
+    // The computer's controls (speed, "&Start") for the player-against-computer mode, or the
+    // second person's for two players; the caption shows the seat's name.
+    void ShowComputerControls(bool computer);
+    // Stops a running computer turn.
+    void StopComputer();
+    // Stands right beside the main window's frame, at the height it was designed for.
+    void PlaceBeside(const QRect& mainFrame);
+
+    PlayPanel& Panel() { return *Frame1; }
+
+    // The timer's step counter: odd steps roll, even steps take dice out.
+    int32_t StepCount() { return computer_.Steps().StepCount; }
+    // The computer seat's turn count at which the timer stops.
+    int32_t TargetTurns = 0;
+
+    PlayPanel* Frame1;
+    QLabel* LabelSpeed;
+    QSlider* TrackBar1;
+    QTimer* Timer1;
+
+signals:
+    // The main window should take the focus.
+    void mainWindowWanted();
+    // The window was closed: the program returns to the one-player mode.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void StopStep();
+
+    GameSession& session_;
+    ComputerTurn computer_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,109 @@
+// The score sheet: appending running totals, growing, hiding and showing columns.
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include "game_fixture.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+
+class ScoreSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addToScoreAppendsRunningTotals() {
+        GameFixture game;
+        game.Sheet().SetColumnCount(3);
+        QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
+        QCOMPARE(game.main->AddToScore(0, -4), 26);
+        QCOMPARE(game.main->AddToScore(0, 0), 26);
+        QCOMPARE(game.main->AddToScore(0, -30), -4);
+        QCOMPARE(game.Column(1), QStringList({"30", "26", "26", "-4"}));
+        QCOMPARE(game.main->SeatTotal(0), -4);
+        // Seat 1's column is its own; without start points its first total counts from 0 (the
+        // header row holds no number).
+        game.Sheet().SetCell(2, 1, QString());
+        QCOMPARE(game.main->AddToScore(1, -9), -9);
+        QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("-9"));
+        QCOMPARE(game.main->SeatTotal(1), -9);
+    }
+
+    void theSheetFollowsTheNewestTotalAndStartsAtTheTopAfterNew() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        ScoreSheet& sheet = game.Sheet();
+        const auto inSight = [&sheet](int column, int row) {
+            const QRect cell = sheet.visualRect(sheet.model()->index(row - 1, column - 1));
+            return cell.isValid() && sheet.viewport()->rect().contains(cell);
+        };
+        // Far more rows than the sheet shows, for both seats, past the design's 100 rows.
+        for (int entry = 0; entry < 120; ++entry) {
+            game.main->AddToScore(entry % 2, -1);
+            const int seat = entry % 2;
+            const int row = entry / 2 + 2;
+            QVERIFY2(inSight(seat + 1, row), qPrintable(QStringLiteral("entry %1").arg(entry)));
+        }
+        QVERIFY(!inSight(1, 1));
+        QTest::keyClick(game.main.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(sheet.RowCount(), ScoreSheet::kDesignRowCount);
+        QVERIFY(inSight(1, 1));
+        QCOMPARE(sheet.verticalScrollBar()->value(), 0);
+    }
+
+    void aCellThatHoldsNoNumberCountsAsZero() {
+        GameFixture game;
+        game.Sheet().SetCell(1, 2, QStringLiteral("abc"));
+        QCOMPARE(game.main->AddToScore(0, -3), -3);
+        QCOMPARE(game.Sheet().Cell(1, 3), QStringLiteral("-3"));
+    }
+
+    void aSeatWithoutAColumnGetsNothing() {
+        GameFixture game;
+        QCOMPARE(game.Sheet().ColumnCount(), 2);  // one-player mode
+        game.session->SetSeatTotal(1, 17);
+        QCOMPARE(game.main->AddToScore(1, -5), 0);
+        QCOMPARE(game.main->SeatTotal(1), 17);
+        QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("30"));  // the opponent's start points
+        QVERIFY(game.Sheet().Cell(2, 2).isEmpty());
+    }
+
+    void aFullColumnGrowsTheSheetByTenRows() {
+        GameFixture game;
+        QCOMPARE(game.Sheet().RowCount(), 100);
+        for (int row = 2; row < 100; ++row) {
+            game.main->AddToScore(0, -1);
+        }
+        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.Sheet().Cell(1, 99), QStringLiteral("-68"));
+        QCOMPARE(game.main->AddToScore(0, -1), -69);
+        QCOMPARE(game.Sheet().RowCount(), 110);
+        QCOMPARE(game.Sheet().Cell(1, 100), QStringLiteral("-69"));
+        QCOMPARE(game.Sheet().model()->rowCount(), 109);  // row 0 is the header
+
+        // A new game for both seats sets the sheet back to 100 rows.
+        game.main->FileNewAlleExecute();
+        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.Column(1), QStringList({"30"}));
+    }
+
+    void aHiddenColumnKeepsItsTexts() {
+        GameFixture game;
+        game.Sheet().SetColumnCount(3);
+        game.Sheet().SetCell(2, 0, QStringLiteral("HAL"));
+        game.Sheet().SetCell(2, 1, QStringLiteral("30"));
+        game.main->AddToScore(1, -2);
+        game.Sheet().SetColumnCount(2);
+        QCOMPARE(game.Sheet().model()->columnCount(), 1);
+        game.Sheet().SetColumnCount(3);
+        QCOMPARE(game.Sheet().model()->columnCount(), 2);
+        QCOMPARE(game.Sheet().model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("HAL"));
+        QCOMPARE(game.Sheet().model()->data(game.Sheet().model()->index(1, 1)).toString(),
+                 QStringLiteral("28"));
+    }
+};
+
+QTEST_MAIN(ScoreSheetTest)
+#include "score_sheet_test.moc"

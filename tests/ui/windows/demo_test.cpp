@@ -1,0 +1,239 @@
+// The demo: the dialog's controls, its steps on the main window's panel, the halt at a game's
+// end and the restart, resuming by unchecking the box, pausing, renaming, the highscore entry.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/rule_settings.h"
+#include "game_fixture.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+
+namespace {
+
+// Runs the demo command; the script acts while the dialog is open, then the dialog is closed
+// with "Abbrechen" unless the script closed it.
+void RunDemo(GameFixture& game, const std::function<void(DemoDialog&)>& script) {
+    game.whileOpen = [&](QDialog& dialog) {
+        if (&dialog != game.demo) {
+            return;
+        }
+        dialog.show();
+        script(*game.demo);
+        if (dialog.isVisible()) {
+            QTest::mouseClick(game.demo->Button1, Qt::LeftButton);
+        }
+    };
+    game.main->findChild<QAction*>(QStringLiteral("ActionDemo1"))->trigger();
+    game.whileOpen = nullptr;
+}
+
+bool AnyDieOnTheTable(const PlayPanel& panel) {
+    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+        if (!panel.Die(n).IsInCup()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class DemoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDialogAsDesigned() {
+        GameFixture game;
+        DemoDialog& demo = *game.demo;
+        QCOMPARE(demo.objectName(), QStringLiteral("TFormDemo"));
+        QCOMPARE(demo.windowTitle(), QStringLiteral("Demo"));
+        QCOMPARE(demo.size(), QSize(225, 170));
+        QCOMPARE(demo.Label2->buddy(), demo.EditName);
+        QCOMPARE(demo.Label1->text(), QStringLiteral("&Geschwindigkeit"));
+        QCOMPARE(demo.Label1->buddy(), demo.TrackBar1);
+        QCOMPARE(demo.TrackBar1->maximum(), 23);
+        QCOMPARE(demo.TrackBar1->value(), 1);
+        QCOMPARE(demo.CheckBoxEndeStop->text(), QStringLiteral("am Spiel&ende anhalten"));
+        QVERIFY(demo.CheckBoxEndeStop->isChecked());
+        QCOMPARE(demo.ButtonWeiter->text(), QStringLiteral("&Start"));
+        QVERIFY(demo.ButtonWeiter->isDefault());
+        QVERIFY(!demo.ButtonWeiter->isEnabled());
+        QCOMPARE(demo.Button1->text(), QStringLiteral("Abbrechen"));
+        QVERIFY(!demo.Timer1->isActive());
+    }
+
+    void theDemoPlaysUntilClosedThenOnePlayerReturns() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        bool checkedWhileOpen = false;
+        RunDemo(game, [&](DemoDialog& demo) {
+            QCOMPARE(Rules.PlayerCount, 1);
+            QCOMPARE(Rules.ComputerPlays, 1);
+            QVERIFY(!game.opponent->isVisible());
+            QCOMPARE(game.Sheet().ColumnCount(), 2);
+            QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Demo PC"));
+            QCOMPARE(demo.EditName->text(), QStringLiteral("Demo PC"));
+            QCOMPARE(game.main->windowTitle(), QStringLiteral("Demo PC - Vandrel"));
+            // The first step ran at once: a roll.
+            QVERIFY(demo.Timer1->isActive());
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            QCOMPARE(demo.StepCount(), 2);
+            for (int tick = 0; tick < 30; ++tick) {
+                demo.Timer1Timer();
+            }
+            QVERIFY(game.Panel().Turn().TurnCount > 0);
+            checkedWhileOpen = true;
+        });
+        QVERIFY(checkedWhileOpen);
+        QCOMPARE(game.modalDialogs, QStringList({"TFormDemo"}));
+        QVERIFY(!game.demo->Timer1->isActive());
+        QCOMPARE(Rules.PlayerCount, 1);
+        QCOMPARE(Rules.ComputerPlays, 0);
+        QVERIFY(game.main->findChild<QAction*>(QStringLiteral("ActionSpieler1"))->isChecked());
+        QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Spieler 1"));
+        QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"),
+                 QStringLiteral("Demo PC"));
+        QVERIFY(game.messages.Messages().empty());
+    }
+
+    void aHaltedGameRestartsWithTwoPressesAndEntersTheHighscoreList() {
+        GameFixture game;
+        Rules.StartPoints = 0;
+        Rules.Limit = 36;
+        game.main->FileNewAlleExecute();
+        RunDemo(game, [&](DemoDialog& demo) {
+            PlayPanel& player = game.Panel();
+            for (int tick = 0; tick < 100 && demo.Timer1->isActive(); ++tick) {
+                demo.Timer1Timer();
+            }
+            // The game's end halts the demo with its score sheet on screen.
+            QVERIFY(player.Turn().GameOver);
+            QVERIFY(!demo.Timer1->isActive());
+            QVERIFY(demo.ButtonWeiter->isEnabled());
+            QCOMPARE(game.Column(1).size(), 3);
+            // No name is asked: the entry carries the demo player's name.
+            QCOMPARE(game.modalDialogs, QStringList({"TFormDemo"}));
+            QCOMPARE(game.highscores->Table().NamesColumn().first(), QStringLiteral(" Demo PC"));
+            QVERIFY(game.highscores->Table().PointsColumn().first().contains(QLatin1Char('1')));
+
+            // The demo leaves the last turn's dice lying: the first press only gathers them.
+            QVERIFY(AnyDieOnTheTable(player));
+            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
+            QVERIFY(!AnyDieOnTheTable(player));
+            QVERIFY(player.Turn().GameOver);
+            QVERIFY(!demo.Timer1->isActive());
+            QCOMPARE(player.Turn().RollCount, 0);
+            // The second press starts the next game with the start points.
+            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
+            QVERIFY(!player.Turn().GameOver);
+            QVERIFY(demo.Timer1->isActive());
+            QCOMPARE(player.Turn().RollCount, 1);
+            QCOMPARE(game.Column(1), QStringList({"0"}));
+        });
+        QVERIFY(game.messages.Messages().empty());
+    }
+
+    void uncheckingTheBoxResumesAndLaterPauses() {
+        GameFixture game;
+        Rules.StartPoints = 0;
+        Rules.Limit = 36;
+        game.main->FileNewAlleExecute();
+        RunDemo(game, [&](DemoDialog& demo) {
+            for (int tick = 0; tick < 100 && demo.Timer1->isActive(); ++tick) {
+                demo.Timer1Timer();
+            }
+            QVERIFY(!demo.Timer1->isActive());
+            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(!demo.CheckBoxEndeStop->isChecked());
+            QVERIFY(demo.Timer1->isActive());
+            QCOMPARE(demo.StepCount(), 1);  // the resumed roll step only gathered the dice
+            // Without halting, game follows game.
+            for (int tick = 0; tick < 300; ++tick) {
+                demo.Timer1Timer();
+            }
+            QVERIFY(demo.Timer1->isActive());
+            QVERIFY(game.highscores->Table().Entries()[1].Name == QStringLiteral("Demo PC"));
+            // The button stays enabled: checking and unchecking the box now pauses.
+            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(demo.Timer1->isActive());
+            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(!demo.Timer1->isActive());
+        });
+    }
+
+    void openingAfterARollContinuesWithATakeOut() {
+        GameFixture game;
+        game.RollTo({6, 5, 4, 3, 2, 1});
+        RunDemo(game, [&](DemoDialog& demo) {
+            QCOMPARE(demo.StepCount(), 1);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            QVERIFY(game.Panel().Die(1).IsSetAside());  // the six was set aside at once
+        });
+    }
+
+    void pausingAfterARollAndResumingIsRefusedOnceThenGoesOn() {
+        GameFixture game;
+        RunDemo(game, [&](DemoDialog& demo) {
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            // The button is enabled only after a halt; enable it as a halt would.
+            demo.ButtonWeiter->setEnabled(true);
+            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
+            QVERIFY(!demo.Timer1->isActive());
+            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
+            QVERIFY(demo.Timer1->isActive());
+            QCOMPARE(game.MessageTexts(),
+                     QStringList({"Bitte mindestens einen Würfel anklicken, der rausgenommen "
+                                  "werden soll."}));
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            demo.Timer1Timer();  // take-out
+            demo.Timer1Timer();
+            QVERIFY(game.Panel().Turn().RollCount == 2 || game.Panel().Turn().TurnCount == 1);
+        });
+    }
+
+    void renamingTheDemoPlayer() {
+        GameFixture game;
+        RunDemo(game, [&](DemoDialog& demo) {
+            demo.Timer1->stop();
+            demo.EditName->selectAll();
+            QTest::keyClicks(demo.EditName, QStringLiteral("Robo"));
+            QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Robo"));
+            QCOMPARE(game.main->windowTitle(), QStringLiteral("Robo - Vandrel"));
+            QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Robo"));
+        });
+        QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"), QStringLiteral("Robo"));
+        // The demo gives the seat its player's name back when it closes.
+        QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Spieler 1"));
+    }
+
+    void aTickDuringAStepsMessageWaitsForIt() {
+        GameFixture game;
+        RunDemo(game, [&](DemoDialog& demo) {
+            // Right after a roll a roll step is refused with a message; ticks keep arriving
+            // while it is open.
+            int nestedTicks = 0;
+            game.messages.whileOpen = [&](const RecordingMessageService::Message&) {
+                if (nestedTicks < 3) {
+                    ++nestedTicks;
+                    demo.Timer1Timer();
+                }
+            };
+            demo.StepCount() = 1;
+            demo.Timer1Timer();
+            game.messages.whileOpen = nullptr;
+            QCOMPARE(nestedTicks, 1);
+            QCOMPARE(game.MessageTexts().size(), 1);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
+            QCOMPARE(demo.StepCount(), 2);
+        });
+    }
+};
+
+QTEST_MAIN(DemoTest)
+#include "demo_test.moc"
