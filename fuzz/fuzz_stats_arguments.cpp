@@ -39,5 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(options.Dice >= 1 && options.Dice <= 6);
     FUZZ_CHECK(options.Limit >= 1 && options.Limit <= 36);
     FUZZ_CHECK(options.Start >= 0 && options.Start <= 1000000);
+    FUZZ_CHECK(options.Rolls >= 1 && options.Rolls <= 10);
+    FUZZ_CHECK(!options.Analyse || options.Start <= 1000);
     return 0;
 }

@@ -28,6 +28,10 @@ std::string Counts(const Row& row, size_t first, size_t last) {
 
 }  // namespace
 
+std::string JsonNumber(double value) {
+    return Number(value);
+}
+
 std::string StatisticsJson(const TAutoGame& game, const RuleSettings& rules, uint64_t seed) {
     const TAutoStatistics& stats = game.Statistics;
     std::string out = "{\"games\": " + std::to_string(stats.GameCount) +

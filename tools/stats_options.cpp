@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
+
+#include "analyse_command.h"
 
 namespace vandrel {
 
@@ -56,6 +59,7 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
         return result;
     };
 
+    std::set<std::string_view> given;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         std::optional<std::string_view> inlineValue;
@@ -71,13 +75,21 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             options.Help = true;
             continue;
         }
+        if (name == "--analyse") {
+            if (inlineValue) {
+                return fail("--analyse takes no value");
+            }
+            options.Analyse = true;
+            continue;
+        }
 
         const bool known = name == "--games" || name == "--players" || name == "--dice" ||
                            name == "--limit" || name == "--start" || name == "--seed" ||
-                           name == "--format";
+                           name == "--format" || name == "--rolls";
         if (!known) {
             return fail("unknown option " + Quoted(name) + " (try --help)");
         }
+        given.insert(name);
 
         auto accepts = [&]() -> std::string {
             if (name == "--games")
@@ -86,6 +98,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
                 return "1 to 64 strategy kinds 0 to 5, separated by commas";
             if (name == "--dice")
                 return RangeText(1, 6);
+            if (name == "--rolls")
+                return RangeText(1, 10);
             if (name == "--limit")
                 return RangeText(1, 36);
             if (name == "--start")
@@ -112,6 +126,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             ok = ParseWhole<int32_t>(value, 0, std::numeric_limits<int32_t>::max(), options.Games);
         } else if (name == "--dice") {
             ok = ParseWhole<int32_t>(value, 1, 6, options.Dice);
+        } else if (name == "--rolls") {
+            ok = ParseWhole<int32_t>(value, 1, 10, options.Rolls);
         } else if (name == "--limit") {
             ok = ParseWhole<int32_t>(value, 1, 36, options.Limit);
         } else if (name == "--start") {
@@ -146,6 +162,22 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             return bad();
         }
     }
+
+    // The automatic game has no roll limit, and the analysis plays no games.
+    if (options.Analyse) {
+        for (const std::string_view option : {"--games", "--players", "--seed"}) {
+            if (given.contains(option)) {
+                return fail(std::string(option) + " does not apply to --analyse");
+            }
+        }
+        if (options.Start > kMostAnalysedPoints) {
+            return fail("--start: with --analyse, expected " +
+                        RangeText<int32_t>(0, kMostAnalysedPoints) + ", got " +
+                        Quoted(std::to_string(options.Start)));
+        }
+    } else if (given.contains("--rolls")) {
+        return fail("--rolls applies only to --analyse (the automatic game has no roll limit)");
+    }
     return result;
 }
 
@@ -153,6 +185,7 @@ std::string_view StatsUsage() {
     return R"(Usage: vandrel-stats [options]
 
 Plays automatic games of Vandrel between computer strategies and prints their statistics.
+With --analyse, solves the one-player game at the play panel instead.
 
 Options:
   --games N        number of games to play (0 to 2147483647, default 10)
@@ -165,11 +198,16 @@ Options:
                      4 Erwartungswertmaximierer3 & 30 Behalter
                      5 Erwartungswertmaximierer
   --dice D         number of dice in play (1 to 6, default 6)
+  --rolls R        rolls per turn, with --analyse only (1 to 10, default 6)
   --limit L        pip sum that costs nothing (1 to 36, default 30)
-  --start P        points at the start of a game (0 to 1000000, default 30)
+  --start P        points at the start of a game (0 to 1000000, with --analyse 0 to 1000;
+                   default 30)
   --seed S         seed of the random generator (default: from the clock);
                    the same seed and options give the same output
   --format F       text (the table of numbers of the statistics window) or json
+  --analyse        instead of playing games: the expected finished turns of one player
+                   with best play and following "Vorschlag", and the mean loss per turn
+                   of both at the start points (json adds the loss distributions)
   --help           show this help
 
 Real numbers are printed with a decimal point. Bad options exit with status 2.

@@ -16,11 +16,13 @@ struct StatsOptions {
     int32_t Games = 10;
     std::vector<int32_t> Players = {0, 1, 2, 3, 4, 5};  // strategy kind per slot
     int32_t Dice = 6;
+    int32_t Rolls = 6;  // rolls per turn at the play panel; only --analyse uses it
     int32_t Limit = 30;
     int32_t Start = 30;
     std::optional<uint64_t> Seed;  // none: from the clock
     StatsFormat Format = StatsFormat::kText;
     bool Help = false;
+    bool Analyse = false;  // solve the one-player game instead of playing automatic games
 };
 
 struct StatsParseResult {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyse_command.h"
 #include "engine/auto_game.h"
 #include "engine/number_report.h"
 #include "stats_json.h"
@@ -22,6 +23,16 @@ int main(int argc, char** argv) {
     if (options.Help) {
         std::fputs(StatsUsage().data(), stdout);
         return 0;
+    }
+
+    if (options.Analyse) {
+        const OnePlayerSolution solution({options.Dice, options.Rolls, options.Limit},
+                                         options.Start);
+        const std::string report = options.Format == StatsFormat::kJson
+                                       ? AnalysisJson(solution, options.Start)
+                                       : AnalysisText(solution, options.Start);
+        std::fputs(report.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
     SetInconsistencyHandler([](std::string_view message) {

@@ -23,6 +23,21 @@ TEST(StatsOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(result.Options.Seed.has_value());
     EXPECT_EQ(result.Options.Format, StatsFormat::kText);
     EXPECT_FALSE(result.Options.Help);
+    EXPECT_FALSE(result.Options.Analyse);
+    EXPECT_EQ(result.Options.Rolls, 6);
+}
+
+TEST(StatsOptions, ReadsTheAnalysisAndItsRules) {
+    const StatsParseResult result = Parse(
+        {"--analyse", "--rolls", "1", "--dice=2", "--limit", "9", "--start", "1000", "--rolls=10"});
+    ASSERT_EQ(result.Error, "");
+    EXPECT_TRUE(result.Options.Analyse);
+    EXPECT_EQ(result.Options.Rolls, 10);
+    EXPECT_EQ(result.Options.Dice, 2);
+    EXPECT_EQ(result.Options.Limit, 9);
+    EXPECT_EQ(result.Options.Start, 1000);
+    // The order of --analyse and the rules does not matter.
+    EXPECT_EQ(Parse({"--rolls", "3", "--format", "json", "--analyse"}).Error, "");
 }
 
 TEST(StatsOptions, ReadsEveryOptionInBothSpellings) {
@@ -95,6 +110,17 @@ TEST(StatsOptions, RejectsBadInputNamingTheOptionAndItsRange) {
          "got '" +
              sixtyFive + "'"},
         {{"--help=yes"}, "vandrel-stats: --help takes no value"},
+        {{"--analyse=1"}, "vandrel-stats: --analyse takes no value"},
+        {{"--rolls", "0"}, "vandrel-stats: --rolls: expected a whole number from 1 to 10, got '0'"},
+        {{"--rolls=11"}, "vandrel-stats: --rolls: expected a whole number from 1 to 10, got '11'"},
+        {{"--rolls", "3"},
+         "vandrel-stats: --rolls applies only to --analyse (the automatic game has no roll limit)"},
+        {{"--analyse", "--start", "1001"},
+         "vandrel-stats: --start: with --analyse, expected a whole number from 0 to 1000, got "
+         "'1001'"},
+        {{"--analyse", "--games", "5"}, "vandrel-stats: --games does not apply to --analyse"},
+        {{"--seed", "5", "--analyse"}, "vandrel-stats: --seed does not apply to --analyse"},
+        {{"--analyse", "--players=1"}, "vandrel-stats: --players does not apply to --analyse"},
         // Control characters in the input are shown escaped: the error stays one line.
         {{"--dice", "4\n5"},
          "vandrel-stats: --dice: expected a whole number from 1 to 6, got '4\\x0a5'"},

@@ -77,8 +77,68 @@ TEST(VandrelStats, JsonCarriesTheRunAndEverySlot) {
     EXPECT_EQ(json.back(), '\n');
 }
 
+// A JSON number after "key": in the output.
+double NumberAfter(const std::string& json, const std::string& key) {
+    const size_t at = json.find("\"" + key + "\": ");
+    return at == std::string::npos ? -1.0 : std::stod(json.substr(at + key.size() + 4));
+}
+
+TEST(VandrelStats, AnalyseDefaultRulesBestPlayLastsMoreThanTwiceAsLong) {
+    const ToolRun text = RunStats("--analyse");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(Lines(text.out), 5u) << text.out;
+    const size_t bestLine = text.out.find("Expected finished turns, best play:");
+    const size_t suggestedLine = text.out.find("Expected finished turns, following \"Vorschlag\":");
+    ASSERT_NE(bestLine, std::string::npos) << text.out;
+    ASSERT_NE(suggestedLine, std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(" 22.46", bestLine), std::string::npos);
+    EXPECT_LT(text.out.find(" 22.46", bestLine), suggestedLine);
+    EXPECT_NE(text.out.find(" 10.72", suggestedLine), std::string::npos);
+
+    const ToolRun json = RunStats("--analyse --format json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const double best = NumberAfter(json.out, "expected_turns_optimal");
+    const double suggested = NumberAfter(json.out, "expected_turns_suggestion");
+    EXPECT_GT(best, 2 * suggested);
+    EXPECT_GT(NumberAfter(json.out, "mean_loss_suggestion"),
+              NumberAfter(json.out, "mean_loss_optimal"));
+    EXPECT_EQ(
+        json.out.rfind("{\"rules\": {\"dice\": 6, \"rolls\": 6, \"limit\": 30, \"start\": 30}", 0),
+        0u);
+    // Every loss the distribution lists is a probability, and they add up to one.
+    for (const std::string key : {"loss_distribution_optimal", "loss_distribution_suggestion"}) {
+        const size_t open = json.out.find("\"" + key + "\": {");
+        ASSERT_NE(open, std::string::npos) << key;
+        const size_t close = json.out.find('}', open);
+        double total = 0.0;
+        for (size_t colon = json.out.find("\": ", open + key.size() + 4); colon < close;
+             colon = json.out.find("\": ", colon + 1)) {
+            total += std::stod(json.out.substr(colon + 3));
+        }
+        EXPECT_NEAR(total, 1.0, 1e-12) << key;
+    }
+}
+
+TEST(VandrelStats, AnalyseTakesTheRulesItIsGiven) {
+    const ToolRun few = RunStats("--analyse --dice 2 --rolls 1 --limit 9 --start 0 --format json");
+    const ToolRun more =
+        RunStats("--analyse --dice 2 --rolls 2 --limit 9 --start 10 --format json");
+    ASSERT_EQ(few.status, 0) << few.err;
+    ASSERT_EQ(more.status, 0) << more.err;
+    EXPECT_EQ(
+        few.out.rfind("{\"rules\": {\"dice\": 2, \"rolls\": 1, \"limit\": 9, \"start\": 0}", 0),
+        0u);
+    // With one roll there is nothing to decide: both plays are the same game.
+    EXPECT_NEAR(NumberAfter(few.out, "expected_turns_optimal"),
+                NumberAfter(few.out, "expected_turns_suggestion"), 1e-12);
+    EXPECT_GT(NumberAfter(more.out, "expected_turns_optimal"),
+              NumberAfter(few.out, "expected_turns_optimal"));
+}
+
 TEST(VandrelStats, BadInputPrintsOneLineOnStandardErrorAndExitsWithTwo) {
-    for (const char* arguments : {"--dice 7", "--players ''", "--frobnicate", "--games abc"}) {
+    for (const char* arguments : {"--dice 7", "--players ''", "--frobnicate", "--games abc",
+                                  "--analyse --start 1001", "--rolls 3"}) {
         const ToolRun run = RunStats(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

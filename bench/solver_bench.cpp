@@ -1,0 +1,75 @@
+// Speed of the exact solver: a whole one-player game for the default rules, one turn, and the
+// lookup of every choice's value at a position.
+
+#include <benchmark/benchmark.h>
+
+#include "play/solver/one_player_solution.h"
+#include "play/solver/position_values.h"
+#include "play/solver/turn_solver.h"
+#include "play/solver/two_seat_solution.h"
+
+namespace vandrel {
+namespace {
+
+const TurnRules kDefaultRules{6, 6, 30};
+
+// Every point total from 0 to the start points, both plays; the tables it keeps are reported.
+void BM_SolveOnePlayerDefaultRules(benchmark::State& state) {
+    const auto start = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        const OnePlayerSolution solution(kDefaultRules, start);
+        benchmark::DoNotOptimize(solution.ExpectedTurns(start));
+    }
+    state.counters["table_bytes"] = static_cast<double>(sizeof(TurnTables)) * (start + 1);
+}
+BENCHMARK(BM_SolveOnePlayerDefaultRules)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_SolveOneTurn(benchmark::State& state) {
+    TurnSolver solver(kDefaultRules);
+    OutcomeArray worth{};
+    for (size_t i = 0; i < worth.size(); ++i) {
+        worth[i] = 1.0 / (1.0 + static_cast<double>(i));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solver.Solve(worth));
+    }
+}
+BENCHMARK(BM_SolveOneTurn)->Unit(benchmark::kMicrosecond);
+
+// The most choices a position has: six dice after the first roll, 62 sets and writing down.
+void BM_LookUpChoiceValues(benchmark::State& state) {
+    const OnePlayerSolution solution(kDefaultRules, 30);
+    const TurnPosition position{false, 0, 1, {6, 5, 5, 3, 2, 1}, 0};
+    for (auto _ : state) {
+        const auto choices = ValueChoices(kDefaultRules, solution.Tables(30), position);
+        benchmark::DoNotOptimize(BestChoice(choices).Value);
+    }
+}
+BENCHMARK(BM_LookUpChoiceValues)->Unit(benchmark::kMicrosecond);
+
+// Both seats' points from 0 to the start points, both seats playing best.
+void BM_SolveTwoSeatsDefaultRules(benchmark::State& state) {
+    const auto start = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        const TwoSeatSolution solution(kDefaultRules, start);
+        benchmark::DoNotOptimize(solution.WinChance(start, start));
+    }
+    state.counters["table_bytes"] = 8.0 * (start + 1) * (start + 1);
+}
+BENCHMARK(BM_SolveTwoSeatsDefaultRules)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Two seats keep no turn tables: a lookup works out the turn, then values the choices.
+void BM_LookUpTwoSeatChoiceValues(benchmark::State& state) {
+    const TwoSeatSolution solution(kDefaultRules, 30);
+    const TurnPosition position{false, 0, 1, {6, 5, 5, 3, 2, 1}, 0};
+    for (auto _ : state) {
+        const auto choices = ValueChoices(kDefaultRules, solution.Tables(30, 30), position);
+        benchmark::DoNotOptimize(BestChoice(choices).Value);
+    }
+}
+BENCHMARK(BM_LookUpTwoSeatChoiceValues)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vandrel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "play/solver/turn_rules.h"
+#include "play/solver/turn_tables.h"
+
+namespace vandrel {
+
+// One player alone: every point he loses or collects comes off his own total, and a game lasts
+// as many turns as he finishes (the last one included). Solves, for every total from 0 up to a
+// given one, the expected number of finished turns under best play and under the move
+// suggestion, with the value of every decision point of a turn at each total.
+//
+// V(p) = 1 + E[V(p - loss)] with V below zero = 0. A turn that loses nothing leads back to p, so
+// V(p) is the fixed point of x = 1 + max over plays of (a + b x): a convex, piecewise linear map
+// with slopes below 1. Newton's method on it (policy iteration) climbs from below and stops at
+// the exact fixed point after a few plays.
+class OnePlayerSolution {
+public:
+    // Throws std::invalid_argument for rules outside AreSolvable or negative points.
+    OnePlayerSolution(const TurnRules& rules, int32_t mostPoints);
+
+    const TurnRules& Rules() const { return rules_; }
+    int32_t MostPoints() const { return static_cast<int32_t>(best_.size()) - 1; }
+
+    // Expected finished turns from the start of a turn with these points; 0 below zero. Points
+    // above MostPoints() are not solved: std::out_of_range.
+    double ExpectedTurns(int32_t points) const;
+    double ExpectedTurnsFollowingSuggestion(int32_t points) const;
+
+    // The value of every decision point of a turn at these points, in expected finished turns
+    // counting this one.
+    const TurnTables& Tables(int32_t points) const;
+
+    // The chance of each loss 0..36 in one turn: best play at these points, and the suggestion
+    // (which does not look at the points).
+    std::vector<double> BestLossOdds(int32_t points) const;
+    const std::vector<double>& SuggestionLossOdds() const { return suggestionLosses_; }
+
+private:
+    // Outcome values at p, in finished turns, when `zero` is V(p).
+    OutcomeArray Worth(const std::vector<double>& values, int32_t points, double zero) const;
+
+    TurnRules rules_;
+    std::vector<double> best_;
+    std::vector<double> suggestion_;
+    std::vector<TurnTables> tables_;
+    std::vector<double> suggestionLosses_;
+};
+
+// Mean of a distribution over losses 0, 1, 2, ...
+double MeanLoss(const std::vector<double>& odds);
+
+}  // namespace vandrel

@@ -1,0 +1,33 @@
+#include "solver_cache.h"
+
+#include <map>
+#include <mutex>
+
+namespace vandrel {
+
+namespace {
+
+template <typename Solution>
+std::shared_ptr<const Solution> Solved(const TurnRules& rules, int32_t points) {
+    static std::mutex mutex;
+    static std::map<TurnRules, std::shared_ptr<const Solution>> solved;
+    const std::lock_guard lock(mutex);
+    auto& entry = solved[rules];
+    if (!entry || entry->MostPoints() < points) {
+        entry = std::make_shared<const Solution>(rules, points);
+    }
+    return entry;
+}
+
+}  // namespace
+
+std::shared_ptr<const OnePlayerSolution> SolvedForOnePlayer(const TurnRules& rules,
+                                                            int32_t points) {
+    return Solved<OnePlayerSolution>(rules, points);
+}
+
+std::shared_ptr<const TwoSeatSolution> SolvedForTwoSeats(const TurnRules& rules, int32_t points) {
+    return Solved<TwoSeatSolution>(rules, points);
+}
+
+}  // namespace vandrel

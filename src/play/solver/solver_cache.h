@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "play/solver/one_player_solution.h"
+#include "play/solver/turn_rules.h"
+#include "play/solver/two_seat_solution.h"
+
+namespace vandrel {
+
+// The one-player solution for these rules, solved at least up to `points`. Each rule setting is
+// solved once per run and kept (a setting asked for with more points is solved again, further);
+// safe to call from any thread, and a caller may keep the result as long as it likes.
+std::shared_ptr<const OnePlayerSolution> SolvedForOnePlayer(const TurnRules& rules, int32_t points);
+
+// The same for two seats, both seats' points up to `points`. Solving the default rules takes about
+// a second: call it away from the window thread.
+std::shared_ptr<const TwoSeatSolution> SolvedForTwoSeats(const TurnRules& rules, int32_t points);
+
+}  // namespace vandrel

@@ -1,0 +1,115 @@
+#include "turn_solver.h"
+
+#include "play/solver/turn_choices.h"
+#include "play/solver/turn_recursion.h"
+
+namespace vandrel {
+
+namespace {
+
+// A value together with its slope against the value of the zero outcome.
+struct SlopedValue {
+    double Value = 0.0;
+    double Slope = 0.0;
+
+    SlopedValue& operator+=(const SlopedValue& other) {
+        Value += other.Value;
+        Slope += other.Slope;
+        return *this;
+    }
+    friend SlopedValue operator*(double weight, const SlopedValue& v) {
+        return {weight * v.Value, weight * v.Slope};
+    }
+};
+
+double ValueOf(const SlopedValue& v) {
+    return v.Value;
+}
+
+// The chance of every outcome from a decision point on.
+struct Odds {
+    OutcomeArray P{};
+
+    Odds& operator+=(const Odds& other) {
+        for (size_t i = 0; i < P.size(); ++i) {
+            P[i] += other.P[i];
+        }
+        return *this;
+    }
+    friend Odds operator*(double weight, const Odds& odds) {
+        Odds scaled;
+        for (size_t i = 0; i < odds.P.size(); ++i) {
+            scaled.P[i] = weight * odds.P[i];
+        }
+        return scaled;
+    }
+};
+
+Odds Certain(int32_t outcome) {
+    Odds odds;
+    odds.P[static_cast<size_t>(outcome)] = 1.0;
+    return odds;
+}
+
+template <typename Decide>
+OutcomeArray OutcomeOdds(const TurnRules& rules, const Decide& decide) {
+    auto tables = std::make_unique<TurnTablesOf<Odds>>();
+    WorkTurnBackwards(rules, Certain, decide, *tables);
+    return tables->Start(rules).P;
+}
+
+}  // namespace
+
+struct TurnSolver::Scratch {
+    TurnTablesOf<SlopedValue> Tables;
+};
+
+TurnSolver::TurnSolver(const TurnRules& rules)
+    : rules_(rules), scratch_(std::make_unique<Scratch>()) {}
+
+TurnSolver::~TurnSolver() = default;
+
+TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
+    const auto outcomeValue = [&worth](int32_t outcome) {
+        return SlopedValue{worth[static_cast<size_t>(outcome)],
+                           outcome == kZeroOutcome ? 1.0 : 0.0};
+    };
+    TurnTablesOf<SlopedValue>& work = scratch_->Tables;
+    WorkTurnBackwards(rules_, outcomeValue, DecideBest{rules_}, work);
+    if (tables != nullptr) {
+        const auto copy = [](const auto& from, auto& to, const auto& self) -> void {
+            if constexpr (requires { from.Value; }) {
+                to = from.Value;
+            } else {
+                for (size_t i = 0; i < from.size(); ++i) {
+                    self(from[i], to[i], self);
+                }
+            }
+        };
+        copy(work.Unchanged, tables->Unchanged, copy);
+        copy(work.WriteDown, tables->WriteDown, copy);
+        copy(work.CollectWriteDown, tables->CollectWriteDown, copy);
+        copy(work.Summing, tables->Summing, copy);
+        copy(work.Collecting, tables->Collecting, copy);
+    }
+    const SlopedValue& start = work.Start(rules_);
+    return {start.Value, start.Slope};
+}
+
+TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth) {
+    TurnTables tables;
+    WorkTurnBackwards(
+        rules, [&worth](int32_t outcome) { return worth[static_cast<size_t>(outcome)]; },
+        DecideAsSuggested{rules}, tables);
+    return tables;
+}
+
+OutcomeArray SuggestionOutcomeOdds(const TurnRules& rules) {
+    return OutcomeOdds(rules, DecideAsSuggested{rules});
+}
+
+OutcomeArray GuidedOutcomeOdds(const TurnRules& rules, const TurnTables& guide) {
+    return OutcomeOdds(rules, DecideByGuide{rules, guide});
+}
+
+}  // namespace vandrel

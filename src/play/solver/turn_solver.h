@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "play/solver/turn_rules.h"
+#include "play/solver/turn_tables.h"
+
+namespace vandrel {
+
+// The best play of one turn, for given values of its outcomes. The value of the zero outcome
+// (a turn that costs and takes nothing) is usually the very thing being solved for, since such
+// a turn leads back to the same points; the slope says how much the turn's value moves with it.
+struct TurnSolve {
+    double Value = 0.0;  // the turn from its first roll
+    double Slope = 0.0;  // the chance of the zero outcome under this play
+};
+
+class TurnSolver {
+public:
+    explicit TurnSolver(const TurnRules& rules);
+    ~TurnSolver();
+    TurnSolver(const TurnSolver&) = delete;
+    TurnSolver& operator=(const TurnSolver&) = delete;
+
+    // Best play for outcome values `worth`; fills `tables` when given.
+    TurnSolve Solve(const OutcomeArray& worth, TurnTables* tables = nullptr);
+
+    const TurnRules& Rules() const { return rules_; }
+
+private:
+    struct Scratch;
+    TurnRules rules_;
+    std::unique_ptr<Scratch> scratch_;
+};
+
+// The value of every decision point when the player follows the move suggestion.
+TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth);
+
+// How likely each outcome of a turn is when the player follows the move suggestion, and when he
+// plays best by `guide` (tables of TurnSolver::Solve).
+OutcomeArray SuggestionOutcomeOdds(const TurnRules& rules);
+OutcomeArray GuidedOutcomeOdds(const TurnRules& rules, const TurnTables& guide);
+
+}  // namespace vandrel

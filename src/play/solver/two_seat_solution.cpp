@@ -1,0 +1,102 @@
+#include "two_seat_solution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "play/solver/turn_solver.h"
+
+namespace vandrel {
+
+TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
+    : rules_(rules), mostPoints_(mostPoints) {
+    if (!AreSolvable(rules) || mostPoints < 0) {
+        throw std::invalid_argument("rules or points outside what the solver covers");
+    }
+    const auto side = static_cast<size_t>(mostPoints) + 1;
+    win_.assign(side * side, 0.5);
+
+    // Every outcome but the zero one lowers the points of one seat, so the pairs are solved by
+    // increasing total; a pair needs only itself and smaller totals.
+    TurnSolver solver(rules);
+    for (int32_t total = 0; total <= 2 * mostPoints; ++total) {
+        for (int32_t a = std::max(0, total - mostPoints); 2 * a <= total; ++a) {
+            const int32_t b = total - a;
+            double x = At(a, b);  // the seat with a to move
+            double y = At(b, a);
+            for (int step = 0; step < 100; ++step) {
+                // Each seat's value is linear in the other's for fixed plays: x = A + B (1 - y).
+                const TurnSolve mine = solver.Solve(Worth(a, b, 1.0 - y));
+                const TurnSolve theirs = solver.Solve(Worth(b, a, 1.0 - x));
+                const double slopeA = mine.Slope;
+                const double baseA = mine.Value - slopeA * (1.0 - y);
+                const double slopeB = theirs.Slope;
+                const double baseB = theirs.Value - slopeB * (1.0 - x);
+                double nextX = 0.0;
+                double nextY = 0.0;
+                if (a == b) {
+                    nextX = (baseA + slopeA) / (1.0 + slopeA);
+                    nextY = nextX;
+                } else {
+                    nextX = (baseA + slopeA - slopeA * baseB - slopeA * slopeB) /
+                            (1.0 - slopeA * slopeB);
+                    nextY = baseB + slopeB * (1.0 - nextX);
+                }
+                const bool settled = std::abs(nextX - x) <= 1e-15 && std::abs(nextY - y) <= 1e-15;
+                x = nextX;
+                y = nextY;
+                if (settled) {
+                    break;
+                }
+            }
+            At(a, b) = x;
+            At(b, a) = y;
+        }
+    }
+}
+
+double& TwoSeatSolution::At(int32_t own, int32_t other) {
+    return win_[static_cast<size_t>(own) * (static_cast<size_t>(mostPoints_) + 1) +
+                static_cast<size_t>(other)];
+}
+
+double TwoSeatSolution::WinChance(int32_t own, int32_t other) const {
+    if (own < 0) {
+        return 0.0;
+    }
+    if (other < 0) {
+        return 1.0;
+    }
+    if (own > mostPoints_ || other > mostPoints_) {
+        throw std::out_of_range("points not solved");
+    }
+    return win_[static_cast<size_t>(own) * (static_cast<size_t>(mostPoints_) + 1) +
+                static_cast<size_t>(other)];
+}
+
+OutcomeArray TwoSeatSolution::Worth(int32_t own, int32_t other, double zero) const {
+    OutcomeArray worth{};
+    worth[kZeroOutcome] = zero;
+    for (int32_t points = 1; points <= kMostPoints; ++points) {
+        // Losing puts the seat out when its points fall below zero; otherwise the other moves.
+        worth[static_cast<size_t>(LoseOutcome(points))] =
+            own - points < 0 ? 0.0 : 1.0 - WinChance(other, own - points);
+        worth[static_cast<size_t>(CollectOutcome(points))] =
+            other - points < 0 ? 1.0 : 1.0 - WinChance(other - points, own);
+    }
+    return worth;
+}
+
+TurnTables TwoSeatSolution::Tables(int32_t own, int32_t other) const {
+    if (own < 0 || other < 0 || own > mostPoints_ || other > mostPoints_) {
+        throw std::out_of_range("points " + std::to_string(own) + ", " + std::to_string(other) +
+                                " not solved");
+    }
+    TurnTables tables;
+    TurnSolver solver(rules_);
+    solver.Solve(Worth(own, other, 1.0 - WinChance(other, own)), &tables);
+    return tables;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,73 @@
+#include "analyse_command.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "stats_json.h"
+
+namespace vandrel {
+
+namespace {
+
+std::string Fixed(double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 4);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// {"loss": probability, ...} over the losses that can happen.
+std::string Distribution(const std::vector<double>& odds) {
+    std::string out = "{";
+    for (size_t loss = 0; loss < odds.size(); ++loss) {
+        if (odds[loss] > 0.0) {
+            out += (out.size() > 1 ? ", \"" : "\"") + std::to_string(loss) +
+                   "\": " + JsonNumber(odds[loss]);
+        }
+    }
+    return out + "}";
+}
+
+}  // namespace
+
+std::string AnalysisText(const OnePlayerSolution& solution, int32_t start) {
+    const TurnRules& rules = solution.Rules();
+    const auto line = [](std::string label, double value) {
+        label.resize(std::max<size_t>(label.size() + 1, 58), ' ');
+        return label + Fixed(value) + "\n";
+    };
+    const auto count = [](int32_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return "One player, " + count(rules.Dice, "die", "dice") + ", " +
+           count(rules.Rolls, "roll", "rolls") + ", limit " + std::to_string(rules.Limit) + ", " +
+           count(start, "point", "points") + " at the start\n" +
+           line("Expected finished turns, best play:", solution.ExpectedTurns(start)) +
+           line("Expected finished turns, following \"Vorschlag\":",
+                solution.ExpectedTurnsFollowingSuggestion(start)) +
+           line("Mean loss per turn at " + count(start, "point", "points") + ", best play:",
+                MeanLoss(solution.BestLossOdds(start))) +
+           line("Mean loss per turn at " + count(start, "point", "points") +
+                    ", following \"Vorschlag\":",
+                MeanLoss(solution.SuggestionLossOdds()));
+}
+
+std::string AnalysisJson(const OnePlayerSolution& solution, int32_t start) {
+    const TurnRules& rules = solution.Rules();
+    const std::vector<double> best = solution.BestLossOdds(start);
+    const std::vector<double>& suggested = solution.SuggestionLossOdds();
+    return "{\"rules\": {\"dice\": " + std::to_string(rules.Dice) +
+           ", \"rolls\": " + std::to_string(rules.Rolls) +
+           ", \"limit\": " + std::to_string(rules.Limit) + ", \"start\": " + std::to_string(start) +
+           "}, \"expected_turns_optimal\": " + JsonNumber(solution.ExpectedTurns(start)) +
+           ", \"expected_turns_suggestion\": " +
+           JsonNumber(solution.ExpectedTurnsFollowingSuggestion(start)) +
+           ", \"mean_loss_optimal\": " + JsonNumber(MeanLoss(best)) +
+           ", \"mean_loss_suggestion\": " + JsonNumber(MeanLoss(suggested)) +
+           ", \"loss_distribution_optimal\": " + Distribution(best) +
+           ", \"loss_distribution_suggestion\": " + Distribution(suggested) + "}\n";
+}
+
+}  // namespace vandrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "play/solver/one_player_solution.h"
+
+namespace vandrel {
+
+// The most start points --analyse solves for: a second or two and some 16 MB.
+inline constexpr int32_t kMostAnalysedPoints = 1000;
+
+// What best play and the move suggestion make of a one-player game from `start` points, as the
+// lines that vandrel-stats --analyse prints, or as one JSON object.
+std::string AnalysisText(const OnePlayerSolution& solution, int32_t start);
+std::string AnalysisJson(const OnePlayerSolution& solution, int32_t start);
+
+}  // namespace vandrel
