@@ -9,6 +9,7 @@
 
 class QAction;
 class QActionGroup;
+class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
@@ -49,6 +50,7 @@ public:
 
     ScoreSheet& Sheet() { return *StringGrid1; }
     PlayPanel& Panel() { return *Frame1; }
+    QMenu& ExtrasMenu() { return *extras_; }
     ConfigFile& Config();
     const FacePictures& Faces() const { return faces_; }
     QStringList HelpLines() const;
@@ -98,6 +100,7 @@ private:
     PlayPanel* Frame1 = nullptr;
     QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
+    QMenu* extras_ = nullptr;
 };
 
 }  // namespace vandrel

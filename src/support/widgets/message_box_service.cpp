@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace vandrel {
@@ -59,6 +60,20 @@ bool MessageBoxService::ConfirmAt(const QString& text, QPoint topLeft) {
 bool MessageBoxService::AskYesNo(const QString& text) {
     return QMessageBox::question(parent_, Title(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool MessageBoxService::AskBetween(const QString& text, const QString& first,
+                                   const QString& second) {
+    QMessageBox box(parent_);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(Title());
+    box.setText(text);
+    QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* secondButton = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(secondButton);
+    box.exec();
+    return box.clickedButton() == firstButton;
 }
 
 }  // namespace vandrel
