@@ -27,6 +27,7 @@ public:
     void ShowError(const QString&) override {}
     bool ConfirmAt(const QString&, QPoint) override { return true; }
     bool AskYesNo(const QString&) override { return true; }
+    bool AskBetween(const QString&, const QString&, const QString&) override { return true; }
 };
 
 void BM_EngineAlone(benchmark::State& state) {

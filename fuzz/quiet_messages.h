@@ -11,6 +11,7 @@ public:
     void ShowError(const QString&) override { ++shown; }
     bool ConfirmAt(const QString&, QPoint) override { return ++shown > 0; }
     bool AskYesNo(const QString&) override { return ++shown > 0; }
+    bool AskBetween(const QString&, const QString&, const QString&) override { return ++shown > 0; }
 
     int shown = 0;
 };

@@ -25,6 +25,10 @@ public:
     // A question with the question icon and the buttons Yes and No. True for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
 
+    // A question with the question icon and two buttons of these captions, the first the
+    // default, Escape the second. True for the first.
+    virtual bool AskBetween(const QString& text, const QString& first, const QString& second) = 0;
+
 protected:
     MessageService() = default;
     MessageService(const MessageService&) = default;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace vandrel {
@@ -88,6 +89,20 @@ bool MessageBoxService::AskYesNo(const QString& text) {
     QMessageBox box(parent_);
     return RunBox(box, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
                   QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool MessageBoxService::AskBetween(const QString& text, const QString& first,
+                                   const QString& second) {
+    QMessageBox box(parent_);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(Title());
+    box.setText(text);
+    QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* secondButton = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(secondButton);
+    box.exec();
+    return box.clickedButton() == firstButton;
 }
 
 }  // namespace vandrel

@@ -20,6 +20,7 @@ public:
     void ShowError(const QString& text) override;
     bool ConfirmAt(const QString& text, QPoint topLeft) override;
     bool AskYesNo(const QString& text) override;
+    bool AskBetween(const QString& text, const QString& first, const QString& second) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -94,7 +94,14 @@ void GameSession::NewGame(int32_t seat) {
     emit turnChanged(seat);
 }
 
+bool GameSession::Approved(int32_t seat, Decision decision) {
+    return advisor_ == nullptr || ComputerPlays(seat) || advisor_->ApproveDecision(seat, decision);
+}
+
 void GameSession::Roll(int32_t seat) {
+    if (!Approved(seat, Decision::RollAgain)) {
+        return;
+    }
     SeatTurn& turn = EditTurn(seat);
     const Refusal refusal = RollDice(turn, rules_, random_);
     switch (refusal) {
@@ -139,12 +146,21 @@ Proposal GameSession::Suggest(int32_t seat) {
         return Proposal::Nothing;
     }
     emit suggested(seat);
-    const Proposal proposal = vandrel::Suggest(EditTurn(seat), rules_);
+    std::optional<Proposal> proposal;
+    if (advisor_ != nullptr && !ComputerPlays(seat)) {
+        proposal = advisor_->Propose(seat);
+    }
+    if (!proposal) {
+        proposal = vandrel::Suggest(EditTurn(seat), rules_);
+    }
     emit turnChanged(seat);
-    return proposal;
+    return *proposal;
 }
 
 void GameSession::WriteDown(int32_t seat) {
+    if (!Approved(seat, Decision::WriteDown)) {
+        return;
+    }
     SeatTurn& turn = EditTurn(seat);
     const WriteDownResult result =
         vandrel::WriteDown(turn, rules_, seat, *this, ComputerPlays(seat));

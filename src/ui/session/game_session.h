@@ -12,6 +12,7 @@
 #include "play/seat_turn.h"
 #include "play/suggestion.h"
 #include "play/write_down.h"
+#include "ui/session/move_advisor.h"
 
 namespace vandrel {
 
@@ -79,6 +80,8 @@ public:
     void ApplyRules();
     // What the computer just did at the seat, for the seat's panel to show.
     void ReportComputerAction(int32_t seat, const QString& what);
+    // Asked about every move of a person's seat from now on; nullptr for nobody.
+    void UseAdvisor(MoveAdvisor* advisor) { advisor_ = advisor; }
 
 signals:
     void turnChanged(int seat);
@@ -96,6 +99,7 @@ signals:
 private:
     static std::size_t Index(int32_t seat) { return static_cast<std::size_t>(seat); }
     void Refuse(Refusal refusal, int32_t collectNumber = 0);
+    bool Approved(int32_t seat, Decision decision);
 
     RuleSettings& rules_;
     Random& random_;
@@ -105,6 +109,7 @@ private:
     std::array<int32_t, kMaxSeats> totals_{};
     ScoreSheetModel* sheet_;
     std::unique_ptr<ConfigFile> names_;
+    MoveAdvisor* advisor_ = nullptr;
 };
 
 }  // namespace vandrel

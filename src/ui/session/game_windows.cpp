@@ -1,10 +1,14 @@
 #include "ui/session/game_windows.h"
 
 #include "engine/rule_settings.h"
+#include "ui/analysis/analysis_commands.h"
+#include "ui/analysis/grade_view.h"
+#include "ui/analysis/move_analysis.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/highscore_window.h"
 #include "ui/dialogs/name_entry_dialog.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/panel/play_panel.h"
 #include "ui/session/game_context.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/windows/demo_dialog.h"
@@ -65,6 +69,17 @@ void Connect(GameContext& context, const GameWindows& windows) {
                      [modes = windows.modes.get()] { modes->ToolButtonSpieler1Click(); });
 }
 
+// The exact analysis advises the session, grades below both panels and is switched in the menu.
+void AttachMoveAnalysis(GameWindows& windows) {
+    GameSession& session = *windows.session;
+    windows.analysis = new MoveAnalysis(session, &session);
+    session.UseAdvisor(windows.analysis);
+    for (PlayPanel* panel : {&windows.main->Panel(), &windows.opponent->Panel()}) {
+        new GradeView(*panel, panel->Seat(), *windows.analysis, session);
+    }
+    AddAnalysisCommands(windows.main->ExtrasMenu(), *windows.analysis);
+}
+
 }  // namespace
 
 GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
@@ -84,6 +99,7 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
         std::make_unique<ModeController>(context, *windows.session, *windows.main,
                                          *windows.opponent, *windows.demo, *windows.options);
     windows.main->UseModeController(*windows.modes);
+    AttachMoveAnalysis(windows);
     Connect(context, windows);
     return windows;
 }

@@ -13,6 +13,7 @@ class AboutBox;
 class DemoDialog;
 class GameContext;
 class HighscoreWindow;
+class MoveAnalysis;
 class NameEntryDialog;
 class OpponentWindow;
 class OptionsDialog;
@@ -31,6 +32,7 @@ struct GameWindows {
     OpponentWindow* opponent = nullptr;
     StatisticsWindow* statistics = nullptr;
     std::unique_ptr<ModeController> modes;
+    MoveAnalysis* analysis = nullptr;  // the session's
 };
 
 // Makes the session and the windows in their fixed order, the main window first (it opens the

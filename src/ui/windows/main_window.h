@@ -9,6 +9,7 @@
 
 class QAction;
 class QActionGroup;
+class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QStatusBar;
@@ -52,6 +53,7 @@ public:
 
     ScoreSheet& Sheet() { return *StringGrid1; }
     PlayPanel& Panel() { return *Frame1; }
+    QMenu& ExtrasMenu() { return *extras_; }
     ConfigFile& Config();
     const FacePictures& Faces() const { return faces_; }
     QStringList HelpLines() const;
@@ -104,6 +106,7 @@ private:
     QScrollArea* PanelScroller = nullptr;
     QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
+    QMenu* extras_ = nullptr;
 };
 
 }  // namespace vandrel

@@ -148,6 +148,7 @@ void MainWindow::CreateCommands() {
     extras->addAction(clearHighscore);
     extras->addSeparator();
     extras->addAction(statistics);
+    extras_ = extras;
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     helpMenu->setObjectName(QStringLiteral("Hilfe2"));

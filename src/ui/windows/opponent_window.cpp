@@ -40,7 +40,8 @@ OpponentWindow::~OpponentWindow() = default;
 void OpponentWindow::CreateControls() {
     Frame1 = new PlayPanel(session_, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(1, 2, 147, 411);
+    // The panel reaches down to the window's bottom, so that what shows below its buttons fits.
+    Frame1->setGeometry(1, 2, 147, kClientSize.height() - 2);
     // This seat's roll button starts the computer's turn when the computer plays it.
     Frame1->UseOpponentLayout([this](QObject* sender) { ButtonStartClick(sender); });
 

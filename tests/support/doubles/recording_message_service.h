@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -21,9 +22,11 @@ public:
         Kind kind;
         QString text;
         std::optional<QPoint> topLeft;  // confirmations only
+        QStringList buttons;            // the captions of a question between two buttons
     };
 
-    // Answers for ConfirmAt and AskYesNo, first in first out; once used up, defaultAnswer.
+    // Answers for ConfirmAt, AskYesNo and AskBetween (true: the first button), first in first out;
+    // once used up, defaultAnswer.
     std::deque<bool> scriptedAnswers;
     bool defaultAnswer = true;
 
@@ -37,6 +40,7 @@ public:
     void ShowError(const QString& text) override;
     bool ConfirmAt(const QString& text, QPoint topLeft) override;
     bool AskYesNo(const QString& text) override;
+    bool AskBetween(const QString& text, const QString& first, const QString& second) override;
 
 private:
     bool NextAnswer();

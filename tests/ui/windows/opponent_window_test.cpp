@@ -90,7 +90,8 @@ private slots:
         OpponentWindow& window = *game.opponent;
         QCOMPARE(window.objectName(), QStringLiteral("TForm2"));
         QCOMPARE(window.size(), QSize(150, 471));
-        QCOMPARE(game.OpponentPanel().geometry(), QRect(1, 2, 147, 411));
+        // The panel reaches the window's bottom, where a decision's grade is shown.
+        QCOMPARE(game.OpponentPanel().geometry(), QRect(1, 2, 147, 469));
         QCOMPARE(game.OpponentPanel().LabelEintrag->x(), 33);
         // Moved left, the label takes the room up to the panel's edge for its longer texts.
         QCOMPARE(game.OpponentPanel().LabelEintrag->geometry().right(),

@@ -1,0 +1,89 @@
+#include "ui/analysis/grade_text.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace vandrel {
+
+namespace {
+
+const QChar kMinus(0x2212);
+
+QString Decimal(double value, int digits) {
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german.toString(value, 'f', digits);
+}
+
+// With the typographic minus; zero and what rounds to it without a sign.
+QString Signed(double value, int digits) {
+    const QString magnitude = Decimal(std::abs(value), digits);
+    const bool showsZero = Decimal(0.0, digits) == magnitude;
+    return value < 0.0 && !showsZero ? kMinus + magnitude : magnitude;
+}
+
+}  // namespace
+
+GradeScale ScaleOf(ValueUnit unit) {
+    return unit == ValueUnit::Turns ? GradeScale{0.005, 0.25} : GradeScale{0.0005, 0.02};
+}
+
+QString CostText(double cost, ValueUnit unit) {
+    if (unit == ValueUnit::Turns) {
+        return Signed(-cost, 2) + QStringLiteral(" Züge");
+    }
+    return Signed(-100.0 * cost, 1) + QStringLiteral(" %");
+}
+
+QString TurnsText(double turns) {
+    return Signed(turns, 2);
+}
+
+QString VerdictWord(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Best:
+            return QStringLiteral("Bester Zug");
+        case Verdict::SmallMistake:
+            return QStringLiteral("Kleiner Fehler");
+        case Verdict::LargeMistake:
+            break;
+    }
+    return QStringLiteral("Großer Fehler");
+}
+
+QString ChoiceText(const TurnPosition& position, const ChoiceValue& choice) {
+    if (choice.SetAside == 0) {
+        return QStringLiteral("Aufschreiben");
+    }
+    std::array<int32_t, 6> faces{};
+    std::size_t count = 0;
+    for (std::size_t die = 0; die < faces.size(); ++die) {
+        if ((choice.SetAside >> die & 1u) != 0) {
+            faces[count++] = position.Faces[die];
+        }
+    }
+    std::sort(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+    QStringList shown;
+    for (std::size_t i = 0; i < count; ++i) {
+        shown << QString::number(faces[i]);
+    }
+    const QString last = shown.takeLast();
+    const QString dice =
+        shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+    return dice + QStringLiteral(" rausnehmen, würfeln");
+}
+
+QString GameReportText(int32_t turns, double expectedTurns, double lostToDecisions) {
+    const double luck = turns - (expectedTurns - lostToDecisions);
+    return QStringLiteral(
+               "Spielbericht\n\n"
+               "Züge gespielt: %1\n"
+               "Erwartet bei bestem Spiel: %2\n"
+               "Durch Entscheidungen verloren: %3\n"
+               "Glück der Würfel: %4")
+        .arg(turns)
+        .arg(TurnsText(expectedTurns), TurnsText(-lostToDecisions), TurnsText(luck));
+}
+
+}  // namespace vandrel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "play/analysis/decision_grade.h"
+
+namespace vandrel {
+
+// What the values of a mode mean: expected finished turns with one player, the chance to win
+// with two seats.
+enum class ValueUnit : uint8_t {
+    Turns,
+    WinChance,
+};
+
+// Where a decision counts as best or as a large mistake in each unit: half a shown digit, and a
+// quarter of a turn or two points of win chance.
+GradeScale ScaleOf(ValueUnit unit);
+
+// A cost as the panel shows it, with a minus sign and a decimal comma: "−0,37 Züge", "−2,1 %".
+QString CostText(double cost, ValueUnit unit);
+// A number of turns with two decimals and a decimal comma; negative ones with a minus sign.
+QString TurnsText(double turns);
+
+QString VerdictWord(Verdict verdict);
+
+// The best choice in words: the faces of the dice to set aside, or writing down.
+QString ChoiceText(const TurnPosition& position, const ChoiceValue& choice);
+
+// The report after a one-player game: turns lasted, turns expected with best play from the
+// start, and how the difference splits into decisions and luck.
+QString GameReportText(int32_t turns, double expectedTurns, double lostToDecisions);
+
+}  // namespace vandrel

@@ -1,0 +1,129 @@
+#include "ui/analysis/grade_view.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/analysis/move_analysis.h"
+#include "ui/session/game_session.h"
+
+namespace vandrel {
+
+namespace {
+
+// Below "&Aufschreiben" (369 + 25) across the panel's width; the main window's panel is taller
+// than its buttons, the opponent window gives its panel the room.
+constexpr QRect kPlace{4, 400, 140, 66};
+
+// Dark enough for white text; the word says the same, so the colour is never needed to read it.
+QColor MarkColour(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Best:
+            return {0, 110, 0};
+        case Verdict::SmallMistake:
+            return {150, 90, 0};
+        case Verdict::LargeMistake:
+            break;
+    }
+    return {175, 0, 0};
+}
+
+}  // namespace
+
+GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
+                     GameSession& session)
+    : QWidget(&panel), seat_(panelSeat) {
+    setObjectName(QStringLiteral("Zugbewertung%1").arg(panelSeat + 1));
+    setGeometry(kPlace);
+
+    cost_ = new QLabel(this);
+    cost_->setObjectName(QStringLiteral("LabelKosten"));
+    cost_->setGeometry(0, 0, kPlace.width(), 16);
+    QFont bold = cost_->font();
+    bold.setBold(true);
+    cost_->setFont(bold);
+
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("LabelUrteil"));
+    verdict_->setGeometry(0, 17, kPlace.width(), 17);
+    verdict_->setAlignment(Qt::AlignCenter);
+    verdict_->setAutoFillBackground(true);
+
+    showBest_ = new QPushButton(QStringLiteral("Bester &Zug?"), this);
+    showBest_->setObjectName(QStringLiteral("ButtonBesterZug"));
+    showBest_->setGeometry(0, 38, 90, 24);
+    best_ = new QLabel(this);
+    best_->setObjectName(QStringLiteral("LabelBesterZug"));
+    best_->setGeometry(0, 36, kPlace.width(), 30);
+    best_->setWordWrap(true);
+    best_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(showBest_, &QPushButton::clicked, this, [this] {
+        showBest_->hide();
+        best_->show();
+    });
+
+    connect(&analysis, &MoveAnalysis::graded, this, [this](int seat, const ShownGrade& grade) {
+        if (seat == seat_) {
+            ShowGrade(grade);
+        }
+    });
+    connect(&analysis, &MoveAnalysis::gradePending, this, [this](int seat) {
+        if (seat == seat_) {
+            ShowPending();
+        }
+    });
+    connect(&analysis, &MoveAnalysis::gradeCleared, this, [this](int seat) {
+        if (seat == seat_) {
+            Clear();
+        }
+    });
+    connect(&session, &GameSession::turnChanged, this, [this, &session](int seat) {
+        if (seat == seat_ && session.ComputerPlays(seat)) {
+            Clear();
+        }
+    });
+    Clear();
+}
+
+QString GradeView::CostText() const {
+    return cost_->text();
+}
+
+QString GradeView::VerdictText() const {
+    return verdict_->text();
+}
+
+QString GradeView::BestChoiceText() const {
+    return best_->isHidden() ? QString() : best_->text();
+}
+
+void GradeView::ShowGrade(const ShownGrade& grade) {
+    cost_->setText(vandrel::CostText(grade.grade.cost, grade.unit));
+    verdict_->setText(VerdictWord(grade.grade.verdict));
+    QPalette mark = verdict_->palette();
+    mark.setColor(QPalette::Window, MarkColour(grade.grade.verdict));
+    mark.setColor(QPalette::WindowText, Qt::white);
+    verdict_->setPalette(mark);
+    verdict_->show();
+    const bool wasBest = grade.grade.verdict == Verdict::Best;
+    best_->setText(QStringLiteral("Besser: ") + grade.bestChoice);
+    best_->hide();
+    showBest_->setVisible(!wasBest);
+    show();
+}
+
+void GradeView::ShowPending() {
+    cost_->setText(QStringLiteral("Bewertung folgt …"));
+    verdict_->hide();
+    showBest_->hide();
+    best_->hide();
+    show();
+}
+
+void GradeView::Clear() {
+    cost_->clear();
+    verdict_->clear();
+    best_->clear();
+    hide();
+}
+
+}  // namespace vandrel

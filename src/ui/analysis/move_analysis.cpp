@@ -1,0 +1,241 @@
+#include "ui/analysis/move_analysis.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "play/solver/position_values.h"
+#include "play/solver/solver_cache.h"
+#include "play/write_down.h"
+#include "support/message_service.h"
+#include "ui/panel/score_sheet.h"
+#include "ui/session/game_session.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr int kSolvingPollMs = 50;
+
+}  // namespace
+
+MoveAnalysis::MoveAnalysis(GameSession& session, QObject* parent)
+    : QObject(parent), session_(session) {
+    solvingPoll_.setInterval(kSolvingPollMs);
+    connect(&solvingPoll_, &QTimer::timeout, this, &MoveAnalysis::TakeTwoSeatSolution);
+    connect(&session_, &GameSession::newGameStarted, this, [this](int seat) {
+        lost_.resize(std::max(lost_.size(), static_cast<std::size_t>(seat) + 1));
+        lost_[static_cast<std::size_t>(seat)] = 0.0;
+        emit gradeCleared(seat);
+    });
+    connect(&session_, &GameSession::gameLost, this, &MoveAnalysis::ReportGame);
+}
+
+MoveAnalysis::~MoveAnalysis() {
+    if (solving_.valid()) {
+        solving_.wait();
+    }
+}
+
+void MoveAnalysis::SetGrading(bool on) {
+    grading_ = on;
+    if (!on) {
+        waiting_.clear();
+        for (int32_t seat = 0; seat < session_.SeatCount(); ++seat) {
+            emit gradeCleared(seat);
+        }
+    } else if (TwoSeats()) {
+        // Ready, most likely, before the first decision.
+        StartTwoSeatSolving();
+    }
+}
+
+double MoveAnalysis::LostToDecisions(int32_t seat) const {
+    const auto index = static_cast<std::size_t>(seat);
+    return index < lost_.size() ? lost_[index] : 0.0;
+}
+
+bool MoveAnalysis::TwoSeats() const {
+    return session_.Settings().PlayerCount >= 2;
+}
+
+ValueUnit MoveAnalysis::Unit() const {
+    return TwoSeats() ? ValueUnit::WinChance : ValueUnit::Turns;
+}
+
+int32_t MoveAnalysis::Points(int32_t seat) const {
+    ScoreSheetModel& sheet = session_.Sheet();
+    const int column = seat + 1;
+    int32_t points = session_.Settings().StartPoints;
+    if (column >= sheet.ColumnCount()) {
+        return points;
+    }
+    for (int row = 1; row < sheet.RowCount() && !sheet.Cell(column, row).isEmpty(); ++row) {
+        bool isNumber = false;
+        const int32_t total = sheet.Cell(column, row).toInt(&isNumber);
+        points = isNumber ? total : points;
+    }
+    return points;
+}
+
+std::optional<TurnTables> MoveAnalysis::TablesFor(int32_t own, int32_t other) {
+    const RuleSettings& settings = session_.Settings();
+    const TurnRules rules = TurnRulesOf(settings);
+    // Below zero the seat to move has lost or won whatever it does.
+    if (!AreSolvable(rules) || own < 0 || (TwoSeats() && other < 0)) {
+        return std::nullopt;
+    }
+    const int32_t most = std::max({own, other, settings.StartPoints});
+    if (!TwoSeats()) {
+        if (!onePlayer_ || onePlayer_->Rules() != rules || onePlayer_->MostPoints() < own) {
+            onePlayer_ = SolvedForOnePlayer(rules, most);
+        }
+        return onePlayer_->Tables(own);
+    }
+    if (twoSeats_ && twoSeats_->Rules() == rules &&
+        twoSeats_->MostPoints() >= std::max(own, other)) {
+        return twoSeats_->Tables(own, other);
+    }
+    StartTwoSeatSolving();
+    return std::nullopt;
+}
+
+void MoveAnalysis::StartTwoSeatSolving() {
+    if (solving_.valid()) {
+        return;
+    }
+    const RuleSettings& settings = session_.Settings();
+    const TurnRules rules = TurnRulesOf(settings);
+    if (!AreSolvable(rules)) {
+        return;
+    }
+    int32_t most = settings.StartPoints;
+    for (int32_t seat = 0; seat < std::min(session_.SeatCount(), 2); ++seat) {
+        most = std::max(most, Points(seat));
+    }
+    solving_ =
+        std::async(std::launch::async, [rules, most] { return SolvedForTwoSeats(rules, most); });
+    solvingPoll_.start();
+}
+
+void MoveAnalysis::TakeTwoSeatSolution() {
+    if (!solving_.valid() ||
+        solving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    solvingPoll_.stop();
+    try {
+        twoSeats_ = solving_.get();
+    } catch (const std::exception&) {
+        // Without values nothing waiting can be graded.
+        for (const Decided& decided : waiting_) {
+            emit gradeCleared(decided.seat);
+        }
+        waiting_.clear();
+        return;
+    }
+    std::vector<Decided> waiting;
+    waiting.swap(waiting_);
+    for (const Decided& decided : waiting) {
+        const std::optional<TurnTables> tables = TablesFor(decided.own, decided.other);
+        const std::optional<DecisionGrade> grade = tables ? Grade(decided, *tables) : std::nullopt;
+        if (grade) {
+            Show(decided, *grade);
+        } else if (solving_.valid()) {
+            // The rules changed meanwhile: solved again.
+            waiting_.push_back(decided);
+        } else {
+            emit gradeCleared(decided.seat);
+        }
+    }
+}
+
+std::optional<DecisionGrade> MoveAnalysis::Grade(const Decided& decided,
+                                                 const TurnTables& tables) const {
+    const std::vector<ChoiceValue> choices =
+        ValueChoices(TurnRulesOf(session_.Settings()), tables, decided.position);
+    return GradeDecision(choices, decided.setAside, ScaleOf(decided.unit));
+}
+
+void MoveAnalysis::Show(const Decided& decided, const DecisionGrade& grade) {
+    lost_.resize(std::max(lost_.size(), static_cast<std::size_t>(decided.seat) + 1));
+    lost_[static_cast<std::size_t>(decided.seat)] += grade.cost;
+    emit graded(decided.seat,
+                ShownGrade{grade, decided.unit, ChoiceText(decided.position, grade.best)});
+}
+
+std::optional<Proposal> MoveAnalysis::Propose(int32_t seat) {
+    if (!optimalSuggestion_) {
+        return std::nullopt;
+    }
+    const RuleSettings& settings = session_.Settings();
+    const std::optional<TurnTables> tables =
+        TablesFor(Points(seat), Points(NextSeat(seat, settings)));
+    if (!tables) {
+        // The two-seat values are still being solved: the move suggestion stands in.
+        return std::nullopt;
+    }
+    const std::vector<ChoiceValue> choices =
+        ValueChoices(TurnRulesOf(settings), *tables, PositionOf(session_.Turn(seat), settings));
+    if (choices.empty()) {
+        return std::nullopt;
+    }
+    return PlayChoice(session_.EditTurn(seat), settings, BestChoice(choices));
+}
+
+bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
+    if (!grading_ && !tutor_) {
+        return true;
+    }
+    const RuleSettings& settings = session_.Settings();
+    const SeatTurn& turn = session_.Turn(seat);
+    Decided decided{seat,
+                    PositionOf(turn, settings),
+                    decision == Decision::RollAgain ? OpenChoice(turn, settings) : 0u,
+                    Points(seat),
+                    Points(NextSeat(seat, settings)),
+                    Unit()};
+    if (decision == Decision::RollAgain && decided.setAside == 0) {
+        return true;  // the roll is refused: nothing decided
+    }
+    const std::optional<TurnTables> tables = TablesFor(decided.own, decided.other);
+    if (!tables) {
+        // Graded when the values are ready, if it is a decision at all.
+        const TurnTables unsolved{};
+        if (grading_ && solving_.valid() &&
+            GradeDecision(ValueChoices(TurnRulesOf(settings), unsolved, decided.position),
+                          decided.setAside, ScaleOf(decided.unit))) {
+            waiting_.push_back(decided);
+            emit gradePending(seat);
+        }
+        return true;
+    }
+    const std::optional<DecisionGrade> grade = Grade(decided, *tables);
+    if (!grade) {
+        return true;
+    }
+    if (tutor_ && grade->verdict == Verdict::LargeMistake &&
+        session_.Messages().AskBetween(QStringLiteral("Nochmal überlegen?"),
+                                       QStringLiteral("Zurück"), QStringLiteral("Trotzdem"))) {
+        return false;
+    }
+    if (grading_) {
+        Show(decided, *grade);
+    }
+    return true;
+}
+
+void MoveAnalysis::ReportGame(int seat, int turns) {
+    const RuleSettings& settings = session_.Settings();
+    if (!grading_ || TwoSeats() || session_.ComputerPlays(seat)) {
+        return;
+    }
+    const TurnRules rules = TurnRulesOf(settings);
+    if (!AreSolvable(rules)) {
+        return;
+    }
+    const auto solution = SolvedForOnePlayer(rules, settings.StartPoints);
+    session_.Messages().ShowInformation(GameReportText(
+        turns, solution->ExpectedTurns(settings.StartPoints), LostToDecisions(seat)));
+}
+
+}  // namespace vandrel

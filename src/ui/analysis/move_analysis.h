@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "play/analysis/decision_grade.h"
+#include "play/solver/one_player_solution.h"
+#include "play/solver/two_seat_solution.h"
+#include "ui/analysis/grade_text.h"
+#include "ui/session/move_advisor.h"
+
+namespace vandrel {
+
+class GameSession;
+
+// A graded decision of a person's seat, as the panel shows it.
+struct ShownGrade {
+    DecisionGrade grade;
+    ValueUnit unit = ValueUnit::Turns;
+    QString bestChoice;  // the best choice in words
+};
+
+// The exact analysis at the play panels: "Vorschlag" playing the best choice, the grading of a
+// person's decisions against the best one with an optional warning before a large mistake, and
+// the report after a one-player game. The one-player values are solved on the window thread
+// (well under a second, once per rule setting); the two-seat values take longer and are solved
+// in the background: decisions made meanwhile are graded when they are ready.
+class MoveAnalysis : public QObject, public MoveAdvisor {
+    Q_OBJECT
+
+public:
+    explicit MoveAnalysis(GameSession& session, QObject* parent = nullptr);
+    // Waits for a background solving still running.
+    ~MoveAnalysis() override;
+
+    void SetOptimalSuggestion(bool on) { optimalSuggestion_ = on; }
+    void SetGrading(bool on);
+    void SetTutor(bool on) { tutor_ = on; }
+    bool OptimalSuggestion() const { return optimalSuggestion_; }
+    bool Grading() const { return grading_; }
+    bool Tutor() const { return tutor_; }
+
+    std::optional<Proposal> Propose(int32_t seat) override;
+    bool ApproveDecision(int32_t seat, Decision decision) override;
+
+    // What the seat's graded decisions cost in its current game.
+    double LostToDecisions(int32_t seat) const;
+
+signals:
+    void graded(int seat, const vandrel::ShownGrade& grade);
+    // The seat's decision waits for the background solving.
+    void gradePending(int seat);
+    // Nothing to show at the seat (a new game, grading switched off).
+    void gradeCleared(int seat);
+
+private:
+    struct Decided {
+        int32_t seat = 0;
+        TurnPosition position;
+        uint32_t setAside = 0;
+        int32_t own = 0;
+        int32_t other = 0;
+        ValueUnit unit = ValueUnit::Turns;
+    };
+
+    bool TwoSeats() const;
+    ValueUnit Unit() const;
+    // The seat's points at the start of its turn (the last total in its column), and the other
+    // seat's.
+    int32_t Points(int32_t seat) const;
+    // The values of the seat's turn now; nothing while the two-seat values are being solved or
+    // when the position has no value (a seat already below zero).
+    std::optional<TurnTables> TablesFor(int32_t own, int32_t other);
+    std::optional<DecisionGrade> Grade(const Decided& decided, const TurnTables& tables) const;
+    void Show(const Decided& decided, const DecisionGrade& grade);
+    void StartTwoSeatSolving();
+    void TakeTwoSeatSolution();
+    void ReportGame(int32_t seat, int32_t turns);
+
+    GameSession& session_;
+    bool optimalSuggestion_ = false;
+    bool grading_ = false;
+    bool tutor_ = false;
+    std::shared_ptr<const OnePlayerSolution> onePlayer_;
+    std::shared_ptr<const TwoSeatSolution> twoSeats_;
+    std::future<std::shared_ptr<const TwoSeatSolution>> solving_;
+    QTimer solvingPoll_;
+    std::vector<Decided> waiting_;
+    std::vector<double> lost_;
+};
+
+}  // namespace vandrel

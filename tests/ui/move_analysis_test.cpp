@@ -1,0 +1,249 @@
+// The exact analysis at the play panel: "Optimaler Vorschlag", the grading of a person's
+// decisions with the warning before a large mistake, and the report after a one-player game.
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/rule_settings.h"
+#include "game_fixture.h"
+#include "play/analysis/decision_grade.h"
+#include "play/solver/position_values.h"
+#include "play/solver/solver_cache.h"
+#include "ui/analysis/grade_text.h"
+#include "ui/analysis/grade_view.h"
+#include "ui/analysis/move_analysis.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+using Kind = RecordingMessageService::Kind;
+
+namespace {
+
+QString Places(PlayPanel& panel) {
+    QString places;
+    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+        places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
+    }
+    return places;
+}
+
+// The places after setting the dice in `setAside` aside (bit n - 1 for die n).
+QString PlacesOf(uint32_t setAside) {
+    QString places;
+    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+        places += (setAside >> (n - 1) & 1u) != 0 ? QLatin1Char('t') : QLatin1Char('c');
+    }
+    return places;
+}
+
+void Check(GameFixture& game, const char* itemName) {
+    auto* item = game.main->findChild<QAction*>(QLatin1String(itemName));
+    QVERIFY(item != nullptr);
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    item->trigger();
+}
+
+GradeView& ViewOf(PlayPanel& panel) {
+    return *panel.findChild<GradeView*>();
+}
+
+// The one-player values of the seat's decision point now, at these points.
+std::vector<ChoiceValue> OnePlayerChoices(const PlayPanel& panel, int32_t points) {
+    const TurnRules rules = TurnRulesOf(Rules);
+    return ValueChoices(rules, SolvedForOnePlayer(rules, points)->Tables(points),
+                        PositionOf(panel.Turn(), Rules));
+}
+
+}  // namespace
+
+class MoveAnalysisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Rules = RuleSettings{};
+        GameFixture::SeedForFaces({});
+    }
+
+    // Six sixes: the move suggestion sets all of them aside and writes down (collecting sixes
+    // off the player's own total); best play keeps three and rolls.
+    void optimalSuggestionPlaysTheBestChoice() {
+        GameFixture game;
+        Check(game, "OptimalerVorschlag1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 6, 6, 6, 6});
+        const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), 30));
+        QVERIFY(best.SetAside != 0 && best.SetAside != 0b111111);
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(game.Panel()), PlacesOf(best.SetAside));
+        QVERIFY(game.MessageTexts().isEmpty());
+        QCOMPARE(game.Column(1), QStringList{"30"});
+    }
+
+    // 6, 6, 6, 6, 5, 1 is exactly the limit: best play writes down at once (the move suggestion
+    // would keep four sixes and a five and roll), asking the person first.
+    void optimalSuggestionWritesDownAfterTheConfirmation() {
+        GameFixture game;
+        Check(game, "OptimalerVorschlag1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 6, 6, 5, 1});
+        QCOMPARE(BestChoice(OnePlayerChoices(game.Panel(), 30)).SetAside, 0u);
+        game.messages.scriptedAnswers = {false};
+        game.Click("ButtonBerechne");
+        QCOMPARE(game.MessageTexts(), QStringList{"Vorschlag: auswerten"});
+        QCOMPARE(game.Column(1), QStringList{"30"});
+        game.Click("ButtonBerechne");
+        QCOMPARE(game.Column(1), (QStringList{"30", "30", "30"}));
+        QCOMPARE(game.Panel().Turn().TurnCount, 1);
+    }
+
+    void withoutTheItemTheSuggestionIsTheDocumentedOne() {
+        GameFixture game;
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 6, 6, 5, 1});
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(game.Panel()), QStringLiteral("tttttc"));
+        QVERIFY(game.MessageTexts().isEmpty());
+    }
+
+    // Writing down 1, 1, 1, 1, 1, 2 loses 23 of 30 points where setting dice aside and rolling
+    // on keeps the game going: a large mistake, and the panel says what was better.
+    void aPoorWriteDownShowsItsCostAndALargeMistake() {
+        GameFixture game;
+        Check(game, "Zugbewertung1");
+        GradeView& view = ViewOf(game.Panel());
+        QVERIFY(view.isHidden());
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 1, 1, 1, 1, 2});
+        const std::vector<ChoiceValue> choices = OnePlayerChoices(game.Panel(), 30);
+        const double cost = BestChoice(choices).Value - choices.front().Value;
+        const TurnPosition atDecision = PositionOf(game.Panel().Turn(), Rules);
+        QVERIFY(cost > 1.0);
+        game.Click("ButtonAuswertung");
+        QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
+        QVERIFY(!view.isHidden());
+        QCOMPARE(view.CostText(), CostText(cost, ValueUnit::Turns));
+        QVERIFY(view.CostText().startsWith(QChar(0x2212)));
+        QVERIFY(view.CostText().endsWith(QStringLiteral(" Züge")));
+        QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
+        QVERIFY(view.BestChoiceText().isEmpty());
+        auto* showBest = view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"));
+        QTest::mouseClick(showBest, Qt::LeftButton);
+        QCOMPARE(view.BestChoiceText(),
+                 QStringLiteral("Besser: ") + ChoiceText(atDecision, BestChoice(choices)));
+        QVERIFY(view.BestChoiceText().endsWith(QStringLiteral("rausnehmen, würfeln")));
+        QVERIFY(game.MessageTexts().isEmpty());
+    }
+
+    void theBestRollIsGradedAsBest() {
+        GameFixture game;
+        Check(game, "Zugbewertung1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({5, 5, 4, 3, 2, 1});
+        const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), 30));
+        for (int n = 1; n <= 6; ++n) {
+            if ((best.SetAside >> (n - 1) & 1u) != 0) {
+                game.ClickCupDie(n);
+            }
+        }
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(game.Panel().Turn().RollCount, 2);
+        GradeView& view = ViewOf(game.Panel());
+        QCOMPARE(view.CostText(), QStringLiteral("0,00 Züge"));
+        QCOMPARE(view.VerdictText(), QStringLiteral("Bester Zug"));
+        QVERIFY(view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"))->isHidden());
+    }
+
+    // The warning comes before the write-down: "Zurück" leaves everything as it was,
+    // "Trotzdem" writes down.
+    void theTutorAsksBeforeALargeMistake() {
+        GameFixture game;
+        Check(game, "Warnen1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.messages.scriptedAnswers = {true, false};
+        game.Click("ButtonAuswertung");
+        QCOMPARE(game.Column(1), QStringList{"30"});
+        QCOMPARE(game.Panel().Turn().RollCount, 1);
+        const auto& asked = game.messages.Messages().back();
+        QCOMPARE(asked.kind, Kind::Question);
+        QCOMPARE(asked.text, QStringLiteral("Nochmal überlegen?"));
+        QCOMPARE(asked.buttons, (QStringList{"Zurück", "Trotzdem"}));
+        game.Click("ButtonAuswertung");
+        QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
+        QCOMPARE(game.MessageTexts().size(), 2);
+        // Grading was not asked for: nothing shows.
+        QVERIFY(ViewOf(game.Panel()).isHidden());
+    }
+
+    // With two seats the values are the chance to win, solved in the background; the decision
+    // is graded when they are ready.
+    void twoSeatsGradeInWinChance() {
+        GameFixture game;
+        game.modes->ToolButtonSpieler2Click();
+        Check(game, "Zugbewertung1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.Click("ButtonAuswertung");
+        GradeView& view = ViewOf(game.Panel());
+        QTRY_VERIFY_WITH_TIMEOUT(view.CostText().endsWith(QStringLiteral(" %")), 60000);
+        QVERIFY(view.CostText().startsWith(QChar(0x2212)));
+        QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
+        QVERIFY(ViewOf(game.OpponentPanel()).isHidden());
+    }
+
+    // A game from 2 points lost in its first turn by a large mistake: one turn against the
+    // 3,13 expected with best play.
+    void aLostOnePlayerGameIsReported() {
+        GameFixture game;
+        Rules.StartPoints = 2;
+        game.Panel().NewGame();
+        Check(game, "Zugbewertung1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.Click("ButtonAuswertung");
+        QVERIFY(game.Panel().Turn().GameOver);
+        const double expected = SolvedForOnePlayer(TurnRulesOf(Rules), 2)->ExpectedTurns(2);
+        const double lost = game.analysis->LostToDecisions(0);
+        QVERIFY(lost >= ScaleOf(ValueUnit::Turns).large);
+        QCOMPARE(game.MessageTexts().back(), GameReportText(1, expected, lost));
+        const QString report = game.MessageTexts().back();
+        QVERIFY(report.contains(QStringLiteral("Züge gespielt: 1\n")));
+        QVERIFY(report.contains(QStringLiteral("Erwartet bei bestem Spiel: 3,13\n")));
+    }
+
+    void costsAndWordsAsShown_data() {
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("verdict");
+        const int turns = static_cast<int>(ValueUnit::Turns);
+        const int chance = static_cast<int>(ValueUnit::WinChance);
+        QTest::newRow("large turns") << 0.37 << turns << "−0,37 Züge" << 2;
+        QTest::newRow("small turns") << 0.1 << turns << "−0,10 Züge" << 1;
+        QTest::newRow("rounds to none") << 0.004 << turns << "0,00 Züge" << 0;
+        QTest::newRow("many turns") << 13.381 << turns << "−13,38 Züge" << 2;
+        QTest::newRow("large chance") << 0.021 << chance << "−2,1 %" << 2;
+        QTest::newRow("small chance") << 0.004 << chance << "−0,4 %" << 1;
+        QTest::newRow("no chance lost") << 0.0 << chance << "0,0 %" << 0;
+    }
+
+    void costsAndWordsAsShown() {
+        QFETCH(double, cost);
+        QFETCH(int, unit);
+        QFETCH(QString, text);
+        QFETCH(int, verdict);
+        const auto valueUnit = static_cast<ValueUnit>(unit);
+        QCOMPARE(CostText(cost, valueUnit), text);
+        const std::vector<ChoiceValue> choices = {{0, 1.0}, {1, 1.0 - cost}};
+        const auto grade = GradeDecision(choices, 1, ScaleOf(valueUnit));
+        QVERIFY(grade.has_value());
+        QCOMPARE(static_cast<int>(grade->verdict), verdict);
+        // A set of dice that is no choice at the position is not graded.
+        QVERIFY(!GradeDecision(choices, 2, ScaleOf(valueUnit)).has_value());
+    }
+};
+
+QTEST_MAIN(MoveAnalysisTest)
+#include "move_analysis_test.moc"
