@@ -9,9 +9,10 @@ VANDREL_PACKAGES=(
     g++ cmake ninja-build
     qt6-base-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-svg-dev
+    qt6-svg-dev qt6-base-private-dev
     desktop-file-utils appstream groff-base dpkg-dev
     clang-format
+    xvfb xauth dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"

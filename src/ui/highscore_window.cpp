@@ -83,8 +83,19 @@ void HighscoreWindow::LoeschenClick() {
 }
 
 void HighscoreWindow::FormShow() {
-    LblNr->setText(ListText(table_.PointsColumn()));
-    LblName->setText(ListText(table_.NamesColumn()));
+    const QStringList points = table_.PointsColumn();
+    const QStringList names = table_.NamesColumn();
+    LblNr->setText(ListText(points));
+    LblName->setText(ListText(names));
+    // The two columns side by side read as one list, place by place.
+    QStringList places;
+    for (qsizetype i = 0; i < points.size() && i < names.size(); ++i) {
+        places.append(QStringLiteral("Platz %1: %2, %3 Punkte.")
+                          .arg(i + 1)
+                          .arg(names[i].trimmed(), points[i]));
+    }
+    LblNr->setAccessibleName(places.join(QLatin1Char(' ')));
+    LblName->setAccessibleName(QStringLiteral("Namen der Bestenliste"));
 }
 
 void HighscoreWindow::showEvent(QShowEvent* event) {

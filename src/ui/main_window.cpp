@@ -21,6 +21,7 @@
 #include "ui/session/mode_controller.h"
 #include "ui/shape_widget.h"
 #include "ui/window_font.h"
+#include "ui/windows/turn_status_line.h"
 
 namespace vandrel {
 
@@ -108,6 +109,7 @@ void MainWindow::CreateClientArea() {
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(kStatusBarHeight);
     setStatusBar(StatusBar);
+    ShowTurnStatus(*StatusBar, session_);
 }
 
 QStringList MainWindow::HelpLines() const {

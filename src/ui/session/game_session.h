@@ -80,6 +80,12 @@ public:
     // What the computer just did at the seat, for the seat's panel to show.
     void ReportComputerAction(int32_t seat, const QString& what);
 
+    // The seat whose turn it is: the one that rolled last, the next one when a turn is finished,
+    // seat 0 after its new game and whenever only one seat plays.
+    int32_t SeatToMove() const;
+    // The mode changed which seats play.
+    void ModeChanged() { emit seatToMoveChanged(SeatToMove()); }
+
 signals:
     void turnChanged(int seat);
     void rolled(int seat);
@@ -92,10 +98,12 @@ signals:
     void nameChanged(int seat, const QString& name);
     void computerActed(int seat, const QString& what);
     void rulesApplied();
+    void seatToMoveChanged(int seat);
 
 private:
     static std::size_t Index(int32_t seat) { return static_cast<std::size_t>(seat); }
     void Refuse(Refusal refusal, int32_t collectNumber = 0);
+    void MoveTo(int32_t seat);
 
     RuleSettings& rules_;
     Random& random_;
@@ -105,6 +113,7 @@ private:
     std::array<int32_t, kMaxSeats> totals_{};
     ScoreSheetModel* sheet_;
     std::unique_ptr<ConfigFile> names_;
+    int32_t seatToMove_ = 0;
 };
 
 }  // namespace vandrel
