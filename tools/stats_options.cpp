@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/strategies.h"
+
 namespace vandrel {
 
 namespace {
@@ -149,8 +151,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
     return result;
 }
 
-std::string_view StatsUsage() {
-    return R"(Usage: vandrel-stats [options]
+std::string StatsUsage() {
+    std::string usage = R"(Usage: vandrel-stats [options]
 
 Plays automatic games of Vandrel between computer strategies and prints their statistics.
 
@@ -158,13 +160,13 @@ Options:
   --games N        number of games to play (0 to 2147483647, default 10)
   --players K,...  strategy kind of slot 0, 1, 2, ... (1 to 64 kinds, each 0 to 5;
                    default 0,1,2,3,4,5)
-                     0 Sechsensammler
-                     1 Sechsensammler und über 30 Einsenverwerfer
-                     2 Sechsensammler und über 30 1-2-3-Verwerfer
-                     3 Erwartungswertmaximierer (ab 3 Würfel)
-                     4 Erwartungswertmaximierer3 & 30 Behalter
-                     5 Erwartungswertmaximierer
-  --dice D         number of dice in play (1 to 6, default 6)
+)";
+    for (int32_t kind = 0; kind < kStrategyKindCount; ++kind) {
+        usage += "                     " + std::to_string(kind) + " ";
+        usage += kStrategyNames[static_cast<std::size_t>(kind)];
+        usage += '\n';
+    }
+    usage += R"(  --dice D         number of dice in play (1 to 6, default 6)
   --limit L        pip sum that costs nothing (1 to 36, default 30)
   --start P        points at the start of a game (0 to 1000000, default 30)
   --seed S         seed of the random generator (default: from the clock);
@@ -174,6 +176,7 @@ Options:
 
 Real numbers are printed with a decimal point. Bad options exit with status 2.
 )";
+    return usage;
 }
 
 }  // namespace vandrel

@@ -32,6 +32,6 @@ struct StatsParseResult {
 // a later option overrides an earlier one.
 StatsParseResult ParseStatsOptions(std::span<const std::string_view> args);
 
-std::string_view StatsUsage();
+std::string StatsUsage();
 
 }  // namespace vandrel

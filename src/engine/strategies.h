@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/dice_set.h"
 #include "engine/packed_dice.h"
@@ -18,6 +20,17 @@ enum StrategyKind : int32_t {
     kMaximiser = 5,               // "Erwartungswertmaximierer"
 };
 inline constexpr int32_t kStrategyKindCount = 6;
+
+// The strategies' German names (UTF-8), kind 0 first, as the statistics window and the
+// automatic-game tool show them.
+inline constexpr std::array<std::string_view, kStrategyKindCount> kStrategyNames = {
+    "Sechsensammler",
+    "Sechsensammler und über 30 Einsenverwerfer",
+    "Sechsensammler und über 30 1-2-3-Verwerfer",
+    "Erwartungswertmaximierer (ab 3 Würfel)",
+    "Erwartungswertmaximierer3 & 30 Behalter",
+    "Erwartungswertmaximierer",
+};
 
 // After a roll: puts back what was set aside since the roll, then lets the strategy of the given
 // kind set dice aside.

@@ -69,5 +69,21 @@ TEST(Suggest, KeepsWhatMaximisesTheExpectedSumAndCollectsTheNumber) {
     }
 }
 
+// Two dice in the cup: the higher one (a five) is always set aside, and the die then left is kept
+// exactly when it beats E(1) = 3.5.
+TEST(Suggest, TheLastDieIsKeptWhenItBeatsThreeAndAHalf) {
+    ExpectedSums();
+    for (int32_t face = 1; face <= 5; ++face) {
+        SCOPED_TRACE(face);
+        RuleSettings rules;
+        SeatTurn turn = TurnWith("1L 1L 1L 1L 5c 0c", TurnPhase::tpSumming, 4);
+        turn.Die(6).Value = face;
+        const bool kept = face >= 4;
+        EXPECT_EQ(Suggest(turn, rules), kept ? Proposal::WriteDown : Proposal::RollAgain);
+        EXPECT_EQ(turn.Die(6).IsSetAside(), kept);
+        EXPECT_TRUE(turn.Die(5).IsSetAside());
+    }
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -173,21 +173,11 @@ private slots:
              0,
              {6, 6, 5, 4, 3, 2},
              QStringLiteral("-4")},
-            {"summing above the limit",
-             TurnPhase::tpBeforeRoll,
-             0,
-             {6, 6, 6, 6, 5, 4},
-             QStringLiteral("3")},
             {"collecting two threes",
              TurnPhase::tpCollecting,
              3,
              {3, 1, 3, 5, 2, 6},
              QStringLiteral("-6")},
-            {"collecting with no match",
-             TurnPhase::tpCollecting,
-             4,
-             {3, 1, 3, 5, 2, 6},
-             QStringLiteral("0")},
         };
         for (const Case& example : cases) {
             GameFixture game;

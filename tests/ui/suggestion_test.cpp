@@ -1,4 +1,5 @@
-// The computer's move suggestion: which dice it sets aside and when it writes the phase down.
+// The computer's move suggestion as the panel shows and asks it; which dice it keeps is decided,
+// and tested, in the play model.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,55 +46,6 @@ private slots:
         QCOMPARE(game.Column(1), QStringList{"30"});
     }
 
-    void noSixKeepsOnlyTheFirstHighestDie() {
-        GameFixture game;
-        game.Click("ButtonWuerfeln");
-        game.SetDice({5, 5, 4, 3, 2, 1});
-        game.Click("ButtonBerechne");
-        QCOMPARE(Places(game.Panel()), QStringLiteral("tccccc"));
-        QVERIFY(game.MessageTexts().isEmpty());
-        QCOMPARE(game.Panel().Turn().RollCount, 1);
-        // Asked again without a roll in between, it proposes the same.
-        game.Click("ButtonBerechne");
-        QCOMPARE(Places(game.Panel()), QStringLiteral("tccccc"));
-    }
-
-    void sixesAreAlwaysSetAside() {
-        GameFixture game;
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 6, 2, 6, 1, 2});
-        game.Click("ButtonBerechne");
-        QCOMPARE(Places(game.Panel()), QStringLiteral("ctctcc"));
-    }
-
-    // Two dice in the cup: the higher one (a five) is always set aside, and the die then left
-    // is kept exactly when it beats E(1) = 3.5.
-    void theLastDieIsKeptWhenItBeatsThreeAndAHalf_data() {
-        QTest::addColumn<int>("face");
-        QTest::addColumn<bool>("kept");
-        for (int face = 1; face <= 6; ++face) {
-            QTest::addRow("%d", face) << face << (face >= 4);
-        }
-    }
-
-    void theLastDieIsKeptWhenItBeatsThreeAndAHalf() {
-        QFETCH(int, face);
-        QFETCH(bool, kept);
-        GameFixture game;
-        RollKeepingFirst(game, 4);
-        game.SetDice({1, 1, 1, 1, 5, face});
-        game.Click("ButtonBerechne");
-        if (kept) {
-            // The cup is empty: the phase is written down.
-            QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
-            QCOMPARE(game.Panel().Turn().TurnCount, 1);
-            QCOMPARE(game.Column(1).size(), 3);
-        } else {
-            QVERIFY(game.MessageTexts().isEmpty());
-            QCOMPARE(Places(game.Panel()), QStringLiteral("tttttc"));
-        }
-    }
-
     void fiveAndFourLeftAreBothKeptAndWrittenDown() {
         GameFixture game;
         RollKeepingFirst(game, 4);
@@ -129,17 +81,6 @@ private slots:
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
     }
 
-    void thePlayersOpenChoicesAreTakenBack() {
-        GameFixture game;
-        RollKeepingFirst(game, 1);  // die 1 locked
-        game.SetDice({2, 5, 5, 4, 3, 1});
-        game.ClickCupDie(6);
-        game.ClickCupDie(5);
-        game.Click("ButtonBerechne");
-        QCOMPARE(Places(game.Panel()), QStringLiteral("ttcccc"));
-        QVERIFY(game.Panel().IsLocked(1));
-    }
-
     void theLastAllowedRollAlwaysEndsWithAWriteDown() {
         for (const bool collecting : {false, true}) {
             GameFixture game;
@@ -167,39 +108,6 @@ private slots:
         game.Click("ButtonBerechne");
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
         QCOMPARE(game.Panel().Turn().TurnCount, 1);
-    }
-
-    void collectingSetsAsideEveryMatchingDie() {
-        struct Case {
-            const char* name;
-            std::array<int32_t, 6> dice;
-            QString places;
-            bool writtenDown;
-        };
-        const std::array<Case, 3> cases = {{
-            {"some fours", {4, 1, 4, 6, 2, 3}, QStringLiteral("tctccc"), false},
-            {"no four", {1, 1, 2, 6, 2, 3}, QStringLiteral("cccccc"), true},
-            {"only fours", {4, 4, 4, 4, 4, 4}, QStringLiteral("cccccc"), true},
-        }};
-        for (const Case& example : cases) {
-            GameFixture game;
-            PlayPanel& panel = game.Panel();
-            game.session->EditTurn(game.Panel().Seat()).CollectNumber = 4;
-            panel.SetPhase(TurnPhase::tpCollecting);
-            game.Click("ButtonWuerfeln");
-            for (int n = 1; n <= 6; ++n) {
-                game.session->SetDieValue(panel.Seat(), n,
-                                          example.dice[static_cast<std::size_t>(n - 1)]);
-            }
-            game.Click("ButtonBerechne");
-            // After a write-down a person's dice are back in the cup.
-            QVERIFY2(Places(panel) == example.places, example.name);
-            QVERIFY2(game.MessageTexts() ==
-                         (example.writtenDown ? QStringList{kConfirm} : QStringList{}),
-                     example.name);
-            QVERIFY2((panel.Turn().Phase == TurnPhase::tpBeforeRoll) == example.writtenDown,
-                     example.name);
-        }
     }
 
     void inTheDemoTheSuggestionWritesDownWithoutAsking() {

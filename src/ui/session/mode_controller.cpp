@@ -10,7 +10,6 @@
 #include "ui/main_window.h"
 #include "ui/opponent_window.h"
 #include "ui/options_dialog.h"
-#include "ui/play_panel.h"
 #include "ui/score_sheet.h"
 #include "ui/session/game_session.h"
 

@@ -15,6 +15,7 @@
 #include "engine/number_report.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "engine/strategies.h"
 #include "support/message_service.h"
 #include "ui/statistics/colour_dialog_chooser.h"
 #include "ui/statistics/colour_shape.h"
@@ -38,15 +39,13 @@ const QString kBadCountMessage =
     QStringLiteral("Es muss eine positive Zahl als Anzahl angegeben werden.");
 
 // Entry 0 lets the box sit out; entry k plays strategy kind k - 1.
-const QStringList kStrategyEntries = {
-    QStringLiteral("(spielt nicht mit)"),
-    QStringLiteral("Sechsensammler"),
-    QStringLiteral("Sechsensammler und über 30 Einsenverwerfer"),
-    QStringLiteral("Sechsensammler und über 30 1-2-3-Verwerfer"),
-    QStringLiteral("Erwartungswertmaximierer (ab 3 Würfel)"),
-    QStringLiteral("Erwartungswertmaximierer3 & 30 Behalter"),
-    QStringLiteral("Erwartungswertmaximierer"),
-};
+QStringList StrategyEntries() {
+    QStringList entries{QStringLiteral("(spielt nicht mit)")};
+    for (const std::string_view name : kStrategyNames) {
+        entries.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return entries;
+}
 
 struct ShapeDesign {
     int left;
@@ -141,7 +140,7 @@ void StatisticsWindow::BuildControls() {
         auto* box = new QComboBox(this);
         box->setObjectName(Numbered("ComboBox", i));
         box->setGeometry(kComboBoxes[i].left, kComboBoxes[i].top, 260, 21);
-        box->addItems(kStrategyEntries);
+        box->addItems(StrategyEntries());
         box->setCurrentIndex(static_cast<int>(i) + 1);
         connect(box, &QComboBox::currentIndexChanged, this, &StatisticsWindow::ComboBoxChange);
         comboBoxes_[i] = box;
