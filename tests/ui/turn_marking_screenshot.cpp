@@ -2,29 +2,11 @@
 // is to move and once while the second is, for the documentation.
 // Usage: turn_marking_screenshot <folder>
 #include <QApplication>
-#include <QPainter>
 #include <QTest>
 
 #include "game_fixture.h"
 
 using vandrel::testing::GameFixture;
-
-namespace {
-
-bool SaveBoth(GameFixture& game, const QString& path) {
-    QApplication::processEvents();
-    const QPixmap left = game.main->grab();
-    const QPixmap right = game.opponent->grab();
-    QPixmap both(left.width() + right.width() + 8, std::max(left.height(), right.height()));
-    both.fill(Qt::darkGray);
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, left);
-    painter.drawPixmap(left.width() + 8, 0, right);
-    painter.end();
-    return both.save(path);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -44,10 +26,11 @@ int main(int argc, char** argv) {
     game.ClickCupDie(4);
     game.ClickCupDie(1);
     game.Panel().ImageBecher[2]->setFocus();
-    bool saved = SaveBoth(game, folder + QStringLiteral("/turn-marking-first-seat.png"));
+    bool saved = game.BothWindows().save(folder + QStringLiteral("/turn-marking-first-seat.png"));
 
     // Anna wrote down; Bo is to move.
     game.Click("ButtonAuswertung");
-    saved = SaveBoth(game, folder + QStringLiteral("/turn-marking-second-seat.png")) && saved;
+    saved =
+        game.BothWindows().save(folder + QStringLiteral("/turn-marking-second-seat.png")) && saved;
     return saved ? 0 : 1;
 }
