@@ -13,9 +13,10 @@ VANDREL_PACKAGES=(
     # must see passed over.
     fonts-wine fonts-liberation2 qt6-translations-l10n fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-svg-dev
+    qt6-svg-dev qt6-base-private-dev
     desktop-file-utils appstream groff-base dpkg-dev
     clang-format
+    xvfb xauth dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"

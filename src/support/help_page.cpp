@@ -92,6 +92,23 @@ QStringList HelpPageLines() {
         QStringLiteral("<p>&quot;Vorschlag&quot; entscheidet wie die stärkste "
                        "Computerstrategie: Er behält die Würfel, mit denen die erwartete "
                        "Augensumme am höchsten ist.</p>"),
+        QStringLiteral("<h2>Mit der Tastatur</h2>"),
+        QStringLiteral("<p>Solange die Eingabe nicht im Namensfeld steht, spielst Du auf "
+                       "Deiner Spielfläche auch ohne Maus:</p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li><b>1</b> bis <b>6</b>: den Würfel mit dieser Nummer herausnehmen "
+                       "oder zurücklegen, wie ein Klick auf ihn</li>"),
+        QStringLiteral("<li><b>Leertaste</b>: würfeln (auch Alt+W)</li>"),
+        QStringLiteral("<li><b>V</b>: Vorschlag (auch Alt+O)</li>"),
+        QStringLiteral("<li><b>Eingabetaste</b>: aufschreiben, sobald es möglich ist "
+                       "(auch Alt+A)</li>"),
+        QStringLiteral("<li><b>Tab</b> und <b>Pfeiltasten</b>: von Würfel zu Würfel, erst "
+                       "durch den Becher, dann über den Tisch; der Würfel mit dem blauen Rahmen "
+                       "hat den Fokus</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("<p>Wer am Zug ist, hat einen blauen Rahmen um seine Spielfläche und "
+                       "einen fett geschriebenen Namen; die Statuszeile sagt, was er jetzt tun "
+                       "kann.</p>"),
         QStringLiteral("<h2>Bestenliste und Statistik</h2>"),
         QStringLiteral("<p>Wer ausscheidet, kommt mit der Zahl seiner überstandenen Züge in "
                        "die Bestenliste der zehn besten Ergebnisse (F11). In der Statistik "

@@ -1,6 +1,8 @@
 #include "game_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -150,6 +152,18 @@ QStringList GameFixture::Column(int column) const {
         cells.append(cell);
     }
     return cells;
+}
+
+QPixmap GameFixture::BothWindows() const {
+    QApplication::processEvents();
+    const QPixmap left = main->grab();
+    const QPixmap right = opponent->grab();
+    QPixmap both(left.width() + right.width() + 8, std::max(left.height(), right.height()));
+    both.fill(Qt::darkGray);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width() + 8, 0, right);
+    return both;
 }
 
 }  // namespace vandrel::testing

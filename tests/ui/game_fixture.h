@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -83,6 +84,9 @@ public:
 
     // The column of a seat from row 1 down to its last filled row.
     QStringList Column(int column) const;
+
+    // The main window and the opponent window side by side, for the documentation's pictures.
+    QPixmap BothWindows() const;
 
 private:
     int RunModal(QDialog& dialog);

@@ -3,7 +3,6 @@
 // box, for the documentation. Usage: modes_screenshot <folder>
 #include <QAction>
 #include <QApplication>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,16 +30,7 @@ int main(int argc, char** argv) {
     // The computer in the middle of its turn, the person waiting.
     QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
     game.opponent->Timer1Timer();
-    QApplication::processEvents();
-    const QPixmap left = game.main->grab();
-    const QPixmap right = game.opponent->grab();
-    QPixmap both(left.width() + right.width() + 8, std::max(left.height(), right.height()));
-    both.fill(Qt::darkGray);
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, left);
-    painter.drawPixmap(left.width() + 8, 0, right);
-    painter.end();
-    bool saved = both.save(folder + QStringLiteral("/player-vs-computer.png"));
+    bool saved = game.BothWindows().save(folder + QStringLiteral("/player-vs-computer.png"));
     game.opponent->Timer1->stop();
 
     game.demo->show();

@@ -94,6 +94,15 @@ void HighscoreWindow::FormShow() {
     nameRows_ = table_.NamesColumn();
     ShowRows(*LblNr, pointsRows_);
     ShowRows(*LblName, nameRows_);
+    // The two columns side by side read as one list, place by place.
+    QStringList places;
+    for (qsizetype i = 0; i < pointsRows_.size() && i < nameRows_.size(); ++i) {
+        places.append(QStringLiteral("Platz %1: %2, %3 Punkte.")
+                          .arg(i + 1)
+                          .arg(nameRows_[i].trimmed(), pointsRows_[i]));
+    }
+    LblNr->setAccessibleName(places.join(QLatin1Char(' ')));
+    LblName->setAccessibleName(QStringLiteral("Namen der Bestenliste"));
 }
 
 void HighscoreWindow::ShowRows(QLabel& label, const QStringList& rows) {

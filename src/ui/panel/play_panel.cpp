@@ -9,6 +9,9 @@
 
 #include "engine/rule_settings.h"
 #include "support/message_service.h"
+#include "ui/panel/die_accessible.h"
+#include "ui/panel/panel_keys.h"
+#include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/shape_widget.h"
 
@@ -39,8 +42,11 @@ QPushButton* MakeButton(const QString& caption, const char* name, QRect geometry
 }  // namespace
 
 PlayPanel::PlayPanel(GameSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+    // Assistive technology sees the dice as the game's dice, named by face and place.
+    InstallDieAccessibility();
     resize(kDesignSize);
     CreateControls();
+    new PanelKeys(*this);
 }
 
 void PlayPanel::CreateControls() {
@@ -119,6 +125,7 @@ void PlayPanel::CreateControls() {
     QPalette readOnly = EditAuswertung->palette();
     readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Button));
     EditAuswertung->setPalette(readOnly);
+    EditAuswertung->setAccessibleName(QStringLiteral("Ergebnis"));
 
     ButtonAuswertung =
         MakeButton(QStringLiteral("&Aufschreiben"), "ButtonAuswertung", {62, 369, 75, 25}, this);
@@ -136,6 +143,7 @@ void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
         dice_[i].Bind(ImageBecher[i], ImageGewuerfelt[i], faces);
     }
     ConnectSession();
+    MarkWhileToMove(session_, seat_, *this, *EditName);
     // The owning window carries the seat's name in its caption.
     connect(&session_, &GameSession::nameChanged, &ownerForm,
             [this, owner = &ownerForm](int seat, const QString& name) {
@@ -216,7 +224,9 @@ void PlayPanel::SetPhase(TurnPhase phase) {
 
 void PlayPanel::ShowDice() {
     for (int n = 1; n <= kMaxDice; ++n) {
-        dice_[static_cast<std::size_t>(n - 1)].Show(Die(n));
+        const auto index = static_cast<std::size_t>(n - 1);
+        dice_[index].Show(Die(n));
+        DescribeDie(*ImageBecher[index], *ImageGewuerfelt[index], n, Die(n));
     }
 }
 

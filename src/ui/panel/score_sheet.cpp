@@ -82,6 +82,15 @@ QVariant ScoreSheetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScoreSheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::AccessibleTextRole) {
+        // The fixed column shows nothing; a screen reader still names every row.
+        if (orientation == Qt::Vertical) {
+            return section == 0 ? QStringLiteral("Startpunkte")
+                                : QStringLiteral("Eintrag %1").arg(section);
+        }
+        const QString name = Cell(section + 1, 0);
+        return name.isEmpty() ? QStringLiteral("Spieler %1").arg(section + 1) : name;
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }

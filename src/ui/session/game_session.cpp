@@ -92,6 +92,9 @@ void GameSession::NewGame(int32_t seat) {
     }
     emit newGameStarted(seat);
     emit turnChanged(seat);
+    if (seat == 0) {
+        MoveTo(0);
+    }
 }
 
 bool GameSession::Approved(int32_t seat, Decision decision) {
@@ -106,6 +109,7 @@ void GameSession::Roll(int32_t seat) {
     const Refusal refusal = RollDice(turn, rules_, random_);
     switch (refusal) {
         case Refusal::None:
+            MoveTo(seat);
             emit turnChanged(seat);
             emit rolled(seat);
             break;
@@ -180,6 +184,7 @@ void GameSession::WriteDown(int32_t seat) {
     emit turnChanged(seat);
     // With one seat nothing is handed over.
     if (rules_.PlayerCount >= 2) {
+        MoveTo(NextSeat(seat, rules_));
         emit turnFinished(seat);
     }
 }
@@ -208,6 +213,18 @@ void GameSession::ApplyRules() {
     for (int32_t seat = 0; seat < SeatCount(); ++seat) {
         emit turnChanged(seat);
     }
+}
+
+int32_t GameSession::SeatToMove() const {
+    return rules_.PlayerCount < 2 || seatToMove_ >= SeatCount() ? 0 : seatToMove_;
+}
+
+void GameSession::MoveTo(int32_t seat) {
+    if (seat == seatToMove_) {
+        return;
+    }
+    seatToMove_ = seat;
+    emit seatToMoveChanged(SeatToMove());
 }
 
 void GameSession::ReportComputerAction(int32_t seat, const QString& what) {

@@ -83,6 +83,12 @@ public:
     // Asked about every move of a person's seat from now on; nullptr for nobody.
     void UseAdvisor(MoveAdvisor* advisor) { advisor_ = advisor; }
 
+    // The seat whose turn it is: the one that rolled last, the next one when a turn is finished,
+    // seat 0 after its new game and whenever only one seat plays.
+    int32_t SeatToMove() const;
+    // The mode changed which seats play.
+    void ModeChanged() { emit seatToMoveChanged(SeatToMove()); }
+
 signals:
     void turnChanged(int seat);
     void rolled(int seat);
@@ -95,11 +101,13 @@ signals:
     void nameChanged(int seat, const QString& name);
     void computerActed(int seat, const QString& what);
     void rulesApplied();
+    void seatToMoveChanged(int seat);
 
 private:
     static std::size_t Index(int32_t seat) { return static_cast<std::size_t>(seat); }
     void Refuse(Refusal refusal, int32_t collectNumber = 0);
     bool Approved(int32_t seat, Decision decision);
+    void MoveTo(int32_t seat);
 
     RuleSettings& rules_;
     Random& random_;
@@ -110,6 +118,7 @@ private:
     ScoreSheetModel* sheet_;
     std::unique_ptr<ConfigFile> names_;
     MoveAdvisor* advisor_ = nullptr;
+    int32_t seatToMove_ = 0;
 };
 
 }  // namespace vandrel

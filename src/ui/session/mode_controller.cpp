@@ -57,6 +57,7 @@ void ModeController::ToolButtonSpieler1Click() {
     opponent_.hide();
     session_.Sheet().SetColumnCount(2);
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
+    session_.ModeChanged();
 }
 
 void ModeController::ToolButtonSpielerComputerClick() {
@@ -70,6 +71,7 @@ void ModeController::ToolButtonSpielerComputerClick() {
     opponent_.ShowComputerControls(true);
     main_.activateWindow();
     session_.Sheet().SetColumnCount(3);
+    session_.ModeChanged();
 }
 
 void ModeController::ToolButtonSpieler2Click() {
@@ -87,6 +89,7 @@ void ModeController::ToolButtonSpieler2Click() {
     opponent_.ShowComputerControls(false);
     main_.activateWindow();
     session_.Sheet().SetColumnCount(3);
+    session_.ModeChanged();
 }
 
 void ModeController::ToolButtonDemoClick() {
@@ -98,6 +101,7 @@ void ModeController::ToolButtonDemoClick() {
     session_.Sheet().SetColumnCount(2);
     SetPlayerName(kFirstSeat, kKeyComputer1, kDefaultComputer1);
     demo_.ShowPlayerName(session_.PlayerName(kFirstSeat));
+    session_.ModeChanged();
     // The computer plays this seat until the dialog is closed.
     context_.runModal(demo_);
     ToolButtonSpieler1Click();

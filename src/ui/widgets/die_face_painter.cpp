@@ -39,12 +39,12 @@ void PaintDieFace(QPainter& painter, const QRectF& rect, int pips) {
     const double side = std::min(rect.width(), rect.height());
     const double unit = side / kDieFaceSize;
     const QRectF face(rect.left() + 0.5 * unit, rect.top() + 0.5 * unit, side - unit, side - unit);
-    painter.setPen(QPen(QColor(64, 64, 64), unit));
-    painter.setBrush(Qt::white);
+    painter.setPen(QPen(kDieRimColour, unit));
+    painter.setBrush(kDieFaceColour);
     painter.drawRoundedRect(face, 4.0 * unit, 4.0 * unit);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(kPipColour);
     const double pipRadius = 2.4 * unit;
     const double firstCentre = 6.5 * unit;
     const double spacing = 6.0 * unit;
@@ -53,6 +53,19 @@ void PaintDieFace(QPainter& painter, const QRectF& rect, int pips) {
                              rect.top() + firstCentre + point.row * spacing);
         painter.drawEllipse(centre, pipRadius, pipRadius);
     }
+    painter.restore();
+}
+
+void PaintDieFocusFrame(QPainter& painter, const QRectF& rect) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double side = std::min(rect.width(), rect.height());
+    const double unit = side / kDieFaceSize;
+    const QRectF frame(rect.left() + 2.0 * unit, rect.top() + 2.0 * unit, side - 4.0 * unit,
+                       side - 4.0 * unit);
+    painter.setPen(QPen(kDieFocusColour, 2.0 * unit));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, 3.0 * unit, 3.0 * unit);
     painter.restore();
 }
 

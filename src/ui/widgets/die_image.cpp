@@ -1,5 +1,6 @@
 #include "ui/widgets/die_image.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +11,8 @@ namespace vandrel {
 DieImage::DieImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kDieFaceSize, kDieFaceSize);
+    // The mouse picks a die without moving the focus; Tab and the arrow keys reach it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DieImage::SetFace(int pips) {
@@ -18,6 +21,8 @@ void DieImage::SetFace(int pips) {
     }
     face_ = pips;
     update();
+    QAccessibleValueChangeEvent event(this, pips);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize DieImage::sizeHint() const {
@@ -27,6 +32,9 @@ QSize DieImage::sizeHint() const {
 void DieImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintDieFace(painter, QRectF(rect()), face_);
+    if (hasFocus()) {
+        PaintDieFocusFrame(painter, QRectF(rect()));
+    }
 }
 
 // A click is a press and a release of the left button over the picture, as with a button.

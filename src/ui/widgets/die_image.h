@@ -6,7 +6,8 @@
 
 namespace vandrel {
 
-// A 25 x 25 die picture: shows the face it was given and reports clicks.
+// A 25 x 25 die picture: shows the face it was given and reports clicks. It takes the keyboard
+// focus by Tab and shows it with a frame; assistive technology hears of every new face.
 class DieImage : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     void SetFace(int pips);
 
     QSize sizeHint() const override;
+
+    // A click without the mouse: a key or assistive technology.
+    void Click() { emit clicked(); }
 
 signals:
     void clicked();

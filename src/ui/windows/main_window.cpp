@@ -25,6 +25,7 @@
 #include "ui/widgets/anchored_area.h"
 #include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
+#include "ui/windows/turn_status_line.h"
 
 namespace vandrel {
 
@@ -128,6 +129,7 @@ void MainWindow::CreateClientArea() {
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(kStatusBarHeight);
     setStatusBar(StatusBar);
+    ShowTurnStatus(*StatusBar, session_);
 }
 
 QStringList MainWindow::HelpLines() const {

@@ -227,7 +227,9 @@ private slots:
         QVERIFY(scroller != nullptr);
         const auto everyControlReachable = [&game, scroller]() -> QString {
             for (QWidget* control : game.Panel().findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(&game.Panel()) || control->objectName().isEmpty()) {
+                // The seat's marking is a frame drawn over the whole panel, not a control.
+                if (!control->isVisibleTo(&game.Panel()) || control->objectName().isEmpty() ||
+                    control->testAttribute(Qt::WA_TransparentForMouseEvents)) {
                     continue;
                 }
                 // What Tab does on the way to the control (Qt shows a line edit's cursor only,

@@ -1,0 +1,61 @@
+#include "play/turn_status.h"
+
+namespace vandrel {
+
+namespace {
+
+// A die taken out since the last roll allows the next roll.
+bool DieTakenOutSinceRoll(const SeatTurn& turn, const RuleSettings& rules) {
+    for (int n = 1; n <= rules.DiceCount; ++n) {
+        const PlayDie& die = turn.Die(n);
+        if (die.IsSetAside() && !die.Locked) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyDieInCup(const SeatTurn& turn, const RuleSettings& rules) {
+    for (int n = 1; n <= rules.DiceCount; ++n) {
+        if (turn.Die(n).IsInCup()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string PersonsMove(const SeatTurn& turn, const RuleSettings& rules) {
+    if (turn.RollCount == 0) {
+        return "würfeln";
+    }
+    if (turn.RollCount >= rules.MaxRolls || !AnyDieInCup(turn, rules)) {
+        return "aufschreiben";
+    }
+    if (DieTakenOutSinceRoll(turn, rules)) {
+        return "würfeln oder aufschreiben";
+    }
+    return "mindestens einen Würfel herausnehmen oder aufschreiben";
+}
+
+}  // namespace
+
+std::string TurnStatusText(const SeatTurn& turn, const RuleSettings& rules, const SeatNames& names,
+                           bool computerPlays) {
+    if (turn.GameOver) {
+        return "Das Spiel von " + names.own + " ist aus.";
+    }
+    const std::string prefix = names.own + " ist am Zug: ";
+    if (turn.Phase == TurnPhase::tpCollecting) {
+        // The collected pips come off the next seat, not off the collecting one: the preview's
+        // minus sign alone reads like the seat's own loss.
+        const std::string number = std::to_string(turn.CollectNumber);
+        return prefix + "Augenzahl " + number + " sammeln: jede " + number + " wird " + names.next +
+               " abgezogen";
+    }
+    if (computerPlays) {
+        return prefix + "der Computer spielt";
+    }
+    return prefix + PersonsMove(turn, rules);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+namespace vandrel {
+
+class DieImage;
+class PlayPanel;
+
+// Keyboard play at a play panel, whenever the focus is in the panel but not in a text field:
+// the digit keys 1 .. number of dice act like a click on that die, Space presses the roll button,
+// V asks for a suggestion and Enter writes down while "&Aufschreiben" is enabled. Tab and the
+// arrow keys move the focus through the dice in the order of their places: the cup's dice by
+// number, then the table's.
+class PanelKeys : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PanelKeys(PlayPanel& panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool KeyPressed(int key);
+    void PickDie(int dieNumber);
+    void MoveDieFocus(int step);
+    std::vector<DieImage*> DiceInFocusOrder() const;
+
+    PlayPanel& panel_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,56 @@
+#include "ui/panel/seat_marking.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "ui/session/game_session.h"
+
+namespace vandrel {
+
+SeatMarking::SeatMarking(QWidget& panel, QLineEdit& name) : QWidget(&panel), name_(name) {
+    setObjectName(QStringLiteral("SeatMarking"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(panel.rect());
+    panel.installEventFilter(this);
+    hide();
+}
+
+void SeatMarking::SetMarked(bool marked) {
+    QFont font = name_.font();
+    font.setBold(marked);
+    name_.setFont(font);
+    setVisible(marked);
+    if (marked) {
+        raise();
+    }
+    // A screen reader hears whose turn it is from the panel's description.
+    parentWidget()->setAccessibleDescription(marked ? QStringLiteral("am Zug") : QString());
+}
+
+bool SeatMarking::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
+    return false;
+}
+
+void SeatMarking::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int half = kFrameWidth / 2;
+    painter.setPen(QPen(kSeatToMoveColour, kFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
+}
+
+void MarkWhileToMove(GameSession& session, int seat, QWidget& panel, QLineEdit& name) {
+    auto* marking = new SeatMarking(panel, name);
+    marking->SetMarked(session.SeatToMove() == seat);
+    QObject::connect(&session, &GameSession::seatToMoveChanged, marking,
+                     [marking, seat](int seatToMove) { marking->SetMarked(seatToMove == seat); });
+}
+
+}  // namespace vandrel

@@ -1,0 +1,32 @@
+#include "ui/widgets/elided_label.h"
+
+namespace vandrel {
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+void ElidedLabel::SetFullText(const QString& text) {
+    if (text == fullText_) {
+        return;
+    }
+    fullText_ = text;
+    setToolTip(text);
+    ShowElided();
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    // Any width will do: the text is cut to fit.
+    return {0, QLabel::minimumSizeHint().height()};
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    ShowElided();
+}
+
+void ElidedLabel::ShowElided() {
+    setText(fontMetrics().elidedText(fullText_, Qt::ElideRight, contentsRect().width()));
+}
+
+}  // namespace vandrel

@@ -1,0 +1,224 @@
+// What assistive technology finds in the game: named dice that announce their changes, the score
+// sheet as a table with named headers, controls named without their "&", the highscore list read
+// as rank, name and points, and colours that keep their contrast.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/rule_settings.h"
+#include "game_fixture.h"
+#include "ui/panel/seat_marking.h"
+#include "ui/widgets/die_face_painter.h"
+
+using namespace vandrel;
+using vandrel::testing::GameFixture;
+
+namespace {
+
+struct Announcement {
+    QAccessible::Event type;
+    QObject* object;
+    QVariant value;
+};
+
+std::vector<Announcement>& Announcements() {
+    static std::vector<Announcement> announcements;
+    return announcements;
+}
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged) {
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    }
+    Announcements().push_back({event->type(), event->object(), value});
+}
+
+QString NameOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface == nullptr ? QStringLiteral("<none>") : iface->text(QAccessible::Name);
+}
+
+QString Expected(int dieNumber, int32_t pips, const char* place) {
+    static const std::array<const char*, 6> words = {"ein Auge",   "zwei Augen", "drei Augen",
+                                                     "vier Augen", "fünf Augen", "sechs Augen"};
+    return QStringLiteral("Würfel %1: %2, %3")
+        .arg(dieNumber)
+        .arg(QString::fromUtf8(words[static_cast<std::size_t>(pips - 1)]),
+             QString::fromUtf8(place));
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double RelativeLuminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        value /= 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Announcements().clear();
+        QAccessible::installUpdateHandler(RecordAnnouncement);
+        // Qt passes events on only while assistive technology listens; the headless platform
+        // has none, so the test switches its own listening on, as Qt's own tests do.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        platform->setActive(true);
+    }
+    void cleanup() { QAccessible::installUpdateHandler(nullptr); }
+
+    void everyDieIsNamedAfterItsPipsAndPlaceAndAnnouncesChanges() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(NameOf(panel.ImageBecher[static_cast<std::size_t>(n - 1)]),
+                     Expected(n, panel.Die(n).Value, "im Becher"));
+        }
+        GameFixture::SeedForFaces({2, 3, 4, 5, 6, 1});
+        Announcements().clear();
+        game.Click("ButtonWuerfeln");
+        for (int n = 1; n <= 6; ++n) {
+            const auto index = static_cast<std::size_t>(n - 1);
+            QCOMPARE(NameOf(panel.ImageBecher[index]), Expected(n, n % 6 + 1, "im Becher"));
+            QAccessibleInterface* die =
+                QAccessible::queryAccessibleInterface(panel.ImageBecher[index]);
+            QCOMPARE(die->role(), QAccessible::Button);
+            QVERIFY(die->valueInterface() != nullptr);
+            QCOMPARE(die->valueInterface()->currentValue().toInt(), n % 6 + 1);
+        }
+        // Die 1 showed one pip before: it announces its two.
+        const auto announced = [](QObject* object, QAccessible::Event type) {
+            std::vector<Announcement> found;
+            for (const Announcement& a : Announcements()) {
+                if (a.object == object && a.type == type) {
+                    found.push_back(a);
+                }
+            }
+            return found;
+        };
+        const std::vector<Announcement> values =
+            announced(panel.ImageBecher[0], QAccessible::ValueChanged);
+        QCOMPARE(values.size(), std::size_t{1});
+        QCOMPARE(values.front().value.toInt(), 2);
+        QVERIFY(!announced(panel.ImageBecher[0], QAccessible::NameChanged).empty());
+        // Die 6 rolled a one again: nothing new to announce.
+        QVERIFY(announced(panel.ImageBecher[5], QAccessible::ValueChanged).empty());
+
+        // Setting aside with the press action of assistive technology, as a click would.
+        Announcements().clear();
+        QAccessibleInterface* third = QAccessible::queryAccessibleInterface(panel.ImageBecher[2]);
+        QVERIFY(third->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(panel.Die(3).IsSetAside());
+        QCOMPARE(NameOf(panel.ImageGewuerfelt[2]), Expected(3, 4, "herausgenommen"));
+        QVERIFY(!announced(panel.ImageGewuerfelt[2], QAccessible::NameChanged).empty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel.ImageGewuerfelt[2])
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Taste 3 oder Klick: zurück in den Becher"));
+
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(NameOf(panel.ImageGewuerfelt[2]), Expected(3, 4, "liegt fest"));
+        for (int n : {1, 2, 4, 5, 6}) {
+            QCOMPARE(NameOf(panel.ImageBecher[static_cast<std::size_t>(n - 1)]),
+                     Expected(n, panel.Die(n).Value, "im Becher"));
+        }
+    }
+
+    void controlsAreNamedWithoutTheirAmpersand() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        QCOMPARE(NameOf(panel.ButtonWuerfeln), QStringLiteral("Würfeln"));
+        QCOMPARE(NameOf(panel.ButtonBerechne), QStringLiteral("Vorschlag"));
+        QCOMPARE(NameOf(panel.ButtonAuswertung), QStringLiteral("Aufschreiben"));
+        QCOMPARE(NameOf(panel.EditName), QStringLiteral("Name"));
+        QCOMPARE(NameOf(panel.EditAuswertung), QStringLiteral("Ergebnis"));
+    }
+
+    void theScoreSheetIsATableWithNamedHeaders() {
+        GameFixture game;
+        game.main->ToolButtonSpieler2Click();
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 5, 4, 3, 2});
+        game.Click("ButtonAuswertung");
+        QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(&game.Sheet());
+        QCOMPARE(sheet->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = sheet->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->columnCount(), 2);
+        // Read as a screen reader reads a cell: with its column's and its row's header.
+        const auto headers = [table](int row, int column) {
+            QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
+            return QStringList{cell->columnHeaderCells().value(0)->text(QAccessible::Name),
+                               cell->rowHeaderCells().value(0)->text(QAccessible::Name),
+                               table->cellAt(row, column)->text(QAccessible::Name)};
+        };
+        QCOMPARE(headers(0, 0), (QStringList{QStringLiteral("Spieler 1"),
+                                             QStringLiteral("Startpunkte"), QStringLiteral("30")}));
+        QCOMPARE(headers(1, 0), (QStringList{QStringLiteral("Spieler 1"),
+                                             QStringLiteral("Eintrag 1"), QStringLiteral("26")}));
+        QCOMPARE(headers(1, 1), (QStringList{QStringLiteral("Spieler 2"),
+                                             QStringLiteral("Eintrag 1"), QStringLiteral("30")}));
+        // The fixed column itself still shows nothing.
+        QVERIFY(game.Sheet()
+                    .model()
+                    ->headerData(0, Qt::Vertical, Qt::DisplayRole)
+                    .toString()
+                    .isEmpty());
+    }
+
+    void theHighscoreListReadsAsRankNameAndPoints() {
+        GameFixture game;
+        game.highscores->Tag = 1;
+        game.nameEntry->ProposeName(QStringLiteral("Anna"));
+        QVERIFY(game.highscores->InsertScore(12));
+        game.nameEntry->ProposeName(QStringLiteral("Bo"));
+        QVERIFY(game.highscores->InsertScore(7));
+        const QString reading = NameOf(game.highscores->LblNr);
+        QVERIFY2(reading.startsWith(QStringLiteral("Platz 1: Anna, 12 Punkte. Platz 2: Bo, 7 "
+                                                   "Punkte. Platz 3: ???, 0 Punkte.")),
+                 qPrintable(reading));
+        QCOMPARE(NameOf(game.highscores->LblName), QStringLiteral("Namen der Bestenliste"));
+    }
+
+    void coloursKeepTheirContrast() {
+        GameFixture game;
+        QVERIFY(ContrastRatio(kPipColour, kDieFaceColour) >= 4.5);
+        QVERIFY(ContrastRatio(kDieFocusColour, kDieFaceColour) >= 4.5);
+        const QColor around = game.Panel().palette().color(QPalette::Window);
+        QVERIFY2(ContrastRatio(kSeatToMoveColour, around) >= 4.5,
+                 qPrintable(QString::number(ContrastRatio(kSeatToMoveColour, around))));
+        // The name's field, which the frame also borders.
+        const QColor field = game.Panel().EditName->palette().color(QPalette::Base);
+        QVERIFY(ContrastRatio(kSeatToMoveColour, field) >= 4.5);
+        // The measure itself: black on white is 21:1, a colour on itself 1:1.
+        QCOMPARE(std::round(ContrastRatio(Qt::black, Qt::white)), 21.0);
+        QCOMPARE(ContrastRatio(kSeatToMoveColour, kSeatToMoveColour), 1.0);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
