@@ -2,8 +2,8 @@
 
 #include <QLocale>
 #include <QStringList>
-#include <algorithm>
-#include <array>
+#include <cmath>
+#include <cstddef>
 
 namespace vandrel {
 
@@ -56,17 +56,14 @@ QString ChoiceText(const TurnPosition& position, const ChoiceValue& choice) {
     if (choice.SetAside == 0) {
         return QStringLiteral("Aufschreiben");
     }
-    std::array<int32_t, 6> faces{};
-    std::size_t count = 0;
-    for (std::size_t die = 0; die < faces.size(); ++die) {
-        if ((choice.SetAside >> die & 1u) != 0) {
-            faces[count++] = position.Faces[die];
-        }
-    }
-    std::sort(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+    // Highest face first: each face in turn, so that no sort is needed for at most six dice.
     QStringList shown;
-    for (std::size_t i = 0; i < count; ++i) {
-        shown << QString::number(faces[i]);
+    for (int32_t face = 6; face >= 1; --face) {
+        for (std::size_t die = 0; die < position.Faces.size(); ++die) {
+            if ((choice.SetAside >> die & 1u) != 0 && position.Faces[die] == face) {
+                shown << QString::number(face);
+            }
+        }
     }
     const QString last = shown.takeLast();
     const QString dice =
