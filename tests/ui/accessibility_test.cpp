@@ -17,8 +17,10 @@
 #include "game_fixture.h"
 #include "ui/panel/seat_marking.h"
 #include "ui/widgets/die_face_painter.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -94,7 +96,7 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         for (int n = 1; n <= 6; ++n) {
-            QCOMPARE(NameOf(panel.ImageBecher[static_cast<std::size_t>(n - 1)]),
+            QCOMPARE(NameOf(Controls(panel).ImageBecher[static_cast<std::size_t>(n - 1)]),
                      Expected(n, panel.Die(n).Value, "im Becher"));
         }
         GameFixture::SeedForFaces({2, 3, 4, 5, 6, 1});
@@ -102,9 +104,10 @@ private slots:
         game.Click("ButtonWuerfeln");
         for (int n = 1; n <= 6; ++n) {
             const auto index = static_cast<std::size_t>(n - 1);
-            QCOMPARE(NameOf(panel.ImageBecher[index]), Expected(n, n % 6 + 1, "im Becher"));
+            QCOMPARE(NameOf(Controls(panel).ImageBecher[index]),
+                     Expected(n, n % 6 + 1, "im Becher"));
             QAccessibleInterface* die =
-                QAccessible::queryAccessibleInterface(panel.ImageBecher[index]);
+                QAccessible::queryAccessibleInterface(Controls(panel).ImageBecher[index]);
             QCOMPARE(die->role(), QAccessible::Button);
             QVERIFY(die->valueInterface() != nullptr);
             QCOMPARE(die->valueInterface()->currentValue().toInt(), n % 6 + 1);
@@ -120,30 +123,31 @@ private slots:
             return found;
         };
         const std::vector<Announcement> values =
-            announced(panel.ImageBecher[0], QAccessible::ValueChanged);
+            announced(Controls(panel).ImageBecher[0], QAccessible::ValueChanged);
         QCOMPARE(values.size(), std::size_t{1});
         QCOMPARE(values.front().value.toInt(), 2);
-        QVERIFY(!announced(panel.ImageBecher[0], QAccessible::NameChanged).empty());
+        QVERIFY(!announced(Controls(panel).ImageBecher[0], QAccessible::NameChanged).empty());
         // Die 6 rolled a one again: nothing new to announce.
-        QVERIFY(announced(panel.ImageBecher[5], QAccessible::ValueChanged).empty());
+        QVERIFY(announced(Controls(panel).ImageBecher[5], QAccessible::ValueChanged).empty());
 
         // Setting aside with the press action of assistive technology, as a click would.
         Announcements().clear();
-        QAccessibleInterface* third = QAccessible::queryAccessibleInterface(panel.ImageBecher[2]);
+        QAccessibleInterface* third =
+            QAccessible::queryAccessibleInterface(Controls(panel).ImageBecher[2]);
         QVERIFY(third->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(panel.Die(3).IsSetAside());
-        QCOMPARE(NameOf(panel.ImageGewuerfelt[2]), Expected(3, 4, "herausgenommen"));
-        QVERIFY(!announced(panel.ImageGewuerfelt[2], QAccessible::NameChanged).empty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(panel.ImageGewuerfelt[2])
+        QCOMPARE(NameOf(Controls(panel).ImageGewuerfelt[2]), Expected(3, 4, "herausgenommen"));
+        QVERIFY(!announced(Controls(panel).ImageGewuerfelt[2], QAccessible::NameChanged).empty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Controls(panel).ImageGewuerfelt[2])
                      ->text(QAccessible::Description),
                  QStringLiteral("Taste 3 oder Klick: zurück in den Becher"));
 
         game.Click("ButtonWuerfeln");
-        QCOMPARE(NameOf(panel.ImageGewuerfelt[2]), Expected(3, 4, "liegt fest"));
+        QCOMPARE(NameOf(Controls(panel).ImageGewuerfelt[2]), Expected(3, 4, "liegt fest"));
         for (int n : {1, 2, 4, 5, 6}) {
-            QCOMPARE(NameOf(panel.ImageBecher[static_cast<std::size_t>(n - 1)]),
+            QCOMPARE(NameOf(Controls(panel).ImageBecher[static_cast<std::size_t>(n - 1)]),
                      Expected(n, panel.Die(n).Value, "im Becher"));
         }
     }
@@ -151,11 +155,11 @@ private slots:
     void controlsAreNamedWithoutTheirAmpersand() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        QCOMPARE(NameOf(panel.ButtonWuerfeln), QStringLiteral("Würfeln"));
-        QCOMPARE(NameOf(panel.ButtonBerechne), QStringLiteral("Vorschlag"));
-        QCOMPARE(NameOf(panel.ButtonAuswertung), QStringLiteral("Aufschreiben"));
-        QCOMPARE(NameOf(panel.EditName), QStringLiteral("Name"));
-        QCOMPARE(NameOf(panel.EditAuswertung), QStringLiteral("Ergebnis"));
+        QCOMPARE(NameOf(Controls(panel).ButtonWuerfeln), QStringLiteral("Würfeln"));
+        QCOMPARE(NameOf(Controls(panel).ButtonBerechne), QStringLiteral("Vorschlag"));
+        QCOMPARE(NameOf(Controls(panel).ButtonAuswertung), QStringLiteral("Aufschreiben"));
+        QCOMPARE(NameOf(Controls(panel).EditName), QStringLiteral("Name"));
+        QCOMPARE(NameOf(Controls(panel).EditAuswertung), QStringLiteral("Ergebnis"));
     }
 
     void theScoreSheetIsATableWithNamedHeaders() {
@@ -197,11 +201,12 @@ private slots:
         QVERIFY(game.highscores->InsertScore(12));
         game.nameEntry->ProposeName(QStringLiteral("Bo"));
         QVERIFY(game.highscores->InsertScore(7));
-        const QString reading = NameOf(game.highscores->LblNr);
+        const QString reading = NameOf(Controls(game.highscores).LblNr);
         QVERIFY2(reading.startsWith(QStringLiteral("Platz 1: Anna, 12 Punkte. Platz 2: Bo, 7 "
                                                    "Punkte. Platz 3: ???, 0 Punkte.")),
                  qPrintable(reading));
-        QCOMPARE(NameOf(game.highscores->LblName), QStringLiteral("Namen der Bestenliste"));
+        QCOMPARE(NameOf(Controls(game.highscores).LblName),
+                 QStringLiteral("Namen der Bestenliste"));
     }
 
     void coloursKeepTheirContrast() {
@@ -212,7 +217,7 @@ private slots:
         QVERIFY2(ContrastRatio(kSeatToMoveColour, around) >= 4.5,
                  qPrintable(QString::number(ContrastRatio(kSeatToMoveColour, around))));
         // The name's field, which the frame also borders.
-        const QColor field = game.Panel().EditName->palette().color(QPalette::Base);
+        const QColor field = Controls(game.Panel()).EditName->palette().color(QPalette::Base);
         QVERIFY(ContrastRatio(kSeatToMoveColour, field) >= 4.5);
         // The measure itself: black on white is 21:1, a colour on itself 1:1.
         QCOMPARE(std::round(ContrastRatio(Qt::black, Qt::white)), 21.0);

@@ -17,8 +17,10 @@
 #include "game_fixture.h"
 #include "support/game_fonts.h"
 #include "ui/statistics/statistics_window.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -217,9 +219,9 @@ QStringList ClippedPanelTexts(GameSession& session, PlayPanel& panel, QWidget& w
         entries += {QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")};
     }
     QStringList problems;
-    const QString entryBefore = panel.LabelEintrag->text();
+    const QString entryBefore = Controls(panel).LabelEintrag->text();
     for (const QString& entry : entries) {
-        panel.LabelEintrag->setText(entry);
+        Controls(panel).LabelEintrag->setText(entry);
         for (const TurnPhase phase :
              {TurnPhase::tpBeforeRoll, TurnPhase::tpSumming, TurnPhase::tpCollecting}) {
             session.EditTurn(panel.Seat()).CollectNumber = 31;  // the widest: limit 5, 36 pips
@@ -227,7 +229,7 @@ QStringList ClippedPanelTexts(GameSession& session, PlayPanel& panel, QWidget& w
             problems += ClippedTexts(window);
         }
     }
-    panel.LabelEintrag->setText(entryBefore);
+    Controls(panel).LabelEintrag->setText(entryBefore);
     panel.SetPhase(TurnPhase::tpBeforeRoll);
     problems.removeDuplicates();
     return problems;

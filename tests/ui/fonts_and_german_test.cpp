@@ -15,8 +15,10 @@
 #include "support/game_fonts.h"
 #include "support/qt_german.h"
 #include "support/widgets/message_box_service.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -77,7 +79,8 @@ class FontsAndGermanTest : public QObject {
 private slots:
     void theHighscoreListWritesLetters() {
         GameFixture game;
-        for (const QLabel* label : {game.highscores->LblNr, game.highscores->LblName}) {
+        for (const QLabel* label :
+             {Controls(game.highscores).LblNr, Controls(game.highscores).LblName}) {
             QVERIFY2(WritesLatin(label->font()), qPrintable(QFontInfo(label->font()).family()));
         }
     }

@@ -12,6 +12,7 @@
 #include "support/program_paths.h"
 #include "support/qt_german.h"
 #include "ui/session/game_windows.h"
+#include "window_controls.h"
 
 namespace vandrel::testing {
 
@@ -69,9 +70,9 @@ int GameFixture::RunModal(QDialog& dialog) {
     modalDialogs.append(dialog.objectName());
     if (&dialog == nameEntry) {
         if (!nameToType.isEmpty()) {
-            nameEntry->EditName->setText(nameToType);
+            Controls(nameEntry).EditName->setText(nameToType);
         }
-        QTest::mouseClick(nameEntry->Button1, Qt::LeftButton);
+        QTest::mouseClick(Controls(nameEntry).Button1, Qt::LeftButton);
     } else if (whileOpen) {
         whileOpen(dialog);
     }
@@ -87,11 +88,12 @@ void GameFixture::Click(const char* buttonName) {
 }
 
 void GameFixture::ClickCupDie(int dieNumber) {
-    QTest::mouseClick(Panel().ImageBecher[static_cast<std::size_t>(dieNumber - 1)], Qt::LeftButton);
+    QTest::mouseClick(Controls(Panel()).ImageBecher[static_cast<std::size_t>(dieNumber - 1)],
+                      Qt::LeftButton);
 }
 
 void GameFixture::ClickTableDie(int dieNumber) {
-    QTest::mouseClick(Panel().ImageGewuerfelt[static_cast<std::size_t>(dieNumber - 1)],
+    QTest::mouseClick(Controls(Panel()).ImageGewuerfelt[static_cast<std::size_t>(dieNumber - 1)],
                       Qt::LeftButton);
 }
 

@@ -13,8 +13,10 @@
 #include "game_fixture.h"
 #include "ui/panel/seat_marking.h"
 #include "ui/widgets/elided_label.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -38,7 +40,7 @@ void ShowAndActivate(QWidget& window) {
 }
 
 bool IsMarked(PlayPanel& panel) {
-    return panel.findChild<SeatMarking*>()->IsMarked() && panel.EditName->font().bold();
+    return panel.findChild<SeatMarking*>()->IsMarked() && Controls(panel).EditName->font().bold();
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
-        panel.ButtonWuerfeln->setFocus();
+        Controls(panel).ButtonWuerfeln->setFocus();
         QCOMPARE(StatusLine(game), QStringLiteral("Spieler 1 ist am Zug: würfeln"));
 
         // Refused as a click on the die is.
@@ -76,10 +78,10 @@ private slots:
         // A digit takes its die out and the focus frame goes with it; again, it comes back.
         Press(Qt::Key_2);
         QVERIFY(panel.Die(2).IsSetAside());
-        QCOMPARE(QApplication::focusWidget(), panel.ImageGewuerfelt[1]);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageGewuerfelt[1]);
         Press(Qt::Key_2);
         QVERIFY(panel.Die(2).IsInCup());
-        QCOMPARE(QApplication::focusWidget(), panel.ImageBecher[1]);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[1]);
         Press(Qt::Key_1);
         Press(Qt::Key_2);
         QCOMPARE(StatusLine(game),
@@ -100,7 +102,7 @@ private slots:
         Press(Qt::Key_Return);
         QCOMPARE(game.Column(1),
                  (QStringList{QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("30")}));
-        QCOMPARE(panel.EditAuswertung->text(), QStringLiteral("0"));
+        QCOMPARE(Controls(panel).EditAuswertung->text(), QStringLiteral("0"));
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpBeforeRoll);
         QCOMPARE(panel.Turn().TurnCount, 1);
         QVERIFY(game.MessageTexts().isEmpty());
@@ -111,13 +113,13 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
-        QSignalSpy suggestions(panel.ButtonBerechne, &QPushButton::clicked);
-        panel.ImageBecher[0]->setFocus();
+        QSignalSpy suggestions(Controls(panel).ButtonBerechne, &QPushButton::clicked);
+        Controls(panel).ImageBecher[0]->setFocus();
         // V before the first roll: the suggestion button is disabled, nothing happens.
         Press(Qt::Key_V);
         QCOMPARE(suggestions.count(), 0);
         Press(Qt::Key_Space);
-        panel.ImageBecher[0]->setFocus();
+        Controls(panel).ImageBecher[0]->setFocus();
         Press(Qt::Key_V);
         QCOMPARE(suggestions.count(), 1);
     }
@@ -126,12 +128,12 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
-        QSignalSpy suggestions(panel.ButtonBerechne, &QPushButton::clicked);
-        panel.ButtonWuerfeln->setFocus();
+        QSignalSpy suggestions(Controls(panel).ButtonBerechne, &QPushButton::clicked);
+        Controls(panel).ButtonWuerfeln->setFocus();
         Press(Qt::Key_Space);
         game.SetDice({6, 6, 6, 6, 4, 4});
         // The roll hands the focus to "V&orschlag".
-        QCOMPARE(QApplication::focusWidget(), panel.ButtonBerechne);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
         Press(Qt::Key_Return);
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
         QCOMPARE(suggestions.count(), 0);
@@ -139,9 +141,9 @@ private slots:
                  QStringLiteral("Spieler 1 ist am Zug: Augenzahl 2 sammeln: jede 2 wird Spieler "
                                 "1 abgezogen"));
         // "&Aufschreiben" is disabled until the next roll: Enter presses the focused roll button.
-        QVERIFY(!panel.ButtonAuswertung->isEnabled());
+        QVERIFY(!Controls(panel).ButtonAuswertung->isEnabled());
         const QStringList rows = game.Column(1);
-        QCOMPARE(QApplication::focusWidget(), panel.ButtonWuerfeln);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonWuerfeln);
         Press(Qt::Key_Return);
         QCOMPARE(game.Column(1), rows);
         QCOMPARE(panel.Turn().RollCount, 1);
@@ -151,30 +153,30 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
-        panel.EditName->setFocus();
-        panel.EditName->end(false);
+        Controls(panel).EditName->setFocus();
+        Controls(panel).EditName->end(false);
         Press(Qt::Key_3);
-        QCOMPARE(panel.EditName->text(), QStringLiteral("Spieler 13"));
+        QCOMPARE(Controls(panel).EditName->text(), QStringLiteral("Spieler 13"));
         QVERIFY(panel.Die(3).IsInCup());
 
         // Tab leaves the name for die 1 in the cup; the arrows go round the dice in place order,
         // the cup's first, then the table's; the read-only result is never reached.
         Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), panel.ImageBecher[0]);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[0]);
         Press(Qt::Key_Left);
-        QCOMPARE(QApplication::focusWidget(), panel.ImageBecher[5]);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[5]);
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), panel.ImageBecher[1]);
-        QCOMPARE(panel.EditAuswertung->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[1]);
+        QCOMPARE(Controls(panel).EditAuswertung->focusPolicy(), Qt::ClickFocus);
 
         Press(Qt::Key_Space);
-        panel.ImageBecher[3]->setFocus();
+        Controls(panel).ImageBecher[3]->setFocus();
         Press(Qt::Key_4);
         Press(Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), panel.ImageBecher[0]);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[0]);
         Press(Qt::Key_Left);
-        QCOMPARE(QApplication::focusWidget(), panel.ImageGewuerfelt[3]);
+        QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageGewuerfelt[3]);
 
         // A die out of play has no key.
         Rules.DiceCount = 4;

@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include "game_fixture.h"
+#include "window_controls.h"
 
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 int main(int argc, char** argv) {
@@ -23,18 +25,18 @@ int main(int argc, char** argv) {
     for (int turn = 0; turn < 4; ++turn) {
         game.Click("ButtonWuerfeln");
         game.Click("ButtonBerechne");
-        while (game.opponent->Timer1->isActive()) {
+        while (Controls(game.opponent).Timer1->isActive()) {
             game.opponent->Timer1Timer();
         }
     }
     // The computer in the middle of its turn, the person waiting.
-    QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
+    QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
     game.opponent->Timer1Timer();
     bool saved = game.BothWindows().save(folder + QStringLiteral("/player-vs-computer.png"));
-    game.opponent->Timer1->stop();
+    Controls(game.opponent).Timer1->stop();
 
     game.demo->show();
-    game.demo->Timer1->stop();
+    Controls(game.demo).Timer1->stop();
     saved = game.demo->grab().save(folder + QStringLiteral("/demo.png")) && saved;
     game.demo->hide();
     // The options as the command opens them, filled from the rules of this game.

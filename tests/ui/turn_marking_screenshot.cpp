@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "window_controls.h"
 
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 int main(int argc, char** argv) {
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     game.RollTo({5, 2, 3, 6, 1, 4});
     game.ClickCupDie(4);
     game.ClickCupDie(1);
-    game.Panel().ImageBecher[2]->setFocus();
+    Controls(game.Panel()).ImageBecher[2]->setFocus();
     bool saved = game.BothWindows().save(folder + QStringLiteral("/turn-marking-first-seat.png"));
 
     // Anna wrote down; Bo is to move.

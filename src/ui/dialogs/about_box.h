@@ -28,14 +28,6 @@ public:
     // Shows the links to these addresses; an empty address leaves its link out.
     void SetAddresses(const QString& webAddress, const QString& mailAddress);
 
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QLabel* LabelEng;
-    QLabel* LabelAutor;
-    LinkLabel* LabelWWW;
-    LinkLabel* LabelMail;
-    QPushButton* OKButton;
-
 public slots:
     // Escape closes the box with the OK button's result.
     void reject() override;
@@ -45,6 +37,14 @@ protected:
 
 private:
     void CreateControls();
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* LabelEng;
+    QLabel* LabelAutor;
+    LinkLabel* LabelWWW;
+    LinkLabel* LabelMail;
+    QPushButton* OKButton;
 
     GameContext& context_;
 };

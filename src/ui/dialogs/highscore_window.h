@@ -46,9 +46,6 @@ public:
     // 1 while the demo offers a result: no name is asked and the list is not shown.
     int32_t Tag = 0;
 
-    QLabel* LblNr;
-    QLabel* LblName;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +53,9 @@ protected:
 
 private:
     void ShowRows(QLabel& label, const QStringList& rows);
+
+    QLabel* LblNr;
+    QLabel* LblName;
 
     QStringList pointsRows_;
     QStringList nameRows_;

@@ -24,14 +24,6 @@ public:
     QString Name() const;
     QString Remark() const;
 
-    QLabel* Label1;
-    QLabel* LabelSav;
-    QLabel* Label3;
-    QLineEdit* EditName;
-    QLabel* Label4;
-    QLineEdit* EditBem;
-    QPushButton* Button1;
-
 public slots:
     // Escape does not close the dialog: the name must be confirmed.
     void reject() override {}
@@ -40,6 +32,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel* Label1;
+    QLabel* LabelSav;
+    QLabel* Label3;
+    QLineEdit* EditName;
+    QLabel* Label4;
+    QLineEdit* EditBem;
+    QPushButton* Button1;
+
     GameContext& context_;
 };
 

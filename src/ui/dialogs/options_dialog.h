@@ -31,6 +31,13 @@ public:
     // settings with the choices; nothing when it was cancelled.
     std::optional<RuleSettings> EditSettings(const RuleSettings& current);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void FitModeFrameToRadios();
+
     QGroupBox* GroupBox2;
     QLabel* Label2;
     QComboBox* ComboBoxAnzWuerfel;
@@ -47,13 +54,6 @@ public:
     QRadioButton* RadioButtonDemo;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void CreateControls();
-    void FitModeFrameToRadios();
 
     GameContext& context_;
 };

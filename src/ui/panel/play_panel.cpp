@@ -13,6 +13,7 @@
 #include "ui/panel/panel_keys.h"
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
 
 namespace vandrel {
@@ -373,6 +374,11 @@ void PlayPanel::ShowComputerSeat(bool computer) {
 
 void PlayPanel::SetRollButtonEnabled(bool enabled) {
     ButtonWuerfeln->setEnabled(enabled);
+}
+
+void PlayPanel::ShowButtonHints() {
+    ApplyHint(*ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
+    ApplyHint(*ButtonBerechne, QStringLiteral("Den Computer einen Vorschlag machen lassen"));
 }
 
 }  // namespace vandrel

@@ -64,6 +64,21 @@ public:
     // seat rolls with it ("&Würfeln") and may write down and ask for a suggestion once it rolled.
     void ShowComputerSeat(bool computer);
     void SetRollButtonEnabled(bool enabled);
+    // The main window's panel explains its write-down and suggestion buttons in the status bar.
+    void ShowButtonHints();
+
+private:
+    // The panel's keyboard play presses its buttons and walks its dice.
+    friend class PanelKeys;
+
+    void CreateControls();
+    void ConnectSession();
+    void ShowDice();
+    void ShowPhase();
+    void ShowRoll();
+    void ShowPreview();
+    void ShowNewGame();
+    void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
 
     QLabel* Label1;
     QLineEdit* EditName;
@@ -78,16 +93,6 @@ public:
     QPushButton* ButtonBerechne;
     QLineEdit* EditAuswertung;
     QPushButton* ButtonAuswertung;
-
-private:
-    void CreateControls();
-    void ConnectSession();
-    void ShowDice();
-    void ShowPhase();
-    void ShowRoll();
-    void ShowPreview();
-    void ShowNewGame();
-    void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
 
     GameSession& session_;
     int32_t seat_ = -1;

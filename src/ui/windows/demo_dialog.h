@@ -45,16 +45,6 @@ public:
     // The timer's step counter: odd steps roll, even steps take dice out.
     int32_t& StepCount() { return computer_.Steps().StepCount; }
 
-    QLabel* Label2;
-    QLineEdit* EditName;
-    QLabel* Label1;
-    QSlider* TrackBar1;
-    QCheckBox* CheckBoxEndeStop;
-    QToolButton* SpeedButton1;
-    QPushButton* ButtonWeiter;
-    QPushButton* Button1;
-    QTimer* Timer1;
-
 public slots:
     void done(int result) override;
 
@@ -66,6 +56,16 @@ protected:
 
 private:
     void CreateControls();
+
+    QLabel* Label2;
+    QLineEdit* EditName;
+    QLabel* Label1;
+    QSlider* TrackBar1;
+    QCheckBox* CheckBoxEndeStop;
+    QToolButton* SpeedButton1;
+    QPushButton* ButtonWeiter;
+    QPushButton* Button1;
+    QTimer* Timer1;
 
     GameSession& session_;
     ComputerTurn computer_;

@@ -23,7 +23,6 @@
 #include "ui/session/game_session.h"
 #include "ui/session/mode_controller.h"
 #include "ui/widgets/anchored_area.h"
-#include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/windows/turn_status_line.h"
 
@@ -107,9 +106,7 @@ void MainWindow::CreateClientArea() {
     Frame1->setFixedWidth(147);
     Frame1->setMinimumHeight(Frame1->childrenRect().bottom() + 1 + kPanelBottomMargin);
     PanelScroller->setWidget(Frame1);
-    ApplyHint(*Frame1->ButtonAuswertung, QStringLiteral("Ergebnis notieren"));
-    ApplyHint(*Frame1->ButtonBerechne,
-              QStringLiteral("Den Computer einen Vorschlag machen lassen"));
+    Frame1->ShowButtonHints();
 
     for (std::size_t i = 0; i < faces_.size(); ++i) {
         auto* face = new DieImage(client_);

@@ -89,14 +89,14 @@ void OpponentWindow::ButtonStartClick(QObject* sender) {
     }
     if (Timer1->isActive()) {
         session_.Messages().ShowInformation(QStringLiteral("Berechnung ist bereits gestartet."));
-        if (TargetTurns < kMostTargetTurns) {
-            ++TargetTurns;
+        if (targetTurns_ < kMostTargetTurns) {
+            ++targetTurns_;
         }
         return;
     }
     computer_.Steps().StartWithRoll();
     activateWindow();
-    TargetTurns = Frame1->Turn().TurnCount + 1;
+    targetTurns_ = Frame1->Turn().TurnCount + 1;
     Timer1->start();
     Frame1->SetRollButtonEnabled(false);
     // The first step does not wait for the interval.
@@ -106,7 +106,7 @@ void OpponentWindow::ButtonStartClick(QObject* sender) {
 void OpponentWindow::Timer1Timer() {
     computer_.RunTick([this] {
         const RuleSettings& rules = session_.Settings();
-        if (Frame1->Turn().TurnCount >= TargetTurns || rules.ComputerPlays == 0 ||
+        if (Frame1->Turn().TurnCount >= targetTurns_ || rules.ComputerPlays == 0 ||
             rules.PlayerCount != 2) {
             StopStep();
         } else {
@@ -121,7 +121,7 @@ void OpponentWindow::StopStep() {
     if (Frame1->Turn().RollCount == 0) {
         Frame1->ResetDice();
     }
-    if (Frame1->Turn().TurnCount >= TargetTurns) {
+    if (Frame1->Turn().TurnCount >= targetTurns_) {
         Frame1->SetRollButtonEnabled(!Frame1->Turn().GameOver);
         emit mainWindowWanted();
     }

@@ -54,12 +54,7 @@ public:
     // The timer's step counter: odd steps roll, even steps take dice out.
     int32_t StepCount() { return computer_.Steps().StepCount; }
     // The computer seat's turn count at which the timer stops.
-    int32_t TargetTurns = 0;
-
-    PlayPanel* Frame1;
-    QLabel* LabelSpeed;
-    QSlider* TrackBar1;
-    QTimer* Timer1;
+    int32_t TargetTurns() const { return targetTurns_; }
 
 signals:
     // The main window should take the focus.
@@ -74,8 +69,14 @@ private:
     void CreateControls();
     void StopStep();
 
+    PlayPanel* Frame1;
+    QLabel* LabelSpeed;
+    QSlider* TrackBar1;
+    QTimer* Timer1;
+
     GameSession& session_;
     ComputerTurn computer_;
+    int32_t targetTurns_ = 0;
 };
 
 }  // namespace vandrel

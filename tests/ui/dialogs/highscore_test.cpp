@@ -15,8 +15,10 @@
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
 #include "support/highscore_entry.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -72,8 +74,9 @@ private slots:
     void withoutAFileTheListShowsTenEmptyPlaces() {
         GameFixture game;
         game.highscores->FormShow();
-        QCOMPARE(game.highscores->LblNr->text(), ExpectedListText(QStringList(10, "0")));
-        QCOMPARE(game.highscores->LblName->text(), ExpectedListText(QStringList(10, " ???")));
+        QCOMPARE(Controls(game.highscores).LblNr->text(), ExpectedListText(QStringList(10, "0")));
+        QCOMPARE(Controls(game.highscores).LblName->text(),
+                 ExpectedListText(QStringList(10, " ???")));
     }
 
     void aLostGameEntersWithTheNameThePersonGives() {
@@ -82,7 +85,7 @@ private slots:
         LoseAfterOneTurn(game);
         QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
         // The dialog proposed the seat's name and showed the score in its text.
-        QCOMPARE(game.nameEntry->Label1->text(),
+        QCOMPARE(Controls(game.nameEntry).Label1->text(),
                  QStringLiteral("Du hast 1 Punkte. Damit kommst Du in die Bestenliste."));
         const auto& first = game.highscores->Table().Entries()[0];
         QCOMPARE(first.Points, 1);
@@ -91,8 +94,9 @@ private slots:
         // Saved at once, whole: 256 records.
         QCOMPARE(QFile(game.DataFolderPath() + "/highscore.dat").size(), qint64{32256});
         game.highscores->FormShow();
-        QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("1\n0\n")));
-        QVERIFY(game.highscores->LblName->text().startsWith(QStringLiteral(" Anna\n ???\n")));
+        QVERIFY(Controls(game.highscores).LblNr->text().startsWith(QStringLiteral("1\n0\n")));
+        QVERIFY(
+            Controls(game.highscores).LblName->text().startsWith(QStringLiteral(" Anna\n ???\n")));
     }
 
     void theProposedNameIsTheSeatsName() {
@@ -111,7 +115,7 @@ private slots:
         QCOMPARE(game.highscores->Table().Entries()[0].Name, QStringLiteral("Demo PC"));
         QCOMPARE(game.highscores->Tag, 0);
         // The labels are up to date for a later showing.
-        QVERIFY(game.highscores->LblName->text().startsWith(QStringLiteral(" Demo PC\n")));
+        QVERIFY(Controls(game.highscores).LblName->text().startsWith(QStringLiteral(" Demo PC\n")));
     }
 
     void scoresRankBehindEqualOnesAndMustBeatTheLastPlace() {
@@ -119,7 +123,7 @@ private slots:
         game.highscores->Tag = 1;  // no dialogs
         for (const auto& [score, name] : std::vector<std::pair<int, QString>>{
                  {5, "first five"}, {7, "seven"}, {5, "second five"}}) {
-            game.nameEntry->EditName->setText(name);
+            Controls(game.nameEntry).EditName->setText(name);
             QVERIFY(game.highscores->InsertScore(score));
         }
         const auto& entries = game.highscores->Table().Entries();
@@ -139,11 +143,11 @@ private slots:
         GameFixture game;
         for (const int score : {12, 3}) {
             game.nameEntry->AskName(score);
-            QCOMPARE(game.nameEntry->Label1->text(),
+            QCOMPARE(Controls(game.nameEntry).Label1->text(),
                      QStringLiteral("Du hast %1 Punkte. Damit kommst Du in die Bestenliste.")
                          .arg(score));
         }
-        QCOMPARE(game.nameEntry->LabelSav->text(),
+        QCOMPARE(Controls(game.nameEntry).LabelSav->text(),
                  QStringLiteral("Du hast %d Punkte. Damit kommst Du in die Bestenliste."));
     }
 
@@ -158,14 +162,14 @@ private slots:
             escapeLeftItOpen = dialog.isVisible();
             dialog.close();
             closeLeftItOpen = dialog.isVisible();
-            dialog.EditName->setText(QStringLiteral("Carla"));
-            QTest::keyClick(dialog.EditName, Qt::Key_Return);
+            Controls(dialog).EditName->setText(QStringLiteral("Carla"));
+            QTest::keyClick(Controls(dialog).EditName, Qt::Key_Return);
         });
         const int result = dialog.exec();
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(escapeLeftItOpen);
         QVERIFY(closeLeftItOpen);
-        QCOMPARE(dialog.EditName->text(), QStringLiteral("Carla"));
+        QCOMPARE(Controls(dialog).EditName->text(), QStringLiteral("Carla"));
     }
 
     void keysCloseTheList() {
@@ -204,9 +208,10 @@ private slots:
             file.write("short");
         });
         game.highscores->FormShow();
-        QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("9\n8\n7\n0\n")));
-        QVERIFY(
-            game.highscores->LblName->text().startsWith(QStringLiteral(" P9\n P8\n P7\n ???\n")));
+        QVERIFY(Controls(game.highscores).LblNr->text().startsWith(QStringLiteral("9\n8\n7\n0\n")));
+        QVERIFY(Controls(game.highscores)
+                    .LblName->text()
+                    .startsWith(QStringLiteral(" P9\n P8\n P7\n ???\n")));
     }
 
     void namesAreShownAsTheirCharactersNeverAsMarkup() {
@@ -215,10 +220,10 @@ private slots:
             WriteList(dataFolder, {{9, markup[0]}, {8, markup[1]}});
         });
         game.highscores->show();
-        const QStringList rows = game.highscores->LblName->text().split(QLatin1Char('\n'));
+        const QStringList rows = Controls(game.highscores).LblName->text().split(QLatin1Char('\n'));
         QCOMPARE(rows.mid(0, 2), QStringList({" " + markup[0], " " + markup[1]}));
-        QVERIFY(ShowsPlainText(*game.highscores->LblName));
-        QVERIFY(ShowsPlainText(*game.highscores->LblNr));
+        QVERIFY(ShowsPlainText(*Controls(game.highscores).LblName));
+        QVERIFY(ShowsPlainText(*Controls(game.highscores).LblNr));
     }
 
     void aLongNameKeepsToItsRowCutWithItsWholeTextInTheTooltip() {
@@ -232,9 +237,9 @@ private slots:
         HighscoreWindow& window = *game.highscores;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QLabel& names = *window.LblName;
+        QLabel& names = *Controls(window).LblName;
         const QStringList nameRows = names.text().split(QLatin1Char('\n'));
-        const QStringList pointRows = window.LblNr->text().split(QLatin1Char('\n'));
+        const QStringList pointRows = Controls(window).LblNr->text().split(QLatin1Char('\n'));
         // Ten rows and a final line end in both columns: every place on one row.
         QCOMPARE(nameRows.size(), 11);
         QCOMPARE(pointRows.size(), 11);
@@ -260,7 +265,7 @@ private slots:
     void theListShowsWhatAnotherGameSavedMeanwhile() {
         GameFixture game;
         game.highscores->Tag = 1;
-        game.nameEntry->EditName->setText(QStringLiteral("Hier"));
+        Controls(game.nameEntry).EditName->setText(QStringLiteral("Hier"));
         QVERIFY(game.highscores->InsertScore(4));
         {
             RecordingMessageService otherMessages;
@@ -268,8 +273,9 @@ private slots:
             QVERIFY(otherGame.InsertScore(6, QStringLiteral("Dort")));
         }
         game.highscores->show();
-        QVERIFY(game.highscores->LblName->text().startsWith(QStringLiteral(" Dort\n Hier\n")));
-        QVERIFY(game.highscores->LblNr->text().startsWith(QStringLiteral("6\n4\n")));
+        QVERIFY(
+            Controls(game.highscores).LblName->text().startsWith(QStringLiteral(" Dort\n Hier\n")));
+        QVERIFY(Controls(game.highscores).LblNr->text().startsWith(QStringLiteral("6\n4\n")));
         QVERIFY(game.messages.Messages().empty());
     }
 
@@ -277,7 +283,7 @@ private slots:
         for (const bool yes : {false, true}) {
             GameFixture game;
             game.highscores->Tag = 1;
-            game.nameEntry->EditName->setText(QStringLiteral("Dora"));
+            Controls(game.nameEntry).EditName->setText(QStringLiteral("Dora"));
             game.highscores->InsertScore(4);
             const QString path = game.DataFolderPath() + "/highscore.dat";
             const QByteArray before = [&] {

@@ -11,8 +11,10 @@
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
 #include "ui/widgets/shape_widget.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -42,13 +44,13 @@ private slots:
         GameFixture game;
         PlayPanel& panel = game.Panel();
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpBeforeRoll);
-        QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Bitte würfeln"));
-        QCOMPARE(panel.Shape4->FillColor(), QColor(128, 0, 0));
-        QCOMPARE(panel.ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
-        QVERIFY(panel.ButtonWuerfeln->isEnabled());
-        QVERIFY(!panel.ButtonBerechne->isEnabled());
-        QVERIFY(panel.ButtonAuswertung->isEnabled());
-        QVERIFY(panel.EditAuswertung->text().isEmpty());
+        QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Bitte würfeln"));
+        QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(128, 0, 0));
+        QCOMPARE(Controls(panel).ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
+        QVERIFY(Controls(panel).ButtonWuerfeln->isEnabled());
+        QVERIFY(!Controls(panel).ButtonBerechne->isEnabled());
+        QVERIFY(Controls(panel).ButtonAuswertung->isEnabled());
+        QVERIFY(Controls(panel).EditAuswertung->text().isEmpty());
         QCOMPARE(panel.Seat(), 0);
         for (int n = 1; n <= 6; ++n) {
             QVERIFY(panel.Die(n).IsInCup());
@@ -69,10 +71,10 @@ private slots:
             QCOMPARE(panel.Die(n).Value, expected.Face());
         }
         QCOMPARE(panel.Turn().RollCount, 1);
-        QCOMPARE(panel.ProgressBar1->value(), 1);
+        QCOMPARE(Controls(panel).ProgressBar1->value(), 1);
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpSumming);
-        QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Punkte sammeln"));
-        QVERIFY(panel.ButtonBerechne->isEnabled());
+        QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Punkte sammeln"));
+        QVERIFY(Controls(panel).ButtonBerechne->isEnabled());
         QVERIFY(game.MessageTexts().isEmpty());
     }
 
@@ -123,10 +125,10 @@ private slots:
         PlayPanel& panel = game.Panel();
         for (int roll = 1; roll <= 3; ++roll) {
             game.Click("ButtonWuerfeln");
-            QCOMPARE(panel.ButtonWuerfeln->isEnabled(), roll < 3);
+            QCOMPARE(Controls(panel).ButtonWuerfeln->isEnabled(), roll < 3);
             game.ClickCupDie(roll);
         }
-        QVERIFY(panel.ButtonAuswertung->isEnabled());
+        QVERIFY(Controls(panel).ButtonAuswertung->isEnabled());
         const auto before = Values(panel);
         panel.ButtonWuerfelnClick(nullptr);  // the program may still call it: nothing happens
         QCOMPARE(panel.Turn().RollCount, 3);
@@ -187,7 +189,7 @@ private slots:
             panel.SetPhase(example.phase);
             GameFixture::SeedForFaces(example.faces);
             game.Click("ButtonWuerfeln");
-            QVERIFY2(panel.EditAuswertung->text() == example.preview, example.name);
+            QVERIFY2(Controls(panel).EditAuswertung->text() == example.preview, example.name);
         }
     }
 
@@ -196,8 +198,8 @@ private slots:
         PlayPanel& panel = game.Panel();
         game.session->EditTurn(game.Panel().Seat()).CollectNumber = 3;
         panel.SetPhase(TurnPhase::tpCollecting);
-        QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Augenzahl 3 sammeln"));
-        QCOMPARE(panel.Shape4->FillColor(), QColor(165, 118, 67));
+        QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Augenzahl 3 sammeln"));
+        QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(165, 118, 67));
         game.SetDice({3, 5, 1, 1, 1, 1});
         game.ClickCupDie(2);  // before the first roll: the pip test comes first
         game.ClickCupDie(1);  // a three, but nothing rolled yet
@@ -236,8 +238,8 @@ private slots:
         QCOMPARE(game.MessageTexts(), QStringList{kPickDice});
         game.Click("ButtonAuswertung");
         for (const int n : {5, 6}) {
-            QVERIFY(panel.ImageBecher[static_cast<std::size_t>(n - 1)]->isHidden());
-            QVERIFY(panel.ImageGewuerfelt[static_cast<std::size_t>(n - 1)]->isHidden());
+            QVERIFY(Controls(panel).ImageBecher[static_cast<std::size_t>(n - 1)]->isHidden());
+            QVERIFY(Controls(panel).ImageGewuerfelt[static_cast<std::size_t>(n - 1)]->isHidden());
             QVERIFY(!panel.IsLocked(n));
         }
     }
@@ -245,7 +247,7 @@ private slots:
     void aNewNameReachesCaptionSheetAndNamesFile() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        QTest::keyClicks(panel.EditName, QStringLiteral("X"));
+        QTest::keyClicks(Controls(panel).EditName, QStringLiteral("X"));
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Spieler 1X - Vandrel"));
         QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Spieler 1X"));
         QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"),

@@ -7,8 +7,10 @@
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -98,7 +100,7 @@ private slots:
             game.Click("ButtonBerechne");
             QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
             QCOMPARE(panel.Turn().RollCount, 0);
-            QCOMPARE(panel.EditAuswertung->text(),
+            QCOMPARE(Controls(panel).EditAuswertung->text(),
                      collecting ? QStringLiteral("-4") : QStringLiteral("-20"));
         }
     }
@@ -123,7 +125,7 @@ private slots:
         game.session->SetDieValue(game.Panel().Seat(), 6, 4);
         game.Panel().ButtonBerechneClick(nullptr);
         QVERIFY(game.MessageTexts().isEmpty());
-        QCOMPARE(game.Panel().LabelEintrag->text(), QStringLiteral("Auswertung"));
+        QCOMPARE(Controls(game.Panel()).LabelEintrag->text(), QStringLiteral("Auswertung"));
         QCOMPARE(game.Panel().Turn().CollectNumber, 3);
         // The computer leaves its dice lying.
         QCOMPARE(Places(game.Panel()), QStringLiteral("tttttt"));

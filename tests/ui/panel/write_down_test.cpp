@@ -8,8 +8,10 @@
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
 #include "ui/widgets/shape_widget.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -75,15 +77,15 @@ private slots:
 
         QCOMPARE(game.Column(1), ownColumn);
         QCOMPARE(game.Column(playerCount == 1 ? 1 : 2), nextColumn);
-        QCOMPARE(panel.EditAuswertung->text(), edit);
+        QCOMPARE(Controls(panel).EditAuswertung->text(), edit);
         QCOMPARE(panel.Turn().TurnCount, turns);
-        QCOMPARE(panel.LabelPhase->text(), phase);
+        QCOMPARE(Controls(panel).LabelPhase->text(), phase);
         QVERIFY(!panel.Turn().GameOver);
         // Ready for the next phase: nothing rolled, every die back in the cup.
         QCOMPARE(panel.Turn().RollCount, 0);
-        QVERIFY(!panel.ButtonAuswertung->isEnabled());
-        QVERIFY(!panel.ButtonBerechne->isEnabled());
-        QVERIFY(panel.ButtonWuerfeln->isEnabled());
+        QVERIFY(!Controls(panel).ButtonAuswertung->isEnabled());
+        QVERIFY(!Controls(panel).ButtonBerechne->isEnabled());
+        QVERIFY(Controls(panel).ButtonWuerfeln->isEnabled());
         for (int n = 1; n <= 6; ++n) {
             QVERIFY(panel.Die(n).IsInCup());
             QVERIFY(!panel.IsLocked(n));
@@ -98,7 +100,7 @@ private slots:
         PlayPanel& panel = game.Panel();
         RollAndWriteDown(game, {6, 6, 6, 6, 5, 4});
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
-        QCOMPARE(panel.Shape4->FillColor(), QColor(165, 118, 67));
+        QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(165, 118, 67));
 
         game.Click("ButtonWuerfeln");
         game.SetDice({3, 1, 3, 5, 3, 2});
@@ -112,11 +114,11 @@ private slots:
 
         QCOMPARE(game.Column(1), QStringList({"30", "30"}));
         QCOMPARE(game.Column(2), QStringList({"30", "21"}));
-        QCOMPARE(panel.EditAuswertung->text(), QStringLiteral("-9"));
+        QCOMPARE(Controls(panel).EditAuswertung->text(), QStringLiteral("-9"));
         QCOMPARE(panel.Turn().TurnCount, 1);
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpBeforeRoll);
-        QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Bitte würfeln"));
-        QCOMPARE(panel.Shape4->FillColor(), QColor(128, 0, 0));
+        QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Bitte würfeln"));
+        QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(128, 0, 0));
         QVERIFY(!panel.Turn().GameOver);
     }
 
@@ -125,7 +127,7 @@ private slots:
         RollAndWriteDown(game, {6, 6, 6, 6, 5, 4});
         RollAndWriteDown(game, {3, 3, 3, 3, 1, 1});
         QCOMPARE(game.Column(1), QStringList({"30", "30", "18"}));
-        QCOMPARE(game.Panel().EditAuswertung->text(), QStringLiteral("-12"));
+        QCOMPARE(Controls(game.Panel()).EditAuswertung->text(), QStringLiteral("-12"));
         QCOMPARE(game.Panel().Turn().TurnCount, 1);
     }
 
@@ -135,12 +137,12 @@ private slots:
         PlayPanel& panel = game.Panel();
         RollAndWriteDown(game, {6, 6, 6, 6, 6, 6});
         QCOMPARE(panel.Turn().CollectNumber, 31);
-        QCOMPARE(panel.LabelPhase->text(), QStringLiteral("Augenzahl 31 sammeln"));
+        QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Augenzahl 31 sammeln"));
         game.Click("ButtonWuerfeln");
         game.ClickCupDie(1);
         QCOMPARE(game.MessageTexts().size(), 1);
         game.Click("ButtonAuswertung");
-        QCOMPARE(panel.EditAuswertung->text(), QStringLiteral("0"));
+        QCOMPARE(Controls(panel).EditAuswertung->text(), QStringLiteral("0"));
         QCOMPARE(game.Column(1), QStringList({"30", "30", "30"}));
         QCOMPARE(panel.Turn().TurnCount, 1);
     }
@@ -151,7 +153,7 @@ private slots:
         QCOMPARE(game.MessageTexts(), QStringList{QStringLiteral("Bitte würfeln!")});
         QCOMPARE(game.Column(1), QStringList{"30"});
         QCOMPARE(game.Panel().Turn().TurnCount, 0);
-        QVERIFY(game.Panel().EditAuswertung->text().isEmpty());
+        QVERIFY(Controls(game.Panel()).EditAuswertung->text().isEmpty());
     }
 
     void theGameIsOverWhenTheOwnTotalFallsBelowZero_data() {
@@ -213,7 +215,7 @@ private slots:
         QCOMPARE(game.main->SeatTotal(0), 0);
         QCOMPARE(game.Column(1), QStringList{"30"});
         QVERIFY(game.Sheet().Cell(1, 2).isEmpty());
-        QVERIFY(panel.EditAuswertung->text().isEmpty());
+        QVERIFY(Controls(panel).EditAuswertung->text().isEmpty());
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Turn().RollCount, 1);
     }

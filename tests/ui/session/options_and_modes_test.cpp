@@ -15,8 +15,10 @@
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
 #include "ui/widgets/link_label.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -59,12 +61,12 @@ private slots:
         QCOMPARE(game.opponent->windowTitle(), QStringLiteral("HAL - Vandrel"));
         QCOMPARE(game.main->Config().ReadString("Namen", "Computer2", "?"), QStringLiteral("HAL"));
         QCOMPARE(game.Sheet().ColumnCount(), 3);
-        QCOMPARE(computer.ButtonWuerfeln->text(), QStringLiteral("&Start"));
-        QVERIFY(computer.ButtonWuerfeln->isEnabled());
-        QVERIFY(!computer.ButtonAuswertung->isEnabled());
-        QVERIFY(!computer.ButtonBerechne->isEnabled());
-        QVERIFY(game.opponent->LabelSpeed->isVisible());
-        QVERIFY(game.opponent->TrackBar1->isVisible());
+        QCOMPARE(Controls(computer).ButtonWuerfeln->text(), QStringLiteral("&Start"));
+        QVERIFY(Controls(computer).ButtonWuerfeln->isEnabled());
+        QVERIFY(!Controls(computer).ButtonAuswertung->isEnabled());
+        QVERIFY(!Controls(computer).ButtonBerechne->isEnabled());
+        QVERIFY(Controls(game.opponent).LabelSpeed->isVisible());
+        QVERIFY(Controls(game.opponent).TrackBar1->isVisible());
         // Seat 0 keeps the design name: nothing was written for it.
         QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"), QStringLiteral("?"));
         QVERIFY(!game.context.firstActivation);
@@ -120,8 +122,8 @@ private slots:
         GameFixture game;
         game.main->ToolButtonSpieler2Click();
         PlayPanel& second = game.OpponentPanel();
-        QTest::mouseClick(second.ButtonWuerfeln, Qt::LeftButton);
-        QTest::mouseClick(second.ButtonAuswertung, Qt::LeftButton);
+        QTest::mouseClick(Controls(second).ButtonWuerfeln, Qt::LeftButton);
+        QTest::mouseClick(Controls(second).ButtonAuswertung, Qt::LeftButton);
         const QStringList column = game.Column(2);
         const int32_t turns = second.Turn().TurnCount;
         game.main->ToolButtonSpieler1Click();
@@ -130,18 +132,18 @@ private slots:
         game.main->ToolButtonSpieler2Click();
         QCOMPARE(game.Column(2), column);
         QCOMPARE(second.Turn().TurnCount, turns);
-        QCOMPARE(second.ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
-        QVERIFY(!second.ButtonAuswertung->isEnabled());  // no roll in its current phase
+        QCOMPARE(Controls(second).ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
+        QVERIFY(!Controls(second).ButtonAuswertung->isEnabled());  // no roll in its current phase
     }
 
     void newStartsBothSeatsAndResetsTheRows() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
-        QVERIFY(game.opponent->Timer1->isActive());
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
+        QVERIFY(Controls(game.opponent).Timer1->isActive());
         game.main->ToolButtonSpieler1Click();
         game.Sheet().SetRowCount(130);
         game.main->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QVERIFY(!game.opponent->isVisible());  // one player: it stays hidden
         QCOMPARE(game.OpponentPanel().Turn().RollCount, 0);
         QCOMPARE(game.Column(2), QStringList({"30"}));
@@ -154,27 +156,29 @@ private slots:
         QCOMPARE(options.objectName(), QStringLiteral("TInputsDlg"));
         QCOMPARE(options.windowTitle(), QStringLiteral("Brisel Vorgaben"));
         QCOMPARE(options.size(), QSize(412, 254));
-        QCOMPARE(options.ComboBoxAnzWuerfeln->count(), 10);
-        QCOMPARE(options.ComboBoxAnzWuerfeln->itemText(9), QStringLiteral("10 x würfeln"));
-        QCOMPARE(options.ComboBoxLimit->count(), 14);
+        QCOMPARE(Controls(options).ComboBoxAnzWuerfeln->count(), 10);
+        QCOMPARE(Controls(options).ComboBoxAnzWuerfeln->itemText(9),
+                 QStringLiteral("10 x würfeln"));
+        QCOMPARE(Controls(options).ComboBoxLimit->count(), 14);
         // Labels with a control to focus carry their access key; the limit's has none, and no
         // stray "&" may show.
-        QCOMPARE(options.Label1->buddy(), options.ComboBoxStartguthaben);
-        QCOMPARE(options.Label4->buddy(), nullptr);
-        QCOMPARE(options.Label4->text(), QStringLiteral("Limit für 0 Punkte"));
+        QCOMPARE(Controls(options).Label1->buddy(), Controls(options).ComboBoxStartguthaben);
+        QCOMPARE(Controls(options).Label4->buddy(), nullptr);
+        QCOMPARE(Controls(options).Label4->text(), QStringLiteral("Limit für 0 Punkte"));
         RunOptions(game, [](OptionsDialog& dialog) {
-            QVERIFY(dialog.RadioButtonSpielerComputer->isChecked());
-            QCOMPARE(dialog.ComboBoxAnzWuerfel->currentText(), QStringLiteral("6"));
-            QCOMPARE(dialog.ComboBoxAnzWuerfeln->currentText(), QStringLiteral("6 x würfeln"));
-            QCOMPARE(dialog.ComboBoxStartguthaben->currentText(), QStringLiteral("30"));
-            QCOMPARE(dialog.ComboBoxLimit->currentText(), QStringLiteral("30"));
+            QVERIFY(Controls(dialog).RadioButtonSpielerComputer->isChecked());
+            QCOMPARE(Controls(dialog).ComboBoxAnzWuerfel->currentText(), QStringLiteral("6"));
+            QCOMPARE(Controls(dialog).ComboBoxAnzWuerfeln->currentText(),
+                     QStringLiteral("6 x würfeln"));
+            QCOMPARE(Controls(dialog).ComboBoxStartguthaben->currentText(), QStringLiteral("30"));
+            QCOMPARE(Controls(dialog).ComboBoxLimit->currentText(), QStringLiteral("30"));
         });
         // Values the lists do not offer show their first entries.
         Rules.StartPoints = 35;
         Rules.Limit = 7;
         RunOptions(game, [](OptionsDialog& dialog) {
-            QCOMPARE(dialog.ComboBoxStartguthaben->currentText(), QStringLiteral("0"));
-            QCOMPARE(dialog.ComboBoxLimit->currentText(), QStringLiteral("5"));
+            QCOMPARE(Controls(dialog).ComboBoxStartguthaben->currentText(), QStringLiteral("0"));
+            QCOMPARE(Controls(dialog).ComboBoxLimit->currentText(), QStringLiteral("5"));
         });
 
         const std::vector<std::pair<QString, int32_t>> texts = {
@@ -186,43 +190,43 @@ private slots:
 
     void cancelChangesNothingAndStopsNothing() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
         const RuleSettings before = Rules;
         RunOptions(game, [](OptionsDialog& dialog) {
-            dialog.ComboBoxLimit->setCurrentIndex(0);
-            dialog.ComboBoxAnzWuerfel->setCurrentIndex(3);
-            dialog.RadioButtonDemo->setChecked(true);
-            QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+            Controls(dialog).ComboBoxLimit->setCurrentIndex(0);
+            Controls(dialog).ComboBoxAnzWuerfel->setCurrentIndex(3);
+            Controls(dialog).RadioButtonDemo->setChecked(true);
+            QTest::mouseClick(Controls(dialog).CancelBtn, Qt::LeftButton);
         });
         QCOMPARE(Rules.Limit, before.Limit);
         QCOMPARE(Rules.DiceCount, before.DiceCount);
         QCOMPARE(Rules.PlayerCount, before.PlayerCount);
         QCOMPARE(Rules.ComputerPlays, before.ComputerPlays);
-        QVERIFY(game.opponent->Timer1->isActive());
-        QVERIFY(game.OpponentPanel().ImageBecher[5]->isVisible() ||
-                game.OpponentPanel().ImageGewuerfelt[5]->isVisible());
+        QVERIFY(Controls(game.opponent).Timer1->isActive());
+        QVERIFY(Controls(game.OpponentPanel()).ImageBecher[5]->isVisible() ||
+                Controls(game.OpponentPanel()).ImageGewuerfelt[5]->isVisible());
         // Reopening shows the unchanged values.
         RunOptions(game, [](OptionsDialog& dialog) {
-            QCOMPARE(dialog.ComboBoxLimit->currentText(), QStringLiteral("30"));
-            QVERIFY(dialog.RadioButtonSpielerComputer->isChecked());
+            QCOMPARE(Controls(dialog).ComboBoxLimit->currentText(), QStringLiteral("30"));
+            QVERIFY(Controls(dialog).RadioButtonSpielerComputer->isChecked());
         });
     }
 
     void okStopsTheComputerAndEntersTheModeAgain() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
-        game.opponent->LabelSpeed->hide();
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
+        Controls(game.opponent).LabelSpeed->hide();
         RunOptions(game, [](OptionsDialog& dialog) {
-            dialog.ComboBoxLimit->setCurrentText(QStringLiteral("24"));
-            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+            Controls(dialog).ComboBoxLimit->setCurrentText(QStringLiteral("24"));
+            QTest::mouseClick(Controls(dialog).OKBtn, Qt::LeftButton);
         });
         QCOMPARE(Rules.Limit, 24);
         QCOMPARE(Rules.StartPoints, 30);
         QCOMPARE(Rules.DiceCount, 6);
         QCOMPARE(Rules.MaxRolls, 6);
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         // The mode handler ran again although the mode did not change.
-        QVERIFY(game.opponent->LabelSpeed->isVisible());
+        QVERIFY(Controls(game.opponent).LabelSpeed->isVisible());
         QVERIFY(Checked(game, "ActionSpielerComputer1"));
     }
 
@@ -230,19 +234,21 @@ private slots:
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         auto choose = [&](int dice, int rolls) {
             RunOptions(game, [&](OptionsDialog& dialog) {
-                dialog.ComboBoxAnzWuerfel->setCurrentIndex(dice - 1);
-                dialog.ComboBoxAnzWuerfeln->setCurrentIndex(rolls - 1);
-                QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+                Controls(dialog).ComboBoxAnzWuerfel->setCurrentIndex(dice - 1);
+                Controls(dialog).ComboBoxAnzWuerfeln->setCurrentIndex(rolls - 1);
+                QTest::mouseClick(Controls(dialog).OKBtn, Qt::LeftButton);
             });
         };
         choose(4, 8);
         QCOMPARE(Rules.DiceCount, 4);
         for (PlayPanel* panel : {&game.Panel(), &game.OpponentPanel()}) {
-            QCOMPARE(panel->ProgressBar1->maximum(), 8);
+            QCOMPARE(Controls(panel).ProgressBar1->maximum(), 8);
             for (int n = 1; n <= 6; ++n) {
-                const bool shown = !panel->ImageBecher[static_cast<std::size_t>(n - 1)]->isHidden();
+                const bool shown =
+                    !Controls(panel).ImageBecher[static_cast<std::size_t>(n - 1)]->isHidden();
                 QCOMPARE(shown, n <= 4);
-                QVERIFY(panel->ImageGewuerfelt[static_cast<std::size_t>(n - 1)]->isHidden());
+                QVERIFY(
+                    Controls(panel).ImageGewuerfelt[static_cast<std::size_t>(n - 1)]->isHidden());
             }
         }
         choose(6, 6);
@@ -256,8 +262,8 @@ private slots:
     void choosingTheDemoOpensIt() {
         GameFixture game;
         RunOptions(game, [](OptionsDialog& dialog) {
-            dialog.RadioButtonDemo->setChecked(true);
-            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+            Controls(dialog).RadioButtonDemo->setChecked(true);
+            QTest::mouseClick(Controls(dialog).OKBtn, Qt::LeftButton);
         });
         QCOMPARE(game.modalDialogs, QStringList({"TInputsDlg", "TFormDemo"}));
         // After the demo the mode is one player.
@@ -272,27 +278,27 @@ private slots:
         AboutBox& about = *game.about;
         QCOMPARE(about.windowTitle(), QStringLiteral("Info"));
         QCOMPARE(about.size(), QSize(301, 167));
-        QCOMPARE(about.LabelEng->text(), QStringLiteral("Vandrel Version 1.0"));
-        QVERIFY(about.OKButton->isDefault());
+        QCOMPARE(Controls(about).LabelEng->text(), QStringLiteral("Vandrel Version 1.0"));
+        QVERIFY(Controls(about).OKButton->isDefault());
         about.show();
         // The project has no web page and no mail address: no link points anywhere.
-        QVERIFY(!about.LabelWWW->isVisible());
-        QVERIFY(!about.LabelMail->isVisible());
+        QVERIFY(!Controls(about).LabelWWW->isVisible());
+        QVERIFY(!Controls(about).LabelMail->isVisible());
         for (const QLabel* label : about.findChildren<QLabel*>()) {
             QVERIFY2(!label->text().contains("example", Qt::CaseInsensitive),
                      qPrintable(label->text()));
         }
         // With addresses, each link opens its own.
         about.SetAddresses("https://www.example.org/vandrel/", "vandrel@example.org");
-        QVERIFY(about.LabelWWW->isVisible());
-        QCOMPARE(about.LabelWWW->width(), 199);
-        QTest::mouseClick(about.LabelWWW, Qt::LeftButton);
-        QTest::mouseClick(about.LabelMail, Qt::LeftButton);
+        QVERIFY(Controls(about).LabelWWW->isVisible());
+        QCOMPARE(Controls(about).LabelWWW->width(), 199);
+        QTest::mouseClick(Controls(about).LabelWWW, Qt::LeftButton);
+        QTest::mouseClick(Controls(about).LabelMail, Qt::LeftButton);
         QCOMPARE(game.shell.OpenedTargets(),
                  QStringList({"https://www.example.org/vandrel/", "mailto:vandrel@example.org"}));
         // A mail program that cannot be started is reported; the box stays open.
         game.shell.result = kShellNoAssociation;
-        QTest::mouseClick(about.LabelMail, Qt::LeftButton);
+        QTest::mouseClick(Controls(about).LabelMail, Qt::LeftButton);
         QCOMPARE(game.MessageTexts().size(), 1);
         QVERIFY(game.MessageTexts().first().startsWith("Fehler beim Aufruf des Mail-Programms"));
         QVERIFY(about.isVisible());
@@ -309,9 +315,9 @@ private slots:
             GameFixture::Start::AsTheProgramOpens);
         QCOMPARE(game.messages.Messages().size(), std::size_t{1});
         QCOMPARE(game.Sheet().ColumnCount(), 3);
-        QCOMPARE(game.OpponentPanel().ButtonWuerfeln->text(), QStringLiteral("&Start"));
-        QVERIFY(!game.OpponentPanel().ButtonAuswertung->isEnabled());
-        QVERIFY(game.opponent->TrackBar1->isVisible());
+        QCOMPARE(Controls(game.OpponentPanel()).ButtonWuerfeln->text(), QStringLiteral("&Start"));
+        QVERIFY(!Controls(game.OpponentPanel()).ButtonAuswertung->isEnabled());
+        QVERIFY(Controls(game.opponent).TrackBar1->isVisible());
     }
 };
 

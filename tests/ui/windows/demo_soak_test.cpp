@@ -10,8 +10,10 @@
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -78,10 +80,10 @@ private slots:
                 return;
             }
             DemoDialog& demo = *game.demo;
-            demo.TrackBar1->setValue(demo.TrackBar1->maximum());
-            QCOMPARE(demo.Timer1->interval(), 1);
-            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
-            QVERIFY(!demo.CheckBoxEndeStop->isChecked());
+            Controls(demo).TrackBar1->setValue(Controls(demo).TrackBar1->maximum());
+            QCOMPARE(Controls(demo).Timer1->interval(), 1);
+            QTest::mouseClick(Controls(demo).CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(!Controls(demo).CheckBoxEndeStop->isChecked());
             GlobalRandom().Seed(4711);
             dialog.show();
             PlayPanel& player = game.Panel();
@@ -90,7 +92,7 @@ private slots:
             while (games < kGames && ticks < kGames * 2000) {
                 demo.Timer1Timer();
                 ++ticks;
-                QVERIFY(demo.Timer1->isActive());
+                QVERIFY(Controls(demo).Timer1->isActive());
                 if (player.Turn().GameOver && !counted) {
                     counted = true;
                     ++games;
@@ -101,7 +103,7 @@ private slots:
                     counted = false;
                 }
             }
-            demo.Button1->click();
+            Controls(demo).Button1->click();
         };
         game.main->findChild<QAction*>(QStringLiteral("ActionDemo1"))->trigger();
         QCOMPARE(games, kGames);

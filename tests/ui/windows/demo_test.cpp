@@ -11,8 +11,10 @@
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -27,7 +29,7 @@ void RunDemo(GameFixture& game, const std::function<void(DemoDialog&)>& script) 
         dialog.show();
         script(*game.demo);
         if (dialog.isVisible()) {
-            QTest::mouseClick(game.demo->Button1, Qt::LeftButton);
+            QTest::mouseClick(Controls(game.demo).Button1, Qt::LeftButton);
         }
     };
     game.main->findChild<QAction*>(QStringLiteral("ActionDemo1"))->trigger();
@@ -55,18 +57,18 @@ private slots:
         QCOMPARE(demo.objectName(), QStringLiteral("TFormDemo"));
         QCOMPARE(demo.windowTitle(), QStringLiteral("Demo"));
         QCOMPARE(demo.size(), QSize(225, 170));
-        QCOMPARE(demo.Label2->buddy(), demo.EditName);
-        QCOMPARE(demo.Label1->text(), QStringLiteral("&Geschwindigkeit"));
-        QCOMPARE(demo.Label1->buddy(), demo.TrackBar1);
-        QCOMPARE(demo.TrackBar1->maximum(), 23);
-        QCOMPARE(demo.TrackBar1->value(), 1);
-        QCOMPARE(demo.CheckBoxEndeStop->text(), QStringLiteral("am Spiel&ende anhalten"));
-        QVERIFY(demo.CheckBoxEndeStop->isChecked());
-        QCOMPARE(demo.ButtonWeiter->text(), QStringLiteral("&Start"));
-        QVERIFY(demo.ButtonWeiter->isDefault());
-        QVERIFY(!demo.ButtonWeiter->isEnabled());
-        QCOMPARE(demo.Button1->text(), QStringLiteral("Abbrechen"));
-        QVERIFY(!demo.Timer1->isActive());
+        QCOMPARE(Controls(demo).Label2->buddy(), Controls(demo).EditName);
+        QCOMPARE(Controls(demo).Label1->text(), QStringLiteral("&Geschwindigkeit"));
+        QCOMPARE(Controls(demo).Label1->buddy(), Controls(demo).TrackBar1);
+        QCOMPARE(Controls(demo).TrackBar1->maximum(), 23);
+        QCOMPARE(Controls(demo).TrackBar1->value(), 1);
+        QCOMPARE(Controls(demo).CheckBoxEndeStop->text(), QStringLiteral("am Spiel&ende anhalten"));
+        QVERIFY(Controls(demo).CheckBoxEndeStop->isChecked());
+        QCOMPARE(Controls(demo).ButtonWeiter->text(), QStringLiteral("&Start"));
+        QVERIFY(Controls(demo).ButtonWeiter->isDefault());
+        QVERIFY(!Controls(demo).ButtonWeiter->isEnabled());
+        QCOMPARE(Controls(demo).Button1->text(), QStringLiteral("Abbrechen"));
+        QVERIFY(!Controls(demo).Timer1->isActive());
     }
 
     void theDemoPlaysUntilClosedThenOnePlayerReturns() {
@@ -78,10 +80,10 @@ private slots:
             QVERIFY(!game.opponent->isVisible());
             QCOMPARE(game.Sheet().ColumnCount(), 2);
             QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Demo PC"));
-            QCOMPARE(demo.EditName->text(), QStringLiteral("Demo PC"));
+            QCOMPARE(Controls(demo).EditName->text(), QStringLiteral("Demo PC"));
             QCOMPARE(game.main->windowTitle(), QStringLiteral("Demo PC - Vandrel"));
             // The first step ran at once: a roll.
-            QVERIFY(demo.Timer1->isActive());
+            QVERIFY(Controls(demo).Timer1->isActive());
             QCOMPARE(game.Panel().Turn().RollCount, 1);
             QCOMPARE(demo.StepCount(), 2);
             for (int tick = 0; tick < 30; ++tick) {
@@ -92,7 +94,7 @@ private slots:
         });
         QVERIFY(checkedWhileOpen);
         QCOMPARE(game.modalDialogs, QStringList({"TFormDemo"}));
-        QVERIFY(!game.demo->Timer1->isActive());
+        QVERIFY(!Controls(game.demo).Timer1->isActive());
         QCOMPARE(Rules.PlayerCount, 1);
         QCOMPARE(Rules.ComputerPlays, 0);
         QVERIFY(game.main->findChild<QAction*>(QStringLiteral("ActionSpieler1"))->isChecked());
@@ -109,13 +111,13 @@ private slots:
         game.main->FileNewAlleExecute();
         RunDemo(game, [&](DemoDialog& demo) {
             PlayPanel& player = game.Panel();
-            for (int tick = 0; tick < 100 && demo.Timer1->isActive(); ++tick) {
+            for (int tick = 0; tick < 100 && Controls(demo).Timer1->isActive(); ++tick) {
                 demo.Timer1Timer();
             }
             // The game's end halts the demo with its score sheet on screen.
             QVERIFY(player.Turn().GameOver);
-            QVERIFY(!demo.Timer1->isActive());
-            QVERIFY(demo.ButtonWeiter->isEnabled());
+            QVERIFY(!Controls(demo).Timer1->isActive());
+            QVERIFY(Controls(demo).ButtonWeiter->isEnabled());
             QCOMPARE(game.Column(1).size(), 3);
             // No name is asked: the entry carries the demo player's name.
             QCOMPARE(game.modalDialogs, QStringList({"TFormDemo"}));
@@ -124,15 +126,15 @@ private slots:
 
             // The demo leaves the last turn's dice lying: the first press only gathers them.
             QVERIFY(AnyDieOnTheTable(player));
-            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
+            QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
             QVERIFY(!AnyDieOnTheTable(player));
             QVERIFY(player.Turn().GameOver);
-            QVERIFY(!demo.Timer1->isActive());
+            QVERIFY(!Controls(demo).Timer1->isActive());
             QCOMPARE(player.Turn().RollCount, 0);
             // The second press starts the next game with the start points.
-            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
+            QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
             QVERIFY(!player.Turn().GameOver);
-            QVERIFY(demo.Timer1->isActive());
+            QVERIFY(Controls(demo).Timer1->isActive());
             QCOMPARE(player.Turn().RollCount, 1);
             QCOMPARE(game.Column(1), QStringList({"0"}));
         });
@@ -145,25 +147,25 @@ private slots:
         Rules.Limit = 36;
         game.main->FileNewAlleExecute();
         RunDemo(game, [&](DemoDialog& demo) {
-            for (int tick = 0; tick < 100 && demo.Timer1->isActive(); ++tick) {
+            for (int tick = 0; tick < 100 && Controls(demo).Timer1->isActive(); ++tick) {
                 demo.Timer1Timer();
             }
-            QVERIFY(!demo.Timer1->isActive());
-            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
-            QVERIFY(!demo.CheckBoxEndeStop->isChecked());
-            QVERIFY(demo.Timer1->isActive());
+            QVERIFY(!Controls(demo).Timer1->isActive());
+            QTest::mouseClick(Controls(demo).CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(!Controls(demo).CheckBoxEndeStop->isChecked());
+            QVERIFY(Controls(demo).Timer1->isActive());
             QCOMPARE(demo.StepCount(), 1);  // the resumed roll step only gathered the dice
             // Without halting, game follows game.
             for (int tick = 0; tick < 300; ++tick) {
                 demo.Timer1Timer();
             }
-            QVERIFY(demo.Timer1->isActive());
+            QVERIFY(Controls(demo).Timer1->isActive());
             QVERIFY(game.highscores->Table().Entries()[1].Name == QStringLiteral("Demo PC"));
             // The button stays enabled: checking and unchecking the box now pauses.
-            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
-            QVERIFY(demo.Timer1->isActive());
-            QTest::mouseClick(demo.CheckBoxEndeStop, Qt::LeftButton);
-            QVERIFY(!demo.Timer1->isActive());
+            QTest::mouseClick(Controls(demo).CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(Controls(demo).Timer1->isActive());
+            QTest::mouseClick(Controls(demo).CheckBoxEndeStop, Qt::LeftButton);
+            QVERIFY(!Controls(demo).Timer1->isActive());
         });
     }
 
@@ -182,11 +184,11 @@ private slots:
         RunDemo(game, [&](DemoDialog& demo) {
             QCOMPARE(game.Panel().Turn().RollCount, 1);
             // The button is enabled only after a halt; enable it as a halt would.
-            demo.ButtonWeiter->setEnabled(true);
-            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
-            QVERIFY(!demo.Timer1->isActive());
-            QTest::mouseClick(demo.ButtonWeiter, Qt::LeftButton);
-            QVERIFY(demo.Timer1->isActive());
+            Controls(demo).ButtonWeiter->setEnabled(true);
+            QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
+            QVERIFY(!Controls(demo).Timer1->isActive());
+            QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
+            QVERIFY(Controls(demo).Timer1->isActive());
             QCOMPARE(game.MessageTexts(),
                      QStringList({"Bitte mindestens einen Würfel anklicken, der rausgenommen "
                                   "werden soll."}));
@@ -200,9 +202,9 @@ private slots:
     void renamingTheDemoPlayer() {
         GameFixture game;
         RunDemo(game, [&](DemoDialog& demo) {
-            demo.Timer1->stop();
-            demo.EditName->selectAll();
-            QTest::keyClicks(demo.EditName, QStringLiteral("Robo"));
+            Controls(demo).Timer1->stop();
+            Controls(demo).EditName->selectAll();
+            QTest::keyClicks(Controls(demo).EditName, QStringLiteral("Robo"));
             QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Robo"));
             QCOMPARE(game.main->windowTitle(), QStringLiteral("Robo - Vandrel"));
             QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Robo"));

@@ -15,8 +15,10 @@
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
 #include "ui/widgets/hint_text.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -48,7 +50,7 @@ private slots:
         QCOMPARE(game.main->objectName(), QStringLiteral("TForm1"));
         // The game's name; the program's name follows a player's name.
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Brisel"));
-        QCOMPARE(game.Panel().EditName->text(), QStringLiteral("Spieler 1"));
+        QCOMPARE(Controls(game.Panel()).EditName->text(), QStringLiteral("Spieler 1"));
         QVERIFY(game.Sheet().Cell(1, 0).isEmpty());
         QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
         // One player: two columns, the one-player button down.
@@ -67,7 +69,7 @@ private slots:
         GameFixture game([](const QString& dataFolder) {
             WriteNamesFile(dataFolder, "[Namen]\r\nSpieler1=Zora\r\n");
         });
-        QCOMPARE(game.Panel().EditName->text(), QStringLiteral("Zora"));
+        QCOMPARE(Controls(game.Panel()).EditName->text(), QStringLiteral("Zora"));
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Zora - Vandrel"));
         QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Zora"));
     }
@@ -89,9 +91,10 @@ private slots:
         auto* statusBar = game.main->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
         Action(game, "Neu1")->showStatusText(game.main.get());
         QCOMPARE(statusBar->currentMessage(), QStringLiteral("Neues Spiel starten"));
-        QCOMPARE(game.Panel().ButtonBerechne->toolTip(),
+        QCOMPARE(Controls(game.Panel()).ButtonBerechne->toolTip(),
                  QStringLiteral("Den Computer einen Vorschlag machen lassen"));
-        QCOMPARE(game.Panel().ButtonAuswertung->statusTip(), QStringLiteral("Ergebnis notieren"));
+        QCOMPARE(Controls(game.Panel()).ButtonAuswertung->statusTip(),
+                 QStringLiteral("Ergebnis notieren"));
     }
 
     void theCommandsCarryTheirTextsShortcutsAndStates() {
@@ -262,7 +265,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(game.opponent));
         QTest::keyClick(game.opponent, Qt::Key_F11);
         QCOMPARE(game.modalDialogs, QStringList{"THighForm"});
-        QTest::keyClick(game.OpponentPanel().EditName, Qt::Key_F3);
+        QTest::keyClick(Controls(game.OpponentPanel()).EditName, Qt::Key_F3);
         QCOMPARE(Rules.PlayerCount, 1);
         QVERIFY(!game.opponent->isVisible());
     }
@@ -272,7 +275,7 @@ private slots:
         game.main->show();
         game.main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
-        QLineEdit& name = *game.Panel().EditName;
+        QLineEdit& name = *Controls(game.Panel()).EditName;
         name.setFocus();
         name.setCursorPosition(0);
         game.messages.scriptedAnswers = {false, true};

@@ -12,8 +12,10 @@
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
 #include "ui/widgets/timer_speed.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -21,15 +23,15 @@ namespace {
 // Plays the computer's steps until its timer stops; the labels it showed, step by step.
 QStringList TickUntilStopped(GameFixture& game, int mostTicks = 200) {
     QStringList labels;
-    for (int tick = 0; tick < mostTicks && game.opponent->Timer1->isActive(); ++tick) {
+    for (int tick = 0; tick < mostTicks && Controls(game.opponent).Timer1->isActive(); ++tick) {
         game.opponent->Timer1Timer();
-        labels.append(game.OpponentPanel().LabelEintrag->text());
+        labels.append(Controls(game.OpponentPanel()).LabelEintrag->text());
     }
     return labels;
 }
 
 void PressStart(GameFixture& game) {
-    QTest::mouseClick(game.OpponentPanel().ButtonWuerfeln, Qt::LeftButton);
+    QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
 }
 
 }  // namespace
@@ -75,14 +77,14 @@ private slots:
         }
 
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        QCOMPARE(game.opponent->Timer1->interval(), 2000);
-        game.opponent->TrackBar1->setValue(12);
-        QCOMPARE(game.opponent->Timer1->interval(), 1);
-        game.opponent->TrackBar1->setValue(0);
-        QCOMPARE(game.opponent->Timer1->interval(), 4000);
-        QCOMPARE(game.demo->Timer1->interval(), 3000);
-        game.demo->TrackBar1->setValue(23);
-        QCOMPARE(game.demo->Timer1->interval(), 1);
+        QCOMPARE(Controls(game.opponent).Timer1->interval(), 2000);
+        Controls(game.opponent).TrackBar1->setValue(12);
+        QCOMPARE(Controls(game.opponent).Timer1->interval(), 1);
+        Controls(game.opponent).TrackBar1->setValue(0);
+        QCOMPARE(Controls(game.opponent).Timer1->interval(), 4000);
+        QCOMPARE(Controls(game.demo).Timer1->interval(), 3000);
+        Controls(game.demo).TrackBar1->setValue(23);
+        QCOMPARE(Controls(game.demo).Timer1->interval(), 1);
     }
 
     void theWindowAsDesigned() {
@@ -92,18 +94,18 @@ private slots:
         QCOMPARE(window.size(), QSize(150, 471));
         // The panel reaches the window's bottom, where a decision's grade is shown.
         QCOMPARE(game.OpponentPanel().geometry(), QRect(1, 2, 147, 469));
-        QCOMPARE(game.OpponentPanel().LabelEintrag->x(), 33);
+        QCOMPARE(Controls(game.OpponentPanel()).LabelEintrag->x(), 33);
         // Moved left, the label takes the room up to the panel's edge for its longer texts.
-        QCOMPARE(game.OpponentPanel().LabelEintrag->geometry().right(),
+        QCOMPARE(Controls(game.OpponentPanel()).LabelEintrag->geometry().right(),
                  game.OpponentPanel().width() - 1);
-        QCOMPARE(game.OpponentPanel().ButtonBerechne->y(), 338);
+        QCOMPARE(Controls(game.OpponentPanel()).ButtonBerechne->y(), 338);
         QCOMPARE(game.OpponentPanel().Seat(), 1);
-        QCOMPARE(window.LabelSpeed->text(), QStringLiteral("&Geschwindigkeit"));
-        QCOMPARE(window.LabelSpeed->buddy(), window.TrackBar1);
-        QCOMPARE(window.TrackBar1->maximum(), 12);
-        QCOMPARE(window.TrackBar1->pageStep(), 4);
-        QCOMPARE(window.TrackBar1->value(), 2);
-        QVERIFY(!window.Timer1->isActive());
+        QCOMPARE(Controls(window).LabelSpeed->text(), QStringLiteral("&Geschwindigkeit"));
+        QCOMPARE(Controls(window).LabelSpeed->buddy(), Controls(window).TrackBar1);
+        QCOMPARE(Controls(window).TrackBar1->maximum(), 12);
+        QCOMPARE(Controls(window).TrackBar1->pageStep(), 4);
+        QCOMPARE(Controls(window).TrackBar1->value(), 2);
+        QVERIFY(!Controls(window).Timer1->isActive());
     }
 
     void aComputerTurnRunsStepByStep() {
@@ -112,15 +114,15 @@ private slots:
         PlayPanel& computer = game.OpponentPanel();
         PressStart(game);
         // The first step runs at once: a roll, as every die is in the cup.
-        QVERIFY(game.opponent->Timer1->isActive());
-        QCOMPARE(game.opponent->TargetTurns, 1);
+        QVERIFY(Controls(game.opponent).Timer1->isActive());
+        QCOMPARE(game.opponent->TargetTurns(), 1);
         QCOMPARE(computer.Turn().RollCount, 1);
-        QCOMPARE(computer.LabelEintrag->text(), QStringLiteral("Gewürfelt"));
-        QVERIFY(!computer.ButtonWuerfeln->isEnabled());
+        QCOMPARE(Controls(computer).LabelEintrag->text(), QStringLiteral("Gewürfelt"));
+        QVERIFY(!Controls(computer).ButtonWuerfeln->isEnabled());
         QCOMPARE(game.opponent->StepCount(), 2);
 
         const QStringList labels = TickUntilStopped(game);
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(computer.Turn().TurnCount, 1);
         // Steps alternate: take out, roll, take out, ... until the write-down; then the stop.
         QVERIFY(labels.size() >= 2);
@@ -132,8 +134,8 @@ private slots:
             QCOMPARE(labels[i], expected);
         }
         QCOMPARE(labels[stepsBeforeStop - 1], QStringLiteral("Auswertung"));
-        QVERIFY(computer.ButtonWuerfeln->isEnabled());
-        QCOMPARE(computer.ButtonWuerfeln->text(), QStringLiteral("&Start"));
+        QVERIFY(Controls(computer).ButtonWuerfeln->isEnabled());
+        QCOMPARE(Controls(computer).ButtonWuerfeln->text(), QStringLiteral("&Start"));
         // One row for each seat: the computer's result and the person's unchanged total.
         QCOMPARE(game.Column(2).size(), 2);
         QCOMPARE(game.Column(1), QStringList({"30", "30"}));
@@ -164,33 +166,33 @@ private slots:
         PlayPanel& computer = game.OpponentPanel();
         PressStart(game);
         bool collectedWhileRunning = false;
-        for (int tick = 0; tick < 200 && game.opponent->Timer1->isActive(); ++tick) {
+        for (int tick = 0; tick < 200 && Controls(game.opponent).Timer1->isActive(); ++tick) {
             game.opponent->Timer1Timer();
             if (computer.Turn().Phase == TurnPhase::tpCollecting &&
-                game.opponent->Timer1->isActive()) {
+                Controls(game.opponent).Timer1->isActive()) {
                 collectedWhileRunning = true;
                 QCOMPARE(computer.Turn().TurnCount, 0);
             }
         }
         QVERIFY(collectedWhileRunning);
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(computer.Turn().TurnCount, 1);
         QCOMPARE(computer.Turn().Phase, TurnPhase::tpBeforeRoll);
         // The computer's own row stays unchanged; the person pays what was collected.
         QCOMPARE(game.Column(2), QStringList({"30", "30"}));
         QCOMPARE(game.Column(1).size(), 2);
         QCOMPARE(game.Column(1).last().toInt(),
-                 30 + game.OpponentPanel().EditAuswertung->text().toInt());
+                 30 + Controls(game.OpponentPanel()).EditAuswertung->text().toInt());
     }
 
     void startPressedTwicePlaysTwoTurns() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         PressStart(game);
-        game.opponent->ButtonStartClick(game.OpponentPanel().ButtonWuerfeln);
+        game.opponent->ButtonStartClick(Controls(game.OpponentPanel()).ButtonWuerfeln);
         QCOMPARE(game.MessageTexts(), QStringList({"Berechnung ist bereits gestartet."}));
-        QCOMPARE(game.opponent->TargetTurns, 2);
+        QCOMPARE(game.opponent->TargetTurns(), 2);
         TickUntilStopped(game, 400);
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(game.OpponentPanel().Turn().TurnCount, 2);
         QCOMPARE(game.Column(2).size(), 3);
     }
@@ -202,8 +204,8 @@ private slots:
         game.RollTo({6, 6, 5, 5, 4, 4});
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Panel().Turn().TurnCount, 1);
-        QVERIFY(game.opponent->Timer1->isActive());
-        QCOMPARE(game.opponent->TargetTurns, 1);
+        QVERIFY(Controls(game.opponent).Timer1->isActive());
+        QCOMPARE(game.opponent->TargetTurns(), 1);
         QCOMPARE(game.OpponentPanel().Turn().RollCount, 1);
         TickUntilStopped(game);
         QCOMPARE(game.OpponentPanel().Turn().TurnCount, 1);
@@ -213,18 +215,18 @@ private slots:
         game.main->ToolButtonSpieler2Click();
         game.RollTo({6, 6, 5, 5, 4, 4});
         game.Click("ButtonAuswertung");
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         PlayPanel& second = game.OpponentPanel();
-        QCOMPARE(second.ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
+        QCOMPARE(Controls(second).ButtonWuerfeln->text(), QStringLiteral("&Würfeln"));
         PressStart(game);
         QCOMPARE(second.Turn().RollCount, 1);
-        QVERIFY(!game.opponent->Timer1->isActive());
-        QVERIFY(second.ButtonAuswertung->isEnabled());
-        QVERIFY(second.ButtonBerechne->isEnabled());
-        QTest::mouseClick(second.ButtonAuswertung, Qt::LeftButton);
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
+        QVERIFY(Controls(second).ButtonAuswertung->isEnabled());
+        QVERIFY(Controls(second).ButtonBerechne->isEnabled());
+        QTest::mouseClick(Controls(second).ButtonAuswertung, Qt::LeftButton);
         QCOMPARE(second.Turn().TurnCount, 2);
-        QVERIFY(!game.opponent->LabelSpeed->isVisible());
-        QVERIFY(!game.opponent->TrackBar1->isVisible());
+        QVERIFY(!Controls(game.opponent).LabelSpeed->isVisible());
+        QVERIFY(!Controls(game.opponent).TrackBar1->isVisible());
         QVERIFY(game.messages.Messages().empty());
     }
 
@@ -232,12 +234,12 @@ private slots:
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         PressStart(game);
         game.main->ToolButtonSpieler2Click();
-        QVERIFY(game.opponent->Timer1->isActive());
+        QVERIFY(Controls(game.opponent).Timer1->isActive());
         const int32_t rolls = game.OpponentPanel().Turn().RollCount;
         game.opponent->Timer1Timer();
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(game.OpponentPanel().Turn().RollCount, rolls);
-        QCOMPARE(game.OpponentPanel().LabelEintrag->text(), QString());
+        QCOMPARE(Controls(game.OpponentPanel()).LabelEintrag->text(), QString());
     }
 
     void closingTheWindowStopsTheComputerAndLeavesOnePlayer() {
@@ -245,7 +247,7 @@ private slots:
         PressStart(game);
         QVERIFY(game.opponent->isVisible());
         game.opponent->close();
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QVERIFY(!game.opponent->isVisible());
         QCOMPARE(Rules.PlayerCount, 1);
         QCOMPARE(Rules.ComputerPlays, 0);
@@ -265,13 +267,13 @@ private slots:
         PlayPanel& computer = game.OpponentPanel();
         QVERIFY(computer.Turn().GameOver);
         QCOMPARE(computer.Turn().TurnCount, 1);
-        QVERIFY(!computer.ButtonWuerfeln->isEnabled());
+        QVERIFY(!Controls(computer).ButtonWuerfeln->isEnabled());
         QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
         QCOMPARE(game.highscores->Table().NamesColumn().first(), QStringLiteral(" HAL 9000"));
         // "&Start" is refused now.
-        game.opponent->ButtonStartClick(computer.ButtonWuerfeln);
+        game.opponent->ButtonStartClick(Controls(computer).ButtonWuerfeln);
         QCOMPARE(game.MessageTexts(), QStringList({"Das Spiel ist aus."}));
-        QVERIFY(!game.opponent->Timer1->isActive());
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
     }
 
     void aTickDuringAStepsMessageWaitsForIt() {
@@ -284,7 +286,7 @@ private slots:
             if (game.opponent->StepCount() % 2 != 0 && computer.Turn().RollCount > 0) {
                 break;
             }
-            if (!game.opponent->Timer1->isActive()) {
+            if (!Controls(game.opponent).Timer1->isActive()) {
                 PressStart(game);
             }
         }
@@ -293,8 +295,9 @@ private slots:
         // message, and the timer keeps ticking while the box is open.
         for (int n = 1; n <= 6; ++n) {
             if (computer.Die(n).IsSetAside() && !computer.IsLocked(n)) {
-                QTest::mouseClick(computer.ImageGewuerfelt[static_cast<std::size_t>(n - 1)],
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    Controls(computer).ImageGewuerfelt[static_cast<std::size_t>(n - 1)],
+                    Qt::LeftButton);
             }
         }
         int nestedTicks = 0;
@@ -319,8 +322,8 @@ private slots:
         QCOMPARE(game.opponent->StepCount(), step + 1);
         // The turn goes on: the take-out step decides again, and the turn ends normally.
         TickUntilStopped(game);
-        QVERIFY(!game.opponent->Timer1->isActive());
-        QCOMPARE(computer.Turn().TurnCount, game.opponent->TargetTurns);
+        QVERIFY(!Controls(game.opponent).Timer1->isActive());
+        QCOMPARE(computer.Turn().TurnCount, game.opponent->TargetTurns());
     }
 };
 
