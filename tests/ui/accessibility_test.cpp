@@ -99,7 +99,7 @@ private slots:
             QCOMPARE(NameOf(Controls(panel).ImageBecher[static_cast<std::size_t>(n - 1)]),
                      Expected(n, panel.Die(n).Value, "im Becher"));
         }
-        GameFixture::SeedForFaces({2, 3, 4, 5, 6, 1});
+        game.SeedForFaces({2, 3, 4, 5, 6, 1});
         Announcements().clear();
         game.Click("ButtonWuerfeln");
         for (int n = 1; n <= 6; ++n) {

@@ -262,7 +262,7 @@ private slots:
         for (const auto& [mode, handler] : modes) {
             (game.main.get()->*handler)();
             QStringList problems = ClippedPanelTexts(*game.session, game.Panel(), *game.main);
-            if (Rules.PlayerCount > 1) {
+            if (game.rules.PlayerCount > 1) {
                 problems += ClippedPanelTexts(*game.session, game.OpponentPanel(), *game.opponent);
             }
             QVERIFY2(problems.isEmpty(),

@@ -23,14 +23,13 @@ constexpr uint64_t kTestSeed = 20240601;
 }  // namespace
 
 GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
-    : context(Rules, GlobalRandom(), messages, shell, [this] { ++endProgramCalls; }) {
+    : context(rules, random, messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }
     // The fonts and Qt's German texts, as the program loads them at start.
     InstallQtGermanTranslation();
     LoadWineFonts();
-    Rules = RuleSettings{};
     qputenv("AppData", folder.path().toLocal8Bit());
     UseProgramFilePath(folder.filePath(QStringLiteral("vandrel")));
     if (prepareFiles) {
@@ -46,7 +45,7 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
         context.firstActivation = false;
         main->ToolButtonSpieler1Click();
     }
-    GlobalRandom().Seed(kTestSeed);
+    random.Seed(kTestSeed);
 }
 
 GameFixture::~GameFixture() {
@@ -55,7 +54,6 @@ GameFixture::~GameFixture() {
     session.reset();
     UseProgramFilePath({});
     qunsetenv("AppData");
-    Rules = RuleSettings{};
 }
 
 QString GameFixture::DataFolderPath() const {
@@ -107,7 +105,7 @@ void GameFixture::SetDice(std::initializer_list<int32_t> values) {
 void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
     Click("ButtonWuerfeln");
     auto value = cupValues.begin();
-    for (int n = 1; n <= DiceInPlay(Rules) && value != cupValues.end(); ++n) {
+    for (int n = 1; n <= DiceInPlay(rules) && value != cupValues.end(); ++n) {
         if (Panel().Die(n).IsInCup()) {
             session->SetDieValue(Panel().Seat(), n, *value++);
         }
@@ -125,7 +123,7 @@ void GameFixture::SeedForFaces(const std::vector<int32_t>& faces) {
             }
         }
         if (matches) {
-            GlobalRandom().Seed(seed);
+            random.Seed(seed);
             return;
         }
     }

@@ -12,6 +12,8 @@
 
 #include "doubles/recording_message_service.h"
 #include "doubles/recording_shell.h"
+#include "engine/random.h"
+#include "engine/rule_settings.h"
 #include "support/config_file.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/highscore_window.h"
@@ -28,8 +30,7 @@
 namespace vandrel::testing {
 
 // One run of the game as the start-up makes it, on a fresh data folder, with every message
-// recorded and every modal dialog handled without waiting. The rules start from their defaults
-// and the generator from a fixed seed.
+// recorded and every modal dialog handled without waiting.
 class GameFixture : public GameWindows {
 public:
     enum class Start {
@@ -50,6 +51,10 @@ public:
     RecordingMessageService messages;
     RecordingShell shell;
     int endProgramCalls = 0;
+    // The run's own rules and generator, which the windows receive; the rules start from their
+    // defaults, the generator from a fixed seed.
+    RuleSettings rules;
+    Random random;
     GameContext context;
 
     // The names of the dialogs shown modally, in order.
@@ -77,7 +82,7 @@ public:
     void RollTo(std::initializer_list<int32_t> cupValues);
 
     // Seeds the generator so that the next rolls give these faces, one die after the other.
-    static void SeedForFaces(const std::vector<int32_t>& faces);
+    void SeedForFaces(const std::vector<int32_t>& faces);
 
     QStringList MessageTexts() const;
     void ForgetMessages();

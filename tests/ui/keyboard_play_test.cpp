@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageGewuerfelt[3]);
 
         // A die out of play has no key.
-        Rules.DiceCount = 4;
+        game.rules.DiceCount = 4;
         game.session->ApplyRules();
         Press(Qt::Key_5);
         QVERIFY(game.MessageTexts().isEmpty());

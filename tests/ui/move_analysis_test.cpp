@@ -19,18 +19,18 @@ using Kind = RecordingMessageService::Kind;
 
 namespace {
 
-QString Places(PlayPanel& panel) {
+QString Places(const PlayPanel& panel, const RuleSettings& rules) {
     QString places;
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
         places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
     }
     return places;
 }
 
 // The places after setting the dice in `setAside` aside (bit n - 1 for die n).
-QString PlacesOf(uint32_t setAside) {
+QString PlacesOf(uint32_t setAside, const RuleSettings& rules) {
     QString places;
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
         places += (setAside >> (n - 1) & 1u) != 0 ? QLatin1Char('t') : QLatin1Char('c');
     }
     return places;
@@ -49,10 +49,11 @@ GradeView& ViewOf(PlayPanel& panel) {
 }
 
 // The one-player values of the seat's decision point now, at these points.
-std::vector<ChoiceValue> OnePlayerChoices(const PlayPanel& panel, int32_t points) {
-    const TurnRules rules = TurnRulesOf(Rules);
+std::vector<ChoiceValue> OnePlayerChoices(const PlayPanel& panel, const RuleSettings& settings,
+                                          int32_t points) {
+    const TurnRules rules = TurnRulesOf(settings);
     return ValueChoices(rules, SolvedForOnePlayer(rules, points)->Tables(points),
-                        PositionOf(panel.Turn(), Rules));
+                        PositionOf(panel.Turn(), settings));
 }
 
 }  // namespace
@@ -61,11 +62,6 @@ class MoveAnalysisTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        Rules = RuleSettings{};
-        GameFixture::SeedForFaces({});
-    }
-
     // Six sixes: the move suggestion sets all of them aside and writes down (collecting sixes
     // off the player's own total); best play keeps three and rolls.
     void optimalSuggestionPlaysTheBestChoice() {
@@ -73,10 +69,10 @@ private slots:
         Check(game, "OptimalerVorschlag1");
         game.Click("ButtonWuerfeln");
         game.SetDice({6, 6, 6, 6, 6, 6});
-        const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), 30));
+        const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), game.rules, 30));
         QVERIFY(best.SetAside != 0 && best.SetAside != 0b111111);
         game.Click("ButtonBerechne");
-        QCOMPARE(Places(game.Panel()), PlacesOf(best.SetAside));
+        QCOMPARE(Places(game.Panel(), game.rules), PlacesOf(best.SetAside, game.rules));
         QVERIFY(game.MessageTexts().isEmpty());
         QCOMPARE(game.Column(1), QStringList{"30"});
     }
@@ -88,7 +84,7 @@ private slots:
         Check(game, "OptimalerVorschlag1");
         game.Click("ButtonWuerfeln");
         game.SetDice({6, 6, 6, 6, 5, 1});
-        QCOMPARE(BestChoice(OnePlayerChoices(game.Panel(), 30)).SetAside, 0u);
+        QCOMPARE(BestChoice(OnePlayerChoices(game.Panel(), game.rules, 30)).SetAside, 0u);
         game.messages.scriptedAnswers = {false};
         game.Click("ButtonBerechne");
         QCOMPARE(game.MessageTexts(), QStringList{"Vorschlag: auswerten"});
@@ -103,7 +99,7 @@ private slots:
         game.Click("ButtonWuerfeln");
         game.SetDice({6, 6, 6, 6, 5, 1});
         game.Click("ButtonBerechne");
-        QCOMPARE(Places(game.Panel()), QStringLiteral("tttttc"));
+        QCOMPARE(Places(game.Panel(), game.rules), QStringLiteral("tttttc"));
         QVERIFY(game.MessageTexts().isEmpty());
     }
 
@@ -116,9 +112,9 @@ private slots:
         QVERIFY(view.isHidden());
         game.Click("ButtonWuerfeln");
         game.SetDice({1, 1, 1, 1, 1, 2});
-        const std::vector<ChoiceValue> choices = OnePlayerChoices(game.Panel(), 30);
+        const std::vector<ChoiceValue> choices = OnePlayerChoices(game.Panel(), game.rules, 30);
         const double cost = BestChoice(choices).Value - choices.front().Value;
-        const TurnPosition atDecision = PositionOf(game.Panel().Turn(), Rules);
+        const TurnPosition atDecision = PositionOf(game.Panel().Turn(), game.rules);
         QVERIFY(cost > 1.0);
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
@@ -141,7 +137,7 @@ private slots:
         Check(game, "Zugbewertung1");
         game.Click("ButtonWuerfeln");
         game.SetDice({5, 5, 4, 3, 2, 1});
-        const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), 30));
+        const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), game.rules, 30));
         for (int n = 1; n <= 6; ++n) {
             if ((best.SetAside >> (n - 1) & 1u) != 0) {
                 game.ClickCupDie(n);
@@ -197,14 +193,14 @@ private slots:
     // 3,13 expected with best play.
     void aLostOnePlayerGameIsReported() {
         GameFixture game;
-        Rules.StartPoints = 2;
+        game.rules.StartPoints = 2;
         game.Panel().NewGame();
         Check(game, "Zugbewertung1");
         game.Click("ButtonWuerfeln");
         game.SetDice({1, 1, 1, 1, 1, 2});
         game.Click("ButtonAuswertung");
         QVERIFY(game.Panel().Turn().GameOver);
-        const double expected = SolvedForOnePlayer(TurnRulesOf(Rules), 2)->ExpectedTurns(2);
+        const double expected = SolvedForOnePlayer(TurnRulesOf(game.rules), 2)->ExpectedTurns(2);
         const double lost = game.analysis->LostToDecisions(0);
         QVERIFY(lost >= ScaleOf(ValueUnit::Turns).large);
         QCOMPARE(game.MessageTexts().back(), GameReportText(1, expected, lost));

@@ -108,7 +108,7 @@ private slots:
 
     void inTheDemoTheEntryIsSilent() {
         GameFixture game;
-        Rules.ComputerPlays = 1;
+        game.rules.ComputerPlays = 1;
         game.Panel().SetPlayerName(QStringLiteral("Demo PC"));
         LoseAfterOneTurn(game);
         QVERIFY(game.modalDialogs.isEmpty());

@@ -63,7 +63,7 @@ private slots:
 
     void theFirstRollRollsEveryDieFromTheGenerator() {
         GameFixture game;
-        GlobalRandom().Seed(99);
+        game.random.Seed(99);
         Random expected(99);
         game.Click("ButtonWuerfeln");
         PlayPanel& panel = game.Panel();
@@ -121,7 +121,7 @@ private slots:
 
     void theRollLimitStopsRollingButNotWritingDown() {
         GameFixture game;
-        Rules.MaxRolls = 3;
+        game.rules.MaxRolls = 3;
         PlayPanel& panel = game.Panel();
         for (int roll = 1; roll <= 3; ++roll) {
             game.Click("ButtonWuerfeln");
@@ -152,7 +152,7 @@ private slots:
 
     void inTheDemoEveryDieOnTheTableIsSilent() {
         GameFixture game;
-        Rules.ComputerPlays = 1;  // demo: one seat, played by the computer
+        game.rules.ComputerPlays = 1;  // demo: one seat, played by the computer
         game.Click("ButtonWuerfeln");
         for (int n = 1; n <= 6; ++n) {
             game.ClickCupDie(n);
@@ -187,7 +187,7 @@ private slots:
             PlayPanel& panel = game.Panel();
             game.session->EditTurn(game.Panel().Seat()).CollectNumber = example.collect;
             panel.SetPhase(example.phase);
-            GameFixture::SeedForFaces(example.faces);
+            game.SeedForFaces(example.faces);
             game.Click("ButtonWuerfeln");
             QVERIFY2(Controls(panel).EditAuswertung->text() == example.preview, example.name);
         }
@@ -213,7 +213,7 @@ private slots:
 
     void onlyTheDiceInPlayTakePart() {
         GameFixture game;
-        Rules.DiceCount = 4;
+        game.rules.DiceCount = 4;
         PlayPanel& panel = game.Panel();
         for (const int n : {5, 6}) {
             game.session->SetDieValue(panel.Seat(), n, 6);
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"),
                  QStringLiteral("Spieler 1X"));
         // In the demo the seat's name is kept as the computer's.
-        Rules.ComputerPlays = 1;
+        game.rules.ComputerPlays = 1;
         QVERIFY(panel.SetPlayerName(QStringLiteral("Robo")));
         QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"), QStringLiteral("Robo"));
         QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"),

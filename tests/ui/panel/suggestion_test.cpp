@@ -17,9 +17,9 @@ namespace {
 
 const QString kConfirm = QStringLiteral("Vorschlag: auswerten");
 
-QString Places(PlayPanel& panel) {
+QString Places(const PlayPanel& panel, const RuleSettings& rules) {
     QString places;
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
         places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
     }
     return places;
@@ -43,7 +43,7 @@ private slots:
     void beforeTheFirstRollNothingHappens() {
         GameFixture game;
         game.Panel().ButtonBerechneClick(nullptr);
-        QCOMPARE(Places(game.Panel()), QStringLiteral("cccccc"));
+        QCOMPARE(Places(game.Panel(), game.rules), QStringLiteral("cccccc"));
         QVERIFY(game.MessageTexts().isEmpty());
         QCOMPARE(game.Column(1), QStringList{"30"});
     }
@@ -74,7 +74,7 @@ private slots:
         game.Click("ButtonBerechne");
         PlayPanel& panel = game.Panel();
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
-        QCOMPARE(Places(panel), QStringLiteral("tttttt"));
+        QCOMPARE(Places(panel, game.rules), QStringLiteral("tttttt"));
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpSumming);
         QCOMPARE(game.Column(1), QStringList{"30"});
         // The player may change the proposal and roll, or write down by hand.
@@ -89,7 +89,7 @@ private slots:
     void theLastAllowedRollAlwaysEndsWithAWriteDown() {
         for (const bool collecting : {false, true}) {
             GameFixture game;
-            Rules.MaxRolls = 1;
+            game.rules.MaxRolls = 1;
             PlayPanel& panel = game.Panel();
             if (collecting) {
                 game.session->EditTurn(game.Panel().Seat()).CollectNumber = 2;
@@ -109,7 +109,7 @@ private slots:
         GameFixture game;
         RollKeepingFirst(game, 1);
         game.SetDice({6, 1, 2, 1, 2, 1});
-        Rules.MaxRolls = 1;
+        game.rules.MaxRolls = 1;
         game.Click("ButtonBerechne");
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
         QCOMPARE(game.Panel().Turn().TurnCount, 1);
@@ -117,7 +117,7 @@ private slots:
 
     void inTheDemoTheSuggestionWritesDownWithoutAsking() {
         GameFixture game;
-        Rules.ComputerPlays = 1;
+        game.rules.ComputerPlays = 1;
         RollKeepingFirst(game, 4);
         game.SetDice({6, 6, 6, 6, 5, 1});
         game.Click("ButtonBerechne");  // 5 kept, the 1 rolled again
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(Controls(game.Panel()).LabelEintrag->text(), QStringLiteral("Auswertung"));
         QCOMPARE(game.Panel().Turn().CollectNumber, 3);
         // The computer leaves its dice lying.
-        QCOMPARE(Places(game.Panel()), QStringLiteral("tttttt"));
+        QCOMPARE(Places(game.Panel(), game.rules), QStringLiteral("tttttt"));
     }
 };
 

@@ -63,7 +63,7 @@ private slots:
         QFETCH(QString, phase);
 
         GameFixture game;
-        Rules.PlayerCount = playerCount;
+        game.rules.PlayerCount = playerCount;
         game.Sheet().SetColumnCount(playerCount + 1);
         game.Sheet().SetCell(2, 1, QStringLiteral("30"));
         PlayPanel& panel = game.Panel();
@@ -94,7 +94,7 @@ private slots:
 
     void collectingTakesTheMatchingPipsFromTheNextSeat() {
         GameFixture game;
-        Rules.PlayerCount = 2;
+        game.rules.PlayerCount = 2;
         game.Sheet().SetColumnCount(3);
         game.Sheet().SetCell(2, 1, QStringLiteral("30"));
         PlayPanel& panel = game.Panel();
@@ -133,7 +133,7 @@ private slots:
 
     void aNumberAboveSixCollectsNothing() {
         GameFixture game;
-        Rules.Limit = 5;
+        game.rules.Limit = 5;
         PlayPanel& panel = game.Panel();
         RollAndWriteDown(game, {6, 6, 6, 6, 6, 6});
         QCOMPARE(panel.Turn().CollectNumber, 31);

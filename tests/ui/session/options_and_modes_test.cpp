@@ -46,8 +46,8 @@ class OptionsAndModesTest : public QObject {
 private slots:
     void theProgramOpensAgainstTheComputer() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        QCOMPARE(Rules.PlayerCount, 2);
-        QCOMPARE(Rules.ComputerPlays, 1);
+        QCOMPARE(game.rules.PlayerCount, 2);
+        QCOMPARE(game.rules.ComputerPlays, 1);
         QVERIFY(Checked(game, "ActionSpielerComputer1"));
         QVERIFY(game.opponent->isVisible());
         const QRect frame = game.main->frameGeometry();
@@ -102,8 +102,8 @@ private slots:
         for (const Mode& mode : modes) {
             game.main->findChild<QAction*>(QLatin1String(mode.action))->trigger();
             QVERIFY2(Checked(game, mode.action), mode.action);
-            QCOMPARE(Rules.PlayerCount, mode.playerCount);
-            QCOMPARE(Rules.ComputerPlays, mode.computerPlays);
+            QCOMPARE(game.rules.PlayerCount, mode.playerCount);
+            QCOMPARE(game.rules.ComputerPlays, mode.computerPlays);
             QCOMPARE(game.Sheet().ColumnCount(), mode.columns);
             QCOMPARE(game.opponent->isVisible(), mode.opponentShown);
             QCOMPARE(game.Panel().PlayerName(), QString::fromUtf8(mode.seat0));
@@ -174,8 +174,8 @@ private slots:
             QCOMPARE(Controls(dialog).ComboBoxLimit->currentText(), QStringLiteral("30"));
         });
         // Values the lists do not offer show their first entries.
-        Rules.StartPoints = 35;
-        Rules.Limit = 7;
+        game.rules.StartPoints = 35;
+        game.rules.Limit = 7;
         RunOptions(game, [](OptionsDialog& dialog) {
             QCOMPARE(Controls(dialog).ComboBoxStartguthaben->currentText(), QStringLiteral("0"));
             QCOMPARE(Controls(dialog).ComboBoxLimit->currentText(), QStringLiteral("5"));
@@ -191,17 +191,17 @@ private slots:
     void cancelChangesNothingAndStopsNothing() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
-        const RuleSettings before = Rules;
+        const RuleSettings before = game.rules;
         RunOptions(game, [](OptionsDialog& dialog) {
             Controls(dialog).ComboBoxLimit->setCurrentIndex(0);
             Controls(dialog).ComboBoxAnzWuerfel->setCurrentIndex(3);
             Controls(dialog).RadioButtonDemo->setChecked(true);
             QTest::mouseClick(Controls(dialog).CancelBtn, Qt::LeftButton);
         });
-        QCOMPARE(Rules.Limit, before.Limit);
-        QCOMPARE(Rules.DiceCount, before.DiceCount);
-        QCOMPARE(Rules.PlayerCount, before.PlayerCount);
-        QCOMPARE(Rules.ComputerPlays, before.ComputerPlays);
+        QCOMPARE(game.rules.Limit, before.Limit);
+        QCOMPARE(game.rules.DiceCount, before.DiceCount);
+        QCOMPARE(game.rules.PlayerCount, before.PlayerCount);
+        QCOMPARE(game.rules.ComputerPlays, before.ComputerPlays);
         QVERIFY(Controls(game.opponent).Timer1->isActive());
         QVERIFY(Controls(game.OpponentPanel()).ImageBecher[5]->isVisible() ||
                 Controls(game.OpponentPanel()).ImageGewuerfelt[5]->isVisible());
@@ -220,10 +220,10 @@ private slots:
             Controls(dialog).ComboBoxLimit->setCurrentText(QStringLiteral("24"));
             QTest::mouseClick(Controls(dialog).OKBtn, Qt::LeftButton);
         });
-        QCOMPARE(Rules.Limit, 24);
-        QCOMPARE(Rules.StartPoints, 30);
-        QCOMPARE(Rules.DiceCount, 6);
-        QCOMPARE(Rules.MaxRolls, 6);
+        QCOMPARE(game.rules.Limit, 24);
+        QCOMPARE(game.rules.StartPoints, 30);
+        QCOMPARE(game.rules.DiceCount, 6);
+        QCOMPARE(game.rules.MaxRolls, 6);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
         // The mode handler ran again although the mode did not change.
         QVERIFY(Controls(game.opponent).LabelSpeed->isVisible());
@@ -240,7 +240,7 @@ private slots:
             });
         };
         choose(4, 8);
-        QCOMPARE(Rules.DiceCount, 4);
+        QCOMPARE(game.rules.DiceCount, 4);
         for (PlayPanel* panel : {&game.Panel(), &game.OpponentPanel()}) {
             QCOMPARE(Controls(panel).ProgressBar1->maximum(), 8);
             for (int n = 1; n <= 6; ++n) {
@@ -267,8 +267,8 @@ private slots:
         });
         QCOMPARE(game.modalDialogs, QStringList({"TInputsDlg", "TFormDemo"}));
         // After the demo the mode is one player.
-        QCOMPARE(Rules.PlayerCount, 1);
-        QCOMPARE(Rules.ComputerPlays, 0);
+        QCOMPARE(game.rules.PlayerCount, 1);
+        QCOMPARE(game.rules.ComputerPlays, 0);
     }
 
     void theAboutBoxAndItsLinks() {

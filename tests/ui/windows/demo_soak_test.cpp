@@ -23,14 +23,14 @@ constexpr int kGames = 200;
 // One seat pays what it collects itself, so every finished turn writes two rows to its column:
 // either its result (at most 0) and an unchanged row, or an unchanged row and the collected
 // points (N times the dice showing N). Only the last turn may leave the total below zero.
-QString ScoreSheetFault(const QStringList& column, int32_t turns) {
-    if (column.isEmpty() || column.first() != QString::number(Rules.StartPoints)) {
+QString ScoreSheetFault(const QStringList& column, int32_t turns, const RuleSettings& rules) {
+    if (column.isEmpty() || column.first() != QString::number(rules.StartPoints)) {
         return QStringLiteral("no start points");
     }
     if (column.size() != 1 + 2 * turns) {
         return QStringLiteral("%1 rows for %2 turns").arg(column.size()).arg(turns);
     }
-    const int32_t lowestSum = DiceInPlay(Rules);
+    const int32_t lowestSum = DiceInPlay(rules);
     int32_t total = column.first().toInt();
     for (int turn = 0; turn < turns; ++turn) {
         const int32_t first = column[1 + 2 * turn].toInt();
@@ -38,14 +38,14 @@ QString ScoreSheetFault(const QStringList& column, int32_t turns) {
         const int32_t firstChange = first - total;
         const int32_t secondChange = second - first;
         const bool summed =
-            firstChange <= 0 && firstChange >= lowestSum - Rules.Limit && secondChange == 0;
+            firstChange <= 0 && firstChange >= lowestSum - rules.Limit && secondChange == 0;
         bool collected = false;
         if (firstChange == 0 && secondChange <= 0) {
             // N pips times k dice, N from 1 to the largest excess, k up to the dice in play.
             const int32_t paid = -secondChange;
-            for (int32_t pips = 1; pips <= 6 * DiceInPlay(Rules) - Rules.Limit && !collected;
+            for (int32_t pips = 1; pips <= 6 * DiceInPlay(rules) - rules.Limit && !collected;
                  ++pips) {
-                collected = paid % pips == 0 && paid / pips <= DiceInPlay(Rules);
+                collected = paid % pips == 0 && paid / pips <= DiceInPlay(rules);
             }
             collected = collected || paid == 0;
         }
@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(Controls(demo).Timer1->interval(), 1);
             QTest::mouseClick(Controls(demo).CheckBoxEndeStop, Qt::LeftButton);
             QVERIFY(!Controls(demo).CheckBoxEndeStop->isChecked());
-            GlobalRandom().Seed(4711);
+            game.random.Seed(4711);
             dialog.show();
             PlayPanel& player = game.Panel();
             bool counted = false;
@@ -96,7 +96,8 @@ private slots:
                 if (player.Turn().GameOver && !counted) {
                     counted = true;
                     ++games;
-                    const QString fault = ScoreSheetFault(game.Column(1), player.Turn().TurnCount);
+                    const QString fault =
+                        ScoreSheetFault(game.Column(1), player.Turn().TurnCount, game.rules);
                     QVERIFY2(fault.isEmpty(),
                              qPrintable(QStringLiteral("game %1: %2").arg(games).arg(fault)));
                 } else if (!player.Turn().GameOver) {

@@ -36,8 +36,8 @@ void RunDemo(GameFixture& game, const std::function<void(DemoDialog&)>& script) 
     game.whileOpen = nullptr;
 }
 
-bool AnyDieOnTheTable(const PlayPanel& panel) {
-    for (int n = 1; n <= DiceInPlay(Rules); ++n) {
+bool AnyDieOnTheTable(const PlayPanel& panel, const RuleSettings& rules) {
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
         if (!panel.Die(n).IsInCup()) {
             return true;
         }
@@ -75,8 +75,8 @@ private slots:
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         bool checkedWhileOpen = false;
         RunDemo(game, [&](DemoDialog& demo) {
-            QCOMPARE(Rules.PlayerCount, 1);
-            QCOMPARE(Rules.ComputerPlays, 1);
+            QCOMPARE(game.rules.PlayerCount, 1);
+            QCOMPARE(game.rules.ComputerPlays, 1);
             QVERIFY(!game.opponent->isVisible());
             QCOMPARE(game.Sheet().ColumnCount(), 2);
             QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Demo PC"));
@@ -95,8 +95,8 @@ private slots:
         QVERIFY(checkedWhileOpen);
         QCOMPARE(game.modalDialogs, QStringList({"TFormDemo"}));
         QVERIFY(!Controls(game.demo).Timer1->isActive());
-        QCOMPARE(Rules.PlayerCount, 1);
-        QCOMPARE(Rules.ComputerPlays, 0);
+        QCOMPARE(game.rules.PlayerCount, 1);
+        QCOMPARE(game.rules.ComputerPlays, 0);
         QVERIFY(game.main->findChild<QAction*>(QStringLiteral("ActionSpieler1"))->isChecked());
         QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Spieler 1"));
         QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"),
@@ -106,8 +106,8 @@ private slots:
 
     void aHaltedGameRestartsWithTwoPressesAndEntersTheHighscoreList() {
         GameFixture game;
-        Rules.StartPoints = 0;
-        Rules.Limit = 36;
+        game.rules.StartPoints = 0;
+        game.rules.Limit = 36;
         game.main->FileNewAlleExecute();
         RunDemo(game, [&](DemoDialog& demo) {
             PlayPanel& player = game.Panel();
@@ -125,9 +125,9 @@ private slots:
             QVERIFY(game.highscores->Table().PointsColumn().first().contains(QLatin1Char('1')));
 
             // The demo leaves the last turn's dice lying: the first press only gathers them.
-            QVERIFY(AnyDieOnTheTable(player));
+            QVERIFY(AnyDieOnTheTable(player, game.rules));
             QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
-            QVERIFY(!AnyDieOnTheTable(player));
+            QVERIFY(!AnyDieOnTheTable(player, game.rules));
             QVERIFY(player.Turn().GameOver);
             QVERIFY(!Controls(demo).Timer1->isActive());
             QCOMPARE(player.Turn().RollCount, 0);
@@ -143,8 +143,8 @@ private slots:
 
     void uncheckingTheBoxResumesAndLaterPauses() {
         GameFixture game;
-        Rules.StartPoints = 0;
-        Rules.Limit = 36;
+        game.rules.StartPoints = 0;
+        game.rules.Limit = 36;
         game.main->FileNewAlleExecute();
         RunDemo(game, [&](DemoDialog& demo) {
             for (int tick = 0; tick < 100 && Controls(demo).Timer1->isActive(); ++tick) {

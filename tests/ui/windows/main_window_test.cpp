@@ -54,8 +54,8 @@ private slots:
         QVERIFY(game.Sheet().Cell(1, 0).isEmpty());
         QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
         // One player: two columns, the one-player button down.
-        QCOMPARE(Rules.PlayerCount, 1);
-        QCOMPARE(Rules.ComputerPlays, 0);
+        QCOMPARE(game.rules.PlayerCount, 1);
+        QCOMPARE(game.rules.ComputerPlays, 0);
         QCOMPARE(game.Sheet().ColumnCount(), 2);
         QVERIFY(Action(game, "ActionSpieler1")->isChecked());
         QVERIFY(!game.context.firstActivation);
@@ -266,7 +266,7 @@ private slots:
         QTest::keyClick(game.opponent, Qt::Key_F11);
         QCOMPARE(game.modalDialogs, QStringList{"THighForm"});
         QTest::keyClick(Controls(game.OpponentPanel()).EditName, Qt::Key_F3);
-        QCOMPARE(Rules.PlayerCount, 1);
+        QCOMPARE(game.rules.PlayerCount, 1);
         QVERIFY(!game.opponent->isVisible());
     }
 

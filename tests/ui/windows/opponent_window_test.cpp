@@ -110,7 +110,7 @@ private slots:
 
     void aComputerTurnRunsStepByStep() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        Rules.Limit = 36;  // no sum of six dice is above it: no collecting in this turn
+        game.rules.Limit = 36;  // no sum of six dice is above it: no collecting in this turn
         PlayPanel& computer = game.OpponentPanel();
         PressStart(game);
         // The first step runs at once: a roll, as every die is in the cup.
@@ -162,7 +162,7 @@ private slots:
 
     void aSumAboveTheLimitIsCollectedInTheSameRun() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
-        Rules.Limit = 5;  // every sum of six dice is above it
+        game.rules.Limit = 5;  // every sum of six dice is above it
         PlayPanel& computer = game.OpponentPanel();
         PressStart(game);
         bool collectedWhileRunning = false;
@@ -249,8 +249,8 @@ private slots:
         game.opponent->close();
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QVERIFY(!game.opponent->isVisible());
-        QCOMPARE(Rules.PlayerCount, 1);
-        QCOMPARE(Rules.ComputerPlays, 0);
+        QCOMPARE(game.rules.PlayerCount, 1);
+        QCOMPARE(game.rules.ComputerPlays, 0);
         QVERIFY(game.main->findChild<QAction*>(QStringLiteral("ActionSpieler1"))->isChecked());
         QCOMPARE(game.Sheet().ColumnCount(), 2);
     }
@@ -258,8 +258,8 @@ private slots:
     void theComputersLostGameEntersTheHighscoreList() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         // No start points and a limit no roll of six dice beats: the first loss ends the game.
-        Rules.StartPoints = 0;
-        Rules.Limit = 36;
+        game.rules.StartPoints = 0;
+        game.rules.Limit = 36;
         game.main->FileNewAlleExecute();
         game.nameToType = QStringLiteral("HAL 9000");
         PressStart(game);
