@@ -22,7 +22,7 @@ constexpr uint64_t kTestSeed = 20240601;
 }  // namespace
 
 GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
-    : context(Rules, GlobalRandom(), messages, shell, [this] { ++endProgramCalls; }) {
+    : context(Rules, GlobalRandom(), *autoGame, messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }

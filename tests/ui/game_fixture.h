@@ -50,6 +50,8 @@ public:
     RecordingMessageService messages;
     RecordingShell shell;
     int endProgramCalls = 0;
+    // The statistics window's games, apart from any other fixture's (too large for the stack).
+    std::unique_ptr<TAutoGame> autoGame = std::make_unique<TAutoGame>();
     GameContext context;
 
     // The names of the dialogs shown modally, in order.
