@@ -33,12 +33,13 @@ public:
 void BM_EngineAlone(benchmark::State& state) {
     static TAutoGame game;  // as large as the program's, so not on the stack
     const RuleSettings rules;
+    Random random;
     for (auto _ : state) {
         ClearStatistics(game);
         for (int32_t slot = 0; slot < 6; ++slot) {
             SetPlayerStrategy(game, slot, slot);
         }
-        PlayGamesInBlocks(game, kGames, rules, GlobalRandom().Next(), AllCores());
+        PlayGamesInBlocks(game, kGames, rules, random.Next(), AllCores());
         benchmark::DoNotOptimize(game.Statistics.GameCount);
     }
     state.SetItemsProcessed(state.iterations() * kGames);
@@ -51,7 +52,10 @@ BENCHMARK(BM_EngineAlone)
 
 void BM_WindowRun(benchmark::State& state) {
     SilentMessages messages;
-    StatisticsWindow window(messages);
+    static TAutoGame game;  // as large as the program's, so not on the stack
+    const RuleSettings rules;
+    Random random;
+    StatisticsWindow window(messages, game, rules, random);
     window.findChild<QLineEdit*>(QStringLiteral("EditAnzSpiele"))->setText(QString::number(kGames));
     auto* start = window.findChild<QPushButton*>(QStringLiteral("ButtonStart"));
     for (auto _ : state) {
@@ -64,7 +68,7 @@ void BM_WindowRun(benchmark::State& state) {
         if (window.RunInProgress()) {
             loop.exec();
         }
-        benchmark::DoNotOptimize(AutoGame().Statistics.GameCount);
+        benchmark::DoNotOptimize(game.Statistics.GameCount);
     }
     state.SetItemsProcessed(state.iterations() * kGames);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "engine/auto_game.h"
 #include "engine/expected_sum.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
     bool endRequested = false;
     // The only seeding of the generator in the program.
     vandrel::GlobalRandom().Seed(vandrel::ClockSeed());
-    vandrel::GameContext context(vandrel::Rules, vandrel::GlobalRandom(), messages, shell,
-                                 [&endRequested] {
+    vandrel::GameContext context(vandrel::Rules, vandrel::GlobalRandom(), vandrel::AutoGame(),
+                                 messages, shell, [&endRequested] {
                                      endRequested = true;
                                      QCoreApplication::quit();
                                  });

@@ -16,16 +16,16 @@ struct RuleSettings {
     int32_t DiceCount = 6;      // dice 1..DiceCount take part
 };
 
-// The process-wide settings that the windows read and write.
+// The process-wide settings. Only the start-up names them; the windows are given them.
 extern RuleSettings Rules;
 
 // Mode (1, 1): the computer plays the only seat. (2, 2) never occurs, so equality means demo.
-inline bool IsDemoRunning(const RuleSettings& rules = Rules) {
+inline bool IsDemoRunning(const RuleSettings& rules) {
     return rules.PlayerCount == rules.ComputerPlays;
 }
 
 // Mode (2, 1): a person plays seat 0 against the computer on seat 1.
-inline bool IsComputerOpponent(const RuleSettings& rules = Rules) {
+inline bool IsComputerOpponent(const RuleSettings& rules) {
     return rules.PlayerCount == 2 && rules.ComputerPlays == 1;
 }
 

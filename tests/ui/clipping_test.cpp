@@ -296,7 +296,8 @@ private slots:
 
     void bothPagesOfTheStatisticsWindow() {
         GameFixture game;
-        StatisticsWindow statistics(game.messages);
+        StatisticsWindow statistics(game.messages, game.context.autoGame, game.context.rules,
+                                    game.context.random);
         auto* pages = statistics.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         QVERIFY(pages != nullptr);
         for (int page = 0; page < pages->count(); ++page) {

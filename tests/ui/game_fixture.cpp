@@ -23,7 +23,7 @@ constexpr uint64_t kTestSeed = 20240601;
 }  // namespace
 
 GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
-    : context(rules, random, messages, shell, [this] { ++endProgramCalls; }) {
+    : context(rules, random, *autoGame, messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }

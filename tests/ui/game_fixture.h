@@ -12,6 +12,7 @@
 
 #include "doubles/recording_message_service.h"
 #include "doubles/recording_shell.h"
+#include "engine/auto_game.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 #include "support/config_file.h"
@@ -51,10 +52,12 @@ public:
     RecordingMessageService messages;
     RecordingShell shell;
     int endProgramCalls = 0;
-    // The run's own rules and generator, which the windows receive; the rules start from their
-    // defaults, the generator from a fixed seed.
+    // The run's own rules, generator and automatic game, which the windows receive; the rules
+    // start from their defaults, the generator from a fixed seed. The automatic game is too large
+    // for the stack.
     RuleSettings rules;
     Random random;
+    std::unique_ptr<TAutoGame> autoGame = std::make_unique<TAutoGame>();
     GameContext context;
 
     // The names of the dialogs shown modally, in order.

@@ -94,7 +94,8 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
     windows.highscores = new HighscoreWindow(context, dataFolder, owner);
     windows.nameEntry = new NameEntryDialog(context, owner);
     windows.opponent = new OpponentWindow(*windows.session, windows.main->Faces(), owner);
-    windows.statistics = new StatisticsWindow(context.messages, owner);
+    windows.statistics = new StatisticsWindow(context.messages, context.autoGame, context.rules,
+                                              context.random, owner);
     windows.modes =
         std::make_unique<ModeController>(context, *windows.session, *windows.main,
                                          *windows.opponent, *windows.demo, *windows.options);

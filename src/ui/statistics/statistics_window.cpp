@@ -96,18 +96,28 @@ QString Numbered(const char* base, size_t index) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(MessageService& messages, QWidget* parent)
+StatisticsWindow::StatisticsWindow(MessageService& messages, TAutoGame& game,
+                                   const RuleSettings& rules, Random& random, QWidget* parent)
     : QDialog(parent),
       messages_(messages),
+      game_(game),
+      rules_(rules),
+      random_(random),
       ownColours_(std::make_unique<ColourDialogChooser>(this)),
       colours_(ownColours_.get()) {
     BuildControls();
     FormCreate();
 }
 
-StatisticsWindow::StatisticsWindow(MessageService& messages, ColourChooser& colours,
-                                   QWidget* parent)
-    : QDialog(parent), messages_(messages), colours_(&colours) {
+StatisticsWindow::StatisticsWindow(MessageService& messages, TAutoGame& game,
+                                   const RuleSettings& rules, Random& random,
+                                   ColourChooser& colours, QWidget* parent)
+    : QDialog(parent),
+      messages_(messages),
+      game_(game),
+      rules_(rules),
+      random_(random),
+      colours_(&colours) {
     BuildControls();
     FormCreate();
 }
@@ -229,7 +239,7 @@ void StatisticsWindow::BuildControls() {
 
 void StatisticsWindow::FormCreate() {
     ConnectInconsistencyAlarm(&messages_);
-    ClearStatistics(AutoGame());
+    ClearStatistics(game_);
     ComboBoxChange();
     shapeTable_ = shapes_;
     resize(width() + kExtraWidth, height());
@@ -257,13 +267,12 @@ void StatisticsWindow::ComboBoxChange() {
         slotListStale_ = true;  // the running games read the slot list
         return;
     }
-    TAutoGame& game = AutoGame();
-    game.SlotCount = 0;
+    game_.SlotCount = 0;
     int32_t nextSlot = 0;
     for (size_t k = 0; k < kSlotColourCount; ++k) {
         const int index = comboBoxes_[k]->currentIndex();
         if (index >= 1) {
-            SetPlayerStrategy(game, nextSlot, index - 1);
+            SetPlayerStrategy(game_, nextSlot, index - 1);
             shapeTable_[static_cast<size_t>(nextSlot)] = shapes_[k];
             ++nextSlot;
         }
@@ -281,11 +290,10 @@ void StatisticsWindow::ButtonStartClick() {
     }
 
     auto cursor = std::make_unique<WaitCursor>();
-    TAutoGame& game = AutoGame();
-    runSnapshot_ = std::make_unique<TAutoStatistics>(game.Statistics);
-    runSnapshotSlots_ = game.SlotCount;
+    runSnapshot_ = std::make_unique<TAutoStatistics>(game_.Statistics);
+    runSnapshotSlots_ = game_.SlotCount;
     // The run's seed is drawn here, on the window's thread; its games depend on it alone.
-    run_ = std::make_unique<BackgroundRun>(game, games, Rules, GlobalRandom().Next(), threads_);
+    run_ = std::make_unique<BackgroundRun>(game_, games, rules_, random_.Next(), threads_);
     cursor_ = std::move(cursor);
 
     if (run_->WaitFor(progressDelay_)) {
@@ -333,7 +341,7 @@ void StatisticsWindow::ButtonClearClick() {
     if (RunInProgress()) {
         return;
     }
-    ClearStatistics(AutoGame());
+    ClearStatistics(game_);
     ComboBoxChange();
     paintBox1_->repaint();
     UpdateMemo1();
@@ -360,8 +368,7 @@ void StatisticsWindow::PaintBox1Paint(QPainter& painter) {
     if (runSnapshot_ != nullptr) {
         PaintSumDiagram(painter, paintBox1_->height(), *runSnapshot_, runSnapshotSlots_, colours);
     } else {
-        const TAutoGame& game = AutoGame();
-        PaintSumDiagram(painter, paintBox1_->height(), game.Statistics, game.SlotCount, colours);
+        PaintSumDiagram(painter, paintBox1_->height(), game_.Statistics, game_.SlotCount, colours);
     }
 }
 
@@ -370,12 +377,11 @@ void StatisticsWindow::UpdateMemo1() {
     while (lines.size() < kMemoMinimumLines) {
         lines.append(QString());
     }
-    const TAutoGame& game = AutoGame();
     const std::string separator = QLocale().decimalPoint().toStdString();
     std::vector<std::string> report =
-        NumberReport(game.Statistics, game.SlotCount, Rules, separator);
+        NumberReport(game_.Statistics, game_.SlotCount, rules_, separator);
     // Always written, so that a clear also wipes the line of an earlier run.
-    report.push_back(CutOffLine(game.Statistics));
+    report.push_back(CutOffLine(game_.Statistics));
     for (size_t i = 0; i < report.size(); ++i) {
         const QString line = QString::fromStdString(report[i]);
         if (static_cast<qsizetype>(i) < lines.size()) {

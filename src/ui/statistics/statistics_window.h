@@ -27,12 +27,16 @@ namespace vandrel {
 class ColourShape;
 class MessageService;
 class PaintBox;
+class Random;
 class RunProgressDialog;
+struct RuleSettings;
+struct TAutoGame;
 
 // TFormStatistik: up to six computer strategies play any number of automatic games against each
 // other; the window shows the distribution of their pip sums as a diagram ("&Diagramm") and as a
 // table of numbers ("&Zahlen"). Created once at start-up and shown modally; the statistics live in
-// the process-wide automatic game and survive closing the window.
+// the automatic game it is given and survive closing the window. Every run plays under the rules
+// as they stand when it starts and draws its seed from the generator it is given.
 //
 // A run that takes longer than a moment continues on a thread of its own behind a progress dialog
 // with "Abbrechen", so the program keeps repainting and its timers keep ticking.
@@ -41,8 +45,10 @@ class StatisticsWindow final : public QDialog {
 
 public:
     // Colour choices go to a real colour dialog.
-    explicit StatisticsWindow(MessageService& messages, QWidget* parent = nullptr);
-    StatisticsWindow(MessageService& messages, ColourChooser& colours, QWidget* parent = nullptr);
+    StatisticsWindow(MessageService& messages, TAutoGame& game, const RuleSettings& rules,
+                     Random& random, QWidget* parent = nullptr);
+    StatisticsWindow(MessageService& messages, TAutoGame& game, const RuleSettings& rules,
+                     Random& random, ColourChooser& colours, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
     // How long a click on "&Start" waits for its run before it shows the progress dialog and
@@ -83,6 +89,9 @@ private:
     void FinishRun();
 
     MessageService& messages_;
+    TAutoGame& game_;
+    const RuleSettings& rules_;  // read at the start of every run: the options may change them
+    Random& random_;
     std::unique_ptr<ColourChooser> ownColours_;
     ColourChooser* colours_;
 

@@ -52,7 +52,7 @@ void StatisticsDiagramTest::BarsStandOnTheBottomRowWithTheirShareOfTurns() {
     QFETCH(QColor, colour);
 
     WindowFixture f;
-    TAutoStatistics& stats = AutoGame().Statistics;
+    TAutoStatistics& stats = f.game->Statistics;
     stats.TurnCounts[0] = 100;
     stats.SumHistogram[0][20] = 10;
     stats.SumHistogram[0][5] = 90;  // below 6: never drawn

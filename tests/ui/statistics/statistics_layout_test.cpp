@@ -154,11 +154,14 @@ void StatisticsLayoutTest::WindowStartsWiderWithPagesAnchored() {
 }
 
 void StatisticsLayoutTest::StartsClearedWithSixSlotsAndOnlyTheHeader() {
-    TAutoGame& game = AutoGame();
+    WindowFixture f;
+    f.window.reset();
+    TAutoGame& game = *f.game;
     game.Statistics.GameCount = 99;  // left over from earlier windows or games
     game.Statistics.TurnCounts[3] = 4;
+    game.SlotCount = 1;
 
-    WindowFixture f;
+    f.window = std::make_unique<StatisticsWindow>(f.messages, game, f.rules, f.random, f.colours);
     QCOMPARE(game.Statistics.GameCount, 0);
     QCOMPARE(game.Statistics.TurnCounts[3], 0);
     QCOMPARE(game.SlotCount, 6);

@@ -31,9 +31,10 @@ void StartEndlessRun(WindowFixture& f) {
     f.Start(kEndless);
 }
 
-QStringList ReportOf(const TAutoGame& game) {
+QStringList ReportOf(const WindowFixture& f) {
     QStringList lines;
-    for (const std::string& line : NumberReport(game.Statistics, game.SlotCount, Rules, ".")) {
+    for (const std::string& line :
+         NumberReport(f.game->Statistics, f.game->SlotCount, f.rules, ".")) {
         lines << QString::fromStdString(line);
     }
     return lines;
@@ -79,7 +80,7 @@ void StatisticsLongRunTest::ALongRunShowsProgressAndKeepsTheProgramResponsive() 
     QCOMPARE(f.Diagram(), diagramBefore);
     // A box changed meanwhile takes effect once the games have stopped reading the slot list.
     f.Combo(2)->setCurrentIndex(0);
-    QCOMPARE(AutoGame().SlotCount, 6);
+    QCOMPARE(f.game->SlotCount, 6);
 
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
@@ -88,8 +89,8 @@ void StatisticsLongRunTest::ALongRunShowsProgressAndKeepsTheProgramResponsive() 
     QVERIFY(!progress->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(f.Diagram() != diagramBefore);
-    QCOMPARE(AutoGame().SlotCount, 5);
-    QCOMPARE(AutoGame().Slots[1].Strategy, 2);
+    QCOMPARE(f.game->SlotCount, 5);
+    QCOMPARE(f.game->Slots[1].Strategy, 2);
 }
 
 void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame_data() {
@@ -116,7 +117,7 @@ void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
     }
     QVERIFY(finished.wait(kBlocksInFlight));
 
-    const TAutoStatistics& stats = AutoGame().Statistics;
+    const TAutoStatistics& stats = f.game->Statistics;
     QVERIFY(stats.GameCount > 20 + 50);
     QVERIFY(stats.GameCount < std::numeric_limits<int32_t>::max());
     // The blocks in flight were played to their end, and every slot played every game.
@@ -129,12 +130,12 @@ void StatisticsLongRunTest::CancellingKeepsEveryFinishedGame() {
     const int64_t before = stats.GameCount;
     f.window->SetProgressDelay(std::chrono::minutes(10));
     f.Start(QStringLiteral("5"));
-    QCOMPARE(AutoGame().Statistics.GameCount, before + 5);
+    QCOMPARE(f.game->Statistics.GameCount, before + 5);
 }
 
 void StatisticsLongRunTest::ACancelledRunEqualsARunThatAskedForFewerGames() {
     WindowFixture f;
-    GlobalRandom().Seed(99);
+    f.random.Seed(99);
     StartEndlessRun(f);
     auto* progress = f.Child<QWidget>("FormFortschritt");
     auto* bar = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBarSpiele"));
@@ -143,17 +144,17 @@ void StatisticsLongRunTest::ACancelledRunEqualsARunThatAskedForFewerGames() {
     QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen")),
                       Qt::LeftButton);
     QVERIFY(finished.wait(kBlocksInFlight));
-    const int64_t played = AutoGame().Statistics.GameCount;
-    const QStringList cancelled = ReportOf(AutoGame());
+    const int64_t played = f.game->Statistics.GameCount;
+    const QStringList cancelled = ReportOf(f);
 
     // The same generator, asked for exactly that many games.
     QTest::mouseClick(f.Child<QPushButton>("ButtonClear"), Qt::LeftButton);
-    GlobalRandom().Seed(99);
+    f.random.Seed(99);
     f.window->SetProgressDelay(std::chrono::minutes(10));
     f.Start(QString::number(played));
 
-    QCOMPARE(AutoGame().Statistics.GameCount, played);
-    QCOMPARE(ReportOf(AutoGame()), cancelled);
+    QCOMPARE(f.game->Statistics.GameCount, played);
+    QCOMPARE(ReportOf(f), cancelled);
     QCOMPARE(f.MemoLines().mid(0, 18), cancelled);
 }
 
@@ -174,17 +175,18 @@ void StatisticsLongRunTest::TheWindowStaysOpenWhileARunGoesOn() {
 }
 
 void StatisticsLongRunTest::ClosingTheProgramStopsARun() {
-    auto f = std::make_unique<WindowFixture>();
-    StartEndlessRun(*f);
-    auto* bar = f->Child<QProgressBar>("ProgressBarSpiele");
+    WindowFixture f;
+    StartEndlessRun(f);
+    auto* bar = f.Child<QProgressBar>("ProgressBarSpiele");
     QTRY_VERIFY(bar->value() > 10);
 
-    f.reset();  // cancels and waits for the game in progress
+    // The window goes before the automatic game it plays, as at the program's end.
+    f.window.reset();  // cancels and waits for the game in progress
 
-    const int64_t games = AutoGame().Statistics.GameCount;
-    QCOMPARE(WholeGameViolation(AutoGame().Statistics, 6), QString());
+    const int64_t games = f.game->Statistics.GameCount;
+    QCOMPARE(WholeGameViolation(f.game->Statistics, 6), QString());
     QTest::qWait(50);
-    QCOMPARE(AutoGame().Statistics.GameCount, games);
+    QCOMPARE(f.game->Statistics.GameCount, games);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

@@ -21,18 +21,19 @@ namespace {
 const QString kBadCount = QStringLiteral("Es muss eine positive Zahl als Anzahl angegeben werden.");
 
 // The report of the same games played by the engine alone: six default slots, the run's generator
-// seeded from the process-wide one as the window does.
-QStringList ReferenceReport(uint64_t seed, int32_t games, const QString& separator) {
+// seeded from the window's one as the window does.
+QStringList ReferenceReport(uint64_t seed, int32_t games, const RuleSettings& rules,
+                            const QString& separator) {
     static TAutoGame reference;  // too large for the stack
     ClearStatistics(reference);
     for (int32_t slot = 0; slot < 6; ++slot) {
         SetPlayerStrategy(reference, slot, slot);
     }
-    Random global(seed);
-    PlayGamesInBlocks(reference, games, Rules, global.Next(), 1);
+    Random windowGenerator(seed);
+    PlayGamesInBlocks(reference, games, rules, windowGenerator.Next(), 1);
     QStringList lines;
     for (const std::string& line :
-         NumberReport(reference.Statistics, 6, Rules, separator.toStdString())) {
+         NumberReport(reference.Statistics, 6, rules, separator.toStdString())) {
         lines << QString::fromStdString(line);
     }
     return lines;
@@ -66,6 +67,7 @@ private slots:
     void BadNumbersOnlyShowTheMessage_data();
     void BadNumbersOnlyShowTheMessage();
     void ZeroPlaysNothingButRefreshesTheReport();
+    void ASeededRunReportsWhatTheEngineReports_data();
     void ASeededRunReportsWhatTheEngineReports();
     void RunsAddUpAndUseTheLocaleDecimalSeparator();
     void WithEveryBoxSittingOutOnlyTheTotalGrows();
@@ -119,7 +121,7 @@ void StatisticsRunTest::BadNumbersOnlyShowTheMessage() {
     QCOMPARE(f.messages.Messages().size(), size_t{1});
     QCOMPARE(f.messages.Messages()[0].kind, RecordingMessageService::Kind::Information);
     QCOMPARE(f.messages.Messages()[0].text, kBadCount);
-    QCOMPARE(AutoGame().Statistics.GameCount, 3);
+    QCOMPARE(f.game->Statistics.GameCount, 3);
     QCOMPARE(f.MemoLines(), memoBefore);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -132,7 +134,7 @@ void StatisticsRunTest::ZeroPlaysNothingButRefreshesTheReport() {
     f.Start(QStringLiteral("0"));
 
     QVERIFY(f.messages.Messages().empty());
-    QCOMPARE(AutoGame().Statistics.GameCount, 0);
+    QCOMPARE(f.game->Statistics.GameCount, 0);
     const QStringList lines = f.MemoLines();
     QCOMPARE(lines.size(), 25);
     QCOMPARE(lines[17], QStringLiteral("Anzahl Spiele insgesamt: 0"));
@@ -140,10 +142,22 @@ void StatisticsRunTest::ZeroPlaysNothingButRefreshesTheReport() {
                            QStringLiteral("    0.000").repeated(6));
 }
 
+void StatisticsRunTest::ASeededRunReportsWhatTheEngineReports_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("startPoints");
+    QTest::newRow("default rules") << 30 << 30;
+    QTest::newRow("other limit and start points") << 33 << 20;
+}
+
 void StatisticsRunTest::ASeededRunReportsWhatTheEngineReports() {
+    QFETCH(int, limit);
+    QFETCH(int, startPoints);
     WindowFixture f;
+    // Set after the window exists: a run plays under the rules as they stand when it starts.
+    f.rules.Limit = limit;
+    f.rules.StartPoints = startPoints;
     QSignalSpy finished(f.window.get(), &StatisticsWindow::RunFinished);
-    GlobalRandom().Seed(2024);
+    f.random.Seed(2024);
 
     f.Start(QStringLiteral("300"));
 
@@ -155,27 +169,30 @@ void StatisticsRunTest::ASeededRunReportsWhatTheEngineReports() {
 
     const QStringList lines = f.MemoLines();
     QCOMPARE(lines.size(), 25);
-    QCOMPARE(lines.mid(0, 18), ReferenceReport(2024, 300, QStringLiteral(".")));
+    QCOMPARE(lines.mid(0, 18), ReferenceReport(2024, 300, f.rules, QStringLiteral(".")));
     QCOMPARE(lines[11], QStringLiteral("Anzahl Spiele:             ") +
                             QStringLiteral("      300").repeated(6));
     QCOMPARE(lines[17], QStringLiteral("Anzahl Spiele insgesamt: 300"));
     for (int row = 18; row < 25; ++row) {
         QVERIFY(lines[row].isEmpty());
     }
-    QCOMPARE(WholeGameViolation(AutoGame().Statistics, 6), QString());
+    QCOMPARE(WholeGameViolation(f.game->Statistics, 6), QString());
     QVERIFY(HasSlotColour(f.Diagram()));
+    // The process-wide rules were neither read nor written.
+    QCOMPARE(Rules.Limit, RuleSettings{}.Limit);
+    QCOMPARE(Rules.StartPoints, RuleSettings{}.StartPoints);
 }
 
 void StatisticsRunTest::RunsAddUpAndUseTheLocaleDecimalSeparator() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     WindowFixture f;
-    GlobalRandom().Seed(7);
+    f.random.Seed(7);
     f.Start(QStringLiteral("40"));
     f.Start(QStringLiteral("40"));
 
-    QCOMPARE(AutoGame().Statistics.GameCount, 80);
+    QCOMPARE(f.game->Statistics.GameCount, 80);
     for (size_t slot = 0; slot < 6; ++slot) {
-        QCOMPARE(AutoGame().Statistics.GamesPlayed[slot], 80);
+        QCOMPARE(f.game->Statistics.GamesPlayed[slot], 80);
     }
     const QStringList lines = f.MemoLines();
     QCOMPARE(lines[17], QStringLiteral("Anzahl Spiele insgesamt: 80"));
@@ -193,7 +210,7 @@ void StatisticsRunTest::WithEveryBoxSittingOutOnlyTheTotalGrows() {
     }
     f.Start(QStringLiteral("10"));
 
-    const TAutoStatistics& stats = AutoGame().Statistics;
+    const TAutoStatistics& stats = f.game->Statistics;
     QCOMPARE(stats.GameCount, 10);
     QCOMPARE(stats.TurnCounts[0], 0);
     QCOMPARE(stats.GamesPlayed[0], 0);
@@ -230,10 +247,10 @@ void StatisticsRunTest::ClearingEmptiesStatisticsDiagramAndReport() {
 
     QTest::mouseClick(f.Child<QPushButton>("ButtonClear"), Qt::LeftButton);
 
-    QVERIFY(AllZero(AutoGame().Statistics));
+    QVERIFY(AllZero(f.game->Statistics));
     // The slot list is rebuilt from the boxes as they stand.
-    QCOMPARE(AutoGame().SlotCount, 5);
-    QCOMPARE(AutoGame().Slots[1].Strategy, 2);
+    QCOMPARE(f.game->SlotCount, 5);
+    QCOMPARE(f.game->Slots[1].Strategy, 2);
     QVERIFY(!HasSlotColour(f.Diagram()));
     const QStringList lines = f.MemoLines();
     QCOMPARE(lines[1], QStringLiteral("      0 ") + QStringLiteral("  0").repeated(31));
@@ -246,10 +263,10 @@ void StatisticsRunTest::ClearingEmptiesStatisticsDiagramAndReport() {
 
 void StatisticsRunTest::GamesCutOffAtTheCapOfPassesGetALineUnderTheTotal() {
     WindowFixture f;
-    Rules.Limit = 5;  // hardly anybody loses a point: nearly every game runs into the cap
+    f.rules.Limit = 5;  // hardly anybody loses a point: nearly every game runs into the cap
     f.Start(QStringLiteral("20"));
 
-    const int64_t cutOff = AutoGame().Statistics.CutOffGames;
+    const int64_t cutOff = f.game->Statistics.CutOffGames;
     QVERIFY(cutOff >= 15);
     QCOMPARE(f.MemoLines()[17], QStringLiteral("Anzahl Spiele insgesamt: 20"));
     QCOMPARE(f.MemoLines()[18],
@@ -257,9 +274,9 @@ void StatisticsRunTest::GamesCutOffAtTheCapOfPassesGetALineUnderTheTotal() {
 
     QTest::mouseClick(f.Child<QPushButton>("ButtonClear"), Qt::LeftButton);
     QCOMPARE(f.MemoLines()[18], QString());
-    Rules = RuleSettings{};
+    f.rules = RuleSettings{};
     f.Start(QStringLiteral("20"));
-    QCOMPARE(AutoGame().Statistics.CutOffGames, 0);
+    QCOMPARE(f.game->Statistics.CutOffGames, 0);
     QCOMPARE(f.MemoLines()[18], QString());
 }
 
@@ -267,7 +284,7 @@ void StatisticsRunTest::BrokenStatisticsRaiseTheAlarmPerMeasure() {
     WindowFixture f;
     f.Start(QStringLiteral("5"));
     QVERIFY(f.messages.Messages().empty());
-    ++AutoGame().Statistics.TurnCounts[2];
+    ++f.game->Statistics.TurnCounts[2];
 
     f.Start(QStringLiteral("0"));
 

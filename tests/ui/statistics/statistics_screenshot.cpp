@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-    vandrel::GlobalRandom().Seed(20240601);
-    vandrel::WindowFixture f;
+    vandrel::WindowFixture f;  // its generator's fixed seed gives the same pictures every time
     f.Start(QStringLiteral("100000"));
 
     auto* pages = f.Child<QTabWidget>("PageControl1");

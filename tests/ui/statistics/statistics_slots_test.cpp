@@ -16,8 +16,8 @@ ColourShape* Shape(const WindowFixture& f, int number) {
 }
 
 // Slot 1 ends every recorded turn with sum 20: a full-height bar at a known column.
-void FillSlotOneWithSum20() {
-    TAutoStatistics& stats = AutoGame().Statistics;
+void FillSlotOneWithSum20(WindowFixture& f) {
+    TAutoStatistics& stats = f.game->Statistics;
     stats.TurnCounts[1] = 4;
     stats.SumHistogram[1][20] = 4;
 }
@@ -68,7 +68,7 @@ void StatisticsSlotsTest::PlayingBoxesFillSlotsWithoutGaps() {
     for (int number = 1; number <= 6; ++number) {
         f.Combo(number)->setCurrentIndex(boxIndexes[static_cast<size_t>(number - 1)]);
     }
-    const TAutoGame& game = AutoGame();
+    const TAutoGame& game = *f.game;
     QCOMPARE(game.SlotCount, static_cast<int32_t>(strategies.size()));
     for (size_t slot = 0; slot < strategies.size(); ++slot) {
         QCOMPARE(game.Slots[slot].Strategy, strategies[slot]);
@@ -79,9 +79,9 @@ void StatisticsSlotsTest::PlayingBoxesFillSlotsWithoutGaps() {
 void StatisticsSlotsTest::ABoxSittingOutMovesTheNextOneUpWithItsColour() {
     WindowFixture f;
     f.Combo(2)->setCurrentIndex(0);
-    FillSlotOneWithSum20();
+    FillSlotOneWithSum20(f);
     // Slot 1 is now ComboBox3's strategy, drawn in Shape3's black.
-    QCOMPARE(AutoGame().Slots[1].Strategy, 2);
+    QCOMPARE(f.game->Slots[1].Strategy, 2);
     QCOMPARE(SlotOneBarColour(f), QColor(Qt::black));
 
     f.Combo(2)->setCurrentIndex(2);
@@ -91,24 +91,24 @@ void StatisticsSlotsTest::ABoxSittingOutMovesTheNextOneUpWithItsColour() {
 void StatisticsSlotsTest::ChangingABoxNeitherClearsNorRedraws() {
     WindowFixture f;
     f.Start(QStringLiteral("5"));
-    const TAutoStatistics before = AutoGame().Statistics;
+    const TAutoStatistics before = f.game->Statistics;
     const QStringList memoBefore = f.MemoLines();
 
     f.Combo(1)->setCurrentIndex(6);
     f.Combo(4)->setCurrentIndex(0);
 
-    const TAutoStatistics& after = AutoGame().Statistics;
+    const TAutoStatistics& after = f.game->Statistics;
     QCOMPARE(after.GameCount, 5);
     QCOMPARE(after.TurnCounts, before.TurnCounts);
     QCOMPARE(after.SumHistogram, before.SumHistogram);
     QCOMPARE(f.MemoLines(), memoBefore);
-    QCOMPARE(AutoGame().Slots[0].Strategy, 5);
-    QCOMPARE(AutoGame().SlotCount, 5);
+    QCOMPARE(f.game->Slots[0].Strategy, 5);
+    QCOMPARE(f.game->SlotCount, 5);
 }
 
 void StatisticsSlotsTest::AnyMouseButtonOnAShapeOffersItsColour() {
     WindowFixture f;
-    FillSlotOneWithSum20();
+    FillSlotOneWithSum20(f);
     const QColor chosen(10, 200, 30);
     f.colours.answers = {chosen};
 
@@ -125,7 +125,7 @@ void StatisticsSlotsTest::AnyMouseButtonOnAShapeOffersItsColour() {
 
 void StatisticsSlotsTest::ACancelledColourDialogChangesNothing() {
     WindowFixture f;
-    FillSlotOneWithSum20();
+    FillSlotOneWithSum20(f);
     f.colours.answers = {std::nullopt};
 
     QTest::mouseClick(Shape(f, 2), Qt::LeftButton);

@@ -22,18 +22,23 @@
 namespace vandrel {
 
 // A statistics window on the offscreen screen with a recording message service and a scripted
-// colour dialog, under the default rules. Runs wait long enough to end within the click unless a
-// test asks for the progress dialog.
+// colour dialog, playing its own automatic game under its own rules (the defaults unless a test
+// changes them) and drawing its runs' seeds from its own generator. Runs wait long enough to end
+// within the click unless a test asks for the progress dialog.
 struct WindowFixture {
+    static constexpr uint64_t kSeed = 20240601;
+
     RecordingMessageService messages;
     ScriptedColourChooser colours;
+    std::unique_ptr<TAutoGame> game = std::make_unique<TAutoGame>();  // too large for the stack
+    RuleSettings rules;
+    Random random{kSeed};
     std::unique_ptr<StatisticsWindow> window;
 
     WindowFixture() {
         InstallQtGermanTranslation();
         LoadWineFonts();
-        Rules = RuleSettings{};
-        window = std::make_unique<StatisticsWindow>(messages, colours);
+        window = std::make_unique<StatisticsWindow>(messages, *game, rules, random, colours);
         window->SetProgressDelay(std::chrono::minutes(10));
         window->show();
     }
