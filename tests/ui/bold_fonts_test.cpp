@@ -115,6 +115,31 @@ private slots:
         }
     }
 
+    void theCheckTellsAFaceThatOnlyClaimsBold() {
+        GameFixture game;
+        // Real bold faces at the game's sizes.
+        for (const char* family : {"Liberation Sans", "Liberation Mono", "DejaVu Sans"}) {
+            QFont font{QLatin1String(family)};
+            font.setPixelSize(11);
+            QVERIFY2(DrawsBold(font), family);
+            QVERIFY2(DrawsBold(BoldFont(font)), family);
+            QCOMPARE(QFontInfo(BoldFont(font)).family(), QLatin1String(family));
+        }
+        // Wine's Tahoma bold and MS Sans Serif, where they are loaded, draw no heavier; the bold
+        // that stands in for them does.
+        for (const QString& family : LoadWineFonts()) {
+            for (const int pixelSize : {11, 13, 24}) {
+                QFont font(family);
+                font.setPixelSize(pixelSize);
+                const QString what = family + QStringLiteral(" %1px").arg(pixelSize);
+                QVERIFY2(!DrawsBold(font), qPrintable(what));
+                const QFont bold = BoldFont(font);
+                QVERIFY2(QFontInfo(bold).family() != family, qPrintable(what));
+                QVERIFY2(Heavier(Ink(bold), Ink(font)), qPrintable(what));
+            }
+        }
+    }
+
     void theMarkedNameIsDrawnHeavierAndReturnsToItsFontAfterwards() {
         GameFixture game;
         game.main->ToolButtonSpieler2Click();
