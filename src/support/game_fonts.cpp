@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <map>
 
 namespace vandrel {
 
@@ -30,6 +34,72 @@ QFont Sized(QFont font, QFont::StyleHint hint, int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont Weighted(QFont font, bool bold) {
+    font.setBold(bold);
+    return font;
+}
+
+// A named family counts only when it is really there, not as fontconfig's stand-in.
+bool IsInstalled(const QString& family, const QFont& font) {
+    return IsGenericFamily(family) ||
+           BareFamily(QFontInfo(font).family()).compare(family, Qt::CaseInsensitive) == 0;
+}
+
+// The answers of the ink comparisons and of BoldFont, by QFont::key(). Fonts are asked for on the
+// GUI thread only; loading fonts may change every answer.
+std::map<QString, bool>& BoldAnswers() {
+    static std::map<QString, bool> answers;
+    return answers;
+}
+
+std::map<QString, QFont>& BoldFonts() {
+    static std::map<QString, QFont> fonts;
+    return fonts;
+}
+
+// How much the font darkens white when it writes a short line of Latin text in black.
+qint64 Ink(const QFont& font) {
+    static const QString sample = QStringLiteral("Bo Anna Spieler 1234");
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(sample) + 4, metrics.height() + 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 2 + metrics.ascent(), sample);
+    painter.end();
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            ink += 255 - qGray(line[x]);
+        }
+    }
+    return ink;
+}
+
+// Clearly heavier means a quarter more ink at least: a real bold puts half again as much down,
+// a face that only claims the weight the same as its regular.
+bool DrawsHeavier(const QFont& bold, const QFont& regular) {
+    const QString key = bold.key() + QLatin1Char('|') + regular.key();
+    auto known = BoldAnswers().find(key);
+    if (known == BoldAnswers().end()) {
+        known = BoldAnswers().emplace(key, 4 * Ink(bold) >= 5 * Ink(regular)).first;
+    }
+    return known->second;
+}
+
+QStringList BoldStandIns(QFont::StyleHint hint) {
+    switch (hint) {
+        case QFont::TypeWriter:
+            return {QStringLiteral("Liberation Mono"), QStringLiteral("monospace")};
+        case QFont::Serif:
+            return {QStringLiteral("Liberation Serif"), QStringLiteral("serif")};
+        default:
+            return {QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")};
+    }
 }
 
 }  // namespace
@@ -67,6 +137,8 @@ QStringList LoadWineFonts(const QStringList& folders) {
             break;
         }
     }
+    BoldAnswers().clear();
+    BoldFonts().clear();
     return loaded;
 }
 
@@ -78,25 +150,52 @@ bool DrawsLatinText(const QFont& font) {
     return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
 }
 
+bool DrawsBold(const QFont& font) {
+    return DrawsHeavier(Weighted(font, true), Weighted(font, false));
+}
+
+QFont BoldFont(const QFont& font) {
+    const QString key = font.key();
+    if (const auto known = BoldFonts().find(key); known != BoldFonts().end()) {
+        return known->second;
+    }
+    // Every stand-in is measured against the font's own regular: that is what the bold text
+    // stands out from.
+    const QFont regular = Weighted(font, false);
+    QFont bold = Weighted(font, true);
+    if (!DrawsHeavier(bold, regular)) {
+        for (const QString& family : BoldStandIns(font.styleHint())) {
+            QFont standIn = bold;
+            standIn.setFamily(family);
+            // A bitmap face draws at its nearest size rather than the size asked for.
+            standIn.setPixelSize(QFontInfo(regular).pixelSize());
+            if (IsInstalled(family, standIn) && DrawsLatinText(standIn) &&
+                DrawsHeavier(standIn, regular)) {
+                bold = standIn;
+                break;
+            }
+        }
+    }
+    BoldFonts().emplace(key, bold);
+    return bold;
+}
+
 QFont ReadableFont(const QStringList& families, QFont::StyleHint hint, int pixelSize, bool bold) {
+    const auto weighted = [bold](const QFont& font) { return bold ? BoldFont(font) : font; };
     for (const QString& family : families) {
-        const QFont font = Sized(QFont(family), hint, pixelSize, bold);
-        // A named family counts only when it is really there, not as fontconfig's stand-in.
-        const bool present =
-            IsGenericFamily(family) ||
-            BareFamily(QFontInfo(font).family()).compare(family, Qt::CaseInsensitive) == 0;
-        if (present && DrawsLatinText(font)) {
-            return font;
+        const QFont font = Sized(QFont(family), hint, pixelSize, false);
+        if (IsInstalled(family, font) && DrawsLatinText(font)) {
+            return weighted(font);
         }
     }
     const QFontDatabase::SystemFont general =
         hint == QFont::TypeWriter ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont;
-    QFont fallback = Sized(QFontDatabase::systemFont(general), hint, pixelSize, bold);
+    QFont fallback = Sized(QFontDatabase::systemFont(general), hint, pixelSize, false);
     if (!DrawsLatinText(fallback)) {
         fallback =
-            Sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont), hint, pixelSize, bold);
+            Sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont), hint, pixelSize, false);
     }
-    return fallback;
+    return weighted(fallback);
 }
 
 QFont WindowFont() {

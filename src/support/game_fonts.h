@@ -29,8 +29,19 @@ QStringList LoadWineFonts(const QStringList& folders = WineFontFolders());
 // Whether the face that the system really uses for this font draws Latin letters as letters.
 bool DrawsLatinText(const QFont& font);
 
+// Whether the font in bold, as the system draws it at the font's size, puts clearly more ink on
+// the screen than in regular weight. Wine's Tahoma bold carries the regular face's bitmaps for
+// the small sizes and MS Sans Serif has no bold at all: both claim bold and draw regular.
+bool DrawsBold(const QFont& font);
+
+// The font in a bold that really draws bold at the same pixel size: the font's own bold where it
+// does, otherwise Liberation Sans (Serif, Mono after the font's style hint), then the system's
+// font for the hint. The answers are kept, so asking again costs no drawing.
+QFont BoldFont(const QFont& font);
+
 // The first of the families that is installed and draws Latin text; when none is, the system's
-// font for the style hint, and when even that is a symbol font, the system's general font.
+// font for the style hint, and when even that is a symbol font, the system's general font. Bold
+// is a bold that draws bold (see BoldFont).
 QFont ReadableFont(const QStringList& families, QFont::StyleHint hint, int pixelSize,
                    bool bold = false);
 

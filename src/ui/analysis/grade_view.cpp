@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/game_fonts.h"
 #include "ui/analysis/move_analysis.h"
 #include "ui/session/game_session.h"
 
@@ -38,9 +39,7 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
     cost_ = new QLabel(this);
     cost_->setObjectName(QStringLiteral("LabelKosten"));
     cost_->setGeometry(0, 0, kPlace.width(), 16);
-    QFont bold = cost_->font();
-    bold.setBold(true);
-    cost_->setFont(bold);
+    cost_->setFont(BoldFont(cost_->font()));
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("LabelUrteil"));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "support/game_fonts.h"
 #include "ui/session/game_session.h"
 
 namespace vandrel {
@@ -16,13 +17,19 @@ SeatMarking::SeatMarking(QWidget& panel, QLineEdit& name) : QWidget(&panel), nam
     setFocusPolicy(Qt::NoFocus);
     setGeometry(panel.rect());
     panel.installEventFilter(this);
+    if (name.testAttribute(Qt::WA_SetFont)) {
+        nameFont_ = name.font();
+    }
     hide();
 }
 
 void SeatMarking::SetMarked(bool marked) {
-    QFont font = name_.font();
-    font.setBold(marked);
-    name_.setFont(font);
+    // Unmarked, the name is in exactly its own font again; marked, in a bold of it that shows
+    // (the bold of some fonts draws like their regular).
+    name_.setFont(nameFont_.value_or(QFont()));
+    if (marked) {
+        name_.setFont(BoldFont(name_.font()));
+    }
     setVisible(marked);
     if (marked) {
         raise();

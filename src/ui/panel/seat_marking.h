@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 
@@ -33,6 +35,8 @@ protected:
 
 private:
     QLineEdit& name_;
+    // The name's font of its own, if it had one; without, it follows its window's font.
+    std::optional<QFont> nameFont_;
 };
 
 // Marks the panel of seat while the session says it is to move.
