@@ -14,8 +14,10 @@
 #include "game_fixture.h"
 #include "support/game_fonts.h"
 #include "ui/panel/seat_marking.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 
 namespace {
@@ -99,7 +101,8 @@ private slots:
             {"its header", game.Sheet().horizontalHeader()->font(), TahomaFont(11)},
             {"Tahoma 13", TahomaFont(13, true), TahomaFont(13)},
             {"Courier New", CourierFont(11, true), CourierFont(11)},
-            {"the name of the seat to move", seatToMove.EditName->font(), seatToMove.font()},
+            {"the name of the seat to move", Controls(seatToMove).EditName->font(),
+             seatToMove.font()},
             {"the grade's cost", cost->font(), verdict->font()},
         };
         for (const auto& [what, bold, regular] : cases) {
@@ -147,10 +150,10 @@ private slots:
         PlayPanel& second = game.OpponentPanel();
         QVERIFY(first.findChild<SeatMarking*>()->IsMarked());
         QVERIFY(!second.findChild<SeatMarking*>()->IsMarked());
-        first.EditName->setText(QStringLiteral("Bo Anna"));
-        second.EditName->setText(QStringLiteral("Bo Anna"));
-        const qint64 firstMarked = TextInk(*first.EditName);
-        const qint64 secondUnmarked = TextInk(*second.EditName);
+        Controls(first).EditName->setText(QStringLiteral("Bo Anna"));
+        Controls(second).EditName->setText(QStringLiteral("Bo Anna"));
+        const qint64 firstMarked = TextInk(*Controls(first).EditName);
+        const qint64 secondUnmarked = TextInk(*Controls(second).EditName);
 
         // The turn passes to the second seat.
         game.Click("ButtonWuerfeln");
@@ -160,8 +163,8 @@ private slots:
         game.Click("ButtonAuswertung");
         QVERIFY(!first.findChild<SeatMarking*>()->IsMarked());
         QVERIFY(second.findChild<SeatMarking*>()->IsMarked());
-        const qint64 firstUnmarked = TextInk(*first.EditName);
-        const qint64 secondMarked = TextInk(*second.EditName);
+        const qint64 firstUnmarked = TextInk(*Controls(first).EditName);
+        const qint64 secondMarked = TextInk(*Controls(second).EditName);
         qInfo() << "name field ink: first seat marked" << firstMarked << "unmarked" << firstUnmarked
                 << "; second seat marked" << secondMarked << "unmarked" << secondUnmarked;
         for (const auto& [panel, marked, unmarked] :
@@ -174,17 +177,17 @@ private slots:
                                     .arg(unmarked)));
         }
         // Unmarked, the name is in its window's font again.
-        QCOMPARE(first.EditName->font(), first.font());
+        QCOMPARE(Controls(first).EditName->font(), first.font());
 
         // Marking twice is marking once.
         auto* marking = first.findChild<SeatMarking*>();
         marking->SetMarked(true);
-        const QFont markedFont = first.EditName->font();
+        const QFont markedFont = Controls(first).EditName->font();
         marking->SetMarked(true);
-        QCOMPARE(first.EditName->font(), markedFont);
-        QCOMPARE(TextInk(*first.EditName), firstMarked);
+        QCOMPARE(Controls(first).EditName->font(), markedFont);
+        QCOMPARE(TextInk(*Controls(first).EditName), firstMarked);
         marking->SetMarked(false);
-        QCOMPARE(first.EditName->font(), first.font());
+        QCOMPARE(Controls(first).EditName->font(), first.font());
     }
 
     void theBoldTextsFitTheirPlaces() {
@@ -208,7 +211,7 @@ private slots:
         QVERIFY(cells.height() <= sheet.verticalHeader()->defaultSectionSize());
 
         // The default name in bold, and a longer one, inside the field.
-        QLineEdit& name = *game.Panel().EditName;
+        QLineEdit& name = *Controls(game.Panel()).EditName;
         QVERIFY(game.Panel().findChild<SeatMarking*>()->IsMarked());
         for (const QString& text :
              {QStringLiteral("Spieler 1"), QStringLiteral("Bo Anna Spieler")}) {
