@@ -41,6 +41,15 @@ void ApplyDiceCount(SeatTurn& turn, int32_t diceCount) {
     }
 }
 
+bool AnyDieTakenOutSinceRoll(const SeatTurn& turn, const RuleSettings& rules) {
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
+        if (turn.Die(n).IsTakenOutSinceRoll()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random) {
     if (turn.GameOver) {
         return Refusal::GameIsOver;
@@ -51,14 +60,7 @@ Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random) {
     if (turn.RollCount == 0) {
         ResetDice(turn, rules);
     }
-    const int diceInPlay = DiceInPlay(rules);
-    int takenOutSinceRoll = 0;
-    for (int n = 1; n <= diceInPlay; ++n) {
-        if (turn.Die(n).IsSetAside() && !turn.Die(n).Locked) {
-            ++takenOutSinceRoll;
-        }
-    }
-    if (turn.RollCount > 0 && takenOutSinceRoll == 0) {
+    if (turn.RollCount > 0 && !AnyDieTakenOutSinceRoll(turn, rules)) {
         return Refusal::NoDieTakenOut;
     }
     if (std::none_of(turn.Dice.begin(), turn.Dice.end(),
@@ -69,7 +71,7 @@ Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random) {
     if (turn.Phase == TurnPhase::tpBeforeRoll) {
         turn.Phase = TurnPhase::tpSumming;
     }
-    for (int n = 1; n <= diceInPlay; ++n) {
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
         PlayDie& die = turn.Die(n);
         if (die.IsSetAside()) {
             die.Locked = true;

@@ -28,6 +28,8 @@ struct PlayDie {
 
     bool IsInCup() const { return Place == DiePlace::Cup; }
     bool IsSetAside() const { return Place == DiePlace::Table; }
+    // Set aside since the last roll: the player may still put it back.
+    bool IsTakenOutSinceRoll() const { return IsSetAside() && !Locked; }
 };
 
 // A seat's game as its play panel plays it: the six dice, the phase of the turn, the rolls made in
@@ -60,6 +62,9 @@ bool GatherDice(SeatTurn& turn, const RuleSettings& rules);
 // Dice above the number of dice leave the game; dice that come back start in the cup, dice in
 // play stay where they lie.
 void ApplyDiceCount(SeatTurn& turn, int32_t diceCount);
+
+// Whether a die in play was set aside since the last roll, which a roll after the first needs.
+bool AnyDieTakenOutSinceRoll(const SeatTurn& turn, const RuleSettings& rules);
 
 // One roll: locks the dice on the table and rolls those in the cup, in die order, from the
 // generator. Refused when the game is over, the rolls are used up, no die was set aside since the

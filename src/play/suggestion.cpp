@@ -13,7 +13,7 @@ Proposal Suggest(SeatTurn& turn, const RuleSettings& rules) {
     }
     const int diceInPlay = DiceInPlay(rules);
     for (int n = 1; n <= diceInPlay; ++n) {
-        if (turn.Die(n).IsSetAside() && !turn.Die(n).Locked) {
+        if (turn.Die(n).IsTakenOutSinceRoll()) {
             turn.Die(n).Place = DiePlace::Cup;
         }
     }

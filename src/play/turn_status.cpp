@@ -4,17 +4,6 @@ namespace vandrel {
 
 namespace {
 
-// A die taken out since the last roll allows the next roll.
-bool DieTakenOutSinceRoll(const SeatTurn& turn, const RuleSettings& rules) {
-    for (int n = 1; n <= rules.DiceCount; ++n) {
-        const PlayDie& die = turn.Die(n);
-        if (die.IsSetAside() && !die.Locked) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool AnyDieInCup(const SeatTurn& turn, const RuleSettings& rules) {
     for (int n = 1; n <= rules.DiceCount; ++n) {
         if (turn.Die(n).IsInCup()) {
@@ -31,7 +20,7 @@ std::string PersonsMove(const SeatTurn& turn, const RuleSettings& rules) {
     if (turn.RollCount >= rules.MaxRolls || !AnyDieInCup(turn, rules)) {
         return "aufschreiben";
     }
-    if (DieTakenOutSinceRoll(turn, rules)) {
+    if (AnyDieTakenOutSinceRoll(turn, rules)) {
         return "würfeln oder aufschreiben";
     }
     return "mindestens einen Würfel herausnehmen oder aufschreiben";

@@ -24,7 +24,7 @@ uint32_t OpenChoice(const SeatTurn& turn, const RuleSettings& rules) {
     uint32_t setAside = 0;
     const int diceInPlay = DiceInPlay(rules);
     for (int n = 1; n <= diceInPlay; ++n) {
-        if (turn.Die(n).IsSetAside() && !turn.Die(n).Locked) {
+        if (turn.Die(n).IsTakenOutSinceRoll()) {
             setAside |= 1u << (n - 1);
         }
     }
