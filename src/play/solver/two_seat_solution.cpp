@@ -56,9 +56,9 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
     }
 }
 
-double& TwoSeatSolution::At(int32_t own, int32_t other) {
-    return win_[static_cast<size_t>(own) * (static_cast<size_t>(mostPoints_) + 1) +
-                static_cast<size_t>(other)];
+size_t TwoSeatSolution::Cell(int32_t own, int32_t other) const {
+    return static_cast<size_t>(own) * (static_cast<size_t>(mostPoints_) + 1) +
+           static_cast<size_t>(other);
 }
 
 double TwoSeatSolution::WinChance(int32_t own, int32_t other) const {
@@ -71,8 +71,7 @@ double TwoSeatSolution::WinChance(int32_t own, int32_t other) const {
     if (own > mostPoints_ || other > mostPoints_) {
         throw std::out_of_range("points not solved");
     }
-    return win_[static_cast<size_t>(own) * (static_cast<size_t>(mostPoints_) + 1) +
-                static_cast<size_t>(other)];
+    return win_[Cell(own, other)];
 }
 
 OutcomeArray TwoSeatSolution::Worth(int32_t own, int32_t other, double zero) const {

@@ -35,7 +35,8 @@ public:
 
 private:
     OutcomeArray Worth(int32_t own, int32_t other, double zero) const;
-    double& At(int32_t own, int32_t other);
+    size_t Cell(int32_t own, int32_t other) const;
+    double& At(int32_t own, int32_t other) { return win_[Cell(own, other)]; }
 
     TurnRules rules_;
     int32_t mostPoints_;
