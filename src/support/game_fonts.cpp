@@ -29,10 +29,11 @@ bool IsGenericFamily(const QString& family) {
     return generic.contains(family);
 }
 
-QFont Sized(QFont font, QFont::StyleHint hint, int pixelSize, bool bold) {
+// The regular weight: ReadableFont makes its bold with BoldFont.
+QFont Sized(QFont font, QFont::StyleHint hint, int pixelSize) {
     font.setStyleHint(hint);
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setBold(false);
     return font;
 }
 
@@ -183,17 +184,16 @@ QFont BoldFont(const QFont& font) {
 QFont ReadableFont(const QStringList& families, QFont::StyleHint hint, int pixelSize, bool bold) {
     const auto weighted = [bold](const QFont& font) { return bold ? BoldFont(font) : font; };
     for (const QString& family : families) {
-        const QFont font = Sized(QFont(family), hint, pixelSize, false);
+        const QFont font = Sized(QFont(family), hint, pixelSize);
         if (IsInstalled(family, font) && DrawsLatinText(font)) {
             return weighted(font);
         }
     }
     const QFontDatabase::SystemFont general =
         hint == QFont::TypeWriter ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont;
-    QFont fallback = Sized(QFontDatabase::systemFont(general), hint, pixelSize, false);
+    QFont fallback = Sized(QFontDatabase::systemFont(general), hint, pixelSize);
     if (!DrawsLatinText(fallback)) {
-        fallback =
-            Sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont), hint, pixelSize, false);
+        fallback = Sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont), hint, pixelSize);
     }
     return weighted(fallback);
 }
