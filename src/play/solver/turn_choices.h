@@ -24,11 +24,9 @@ KeepOption BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables
     if (!MayRollAgain(rules, rollsMade)) {
         return best;
     }
-    double bestValue = ValueOf(tables.WriteDown[static_cast<size_t>(pips + roll.Pips)]);
-    const auto& next = tables.Summing[static_cast<size_t>(rollsMade)];
+    double bestValue = ValueOf(SummingEntry(tables, rollsMade, cup, pips, roll, KeepOption{}));
     for (const KeepOption& keep : CupOutcomes::Get().KeepsOf(roll)) {
-        const double value = ValueOf(
-            next[static_cast<size_t>(cup - keep.Count)][static_cast<size_t>(pips + keep.Pips)]);
+        const double value = ValueOf(SummingEntry(tables, rollsMade, cup, pips, roll, keep));
         if (value > bestValue) {
             bestValue = value;
             best = keep;
