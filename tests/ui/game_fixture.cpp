@@ -166,4 +166,12 @@ QPixmap GameFixture::BothWindows() const {
     return both;
 }
 
+QString Places(const PlayPanel& panel, const RuleSettings& rules) {
+    QString places;
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
+        places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
+    }
+    return places;
+}
+
 }  // namespace vandrel::testing

@@ -101,4 +101,7 @@ private:
     std::size_t forgottenMessages_ = 0;
 };
 
+// Where the panel's dice in play lie, die 1 first: 'c' in the cup, 't' on the table.
+QString Places(const PlayPanel& panel, const RuleSettings& rules);
+
 }  // namespace vandrel::testing

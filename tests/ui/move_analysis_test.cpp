@@ -15,17 +15,10 @@
 
 using namespace vandrel;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Places;
 using Kind = RecordingMessageService::Kind;
 
 namespace {
-
-QString Places(const PlayPanel& panel, const RuleSettings& rules) {
-    QString places;
-    for (int n = 1; n <= DiceInPlay(rules); ++n) {
-        places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
-    }
-    return places;
-}
 
 // The places after setting the dice in `setAside` aside (bit n - 1 for die n).
 QString PlacesOf(uint32_t setAside, const RuleSettings& rules) {

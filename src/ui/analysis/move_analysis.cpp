@@ -200,10 +200,7 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
     const std::optional<TurnTables> tables = TablesFor(decided.own, decided.other);
     if (!tables) {
         // Graded when the values are ready, if it is a decision at all.
-        const TurnTables unsolved{};
-        if (grading_ && solving_.valid() &&
-            GradeDecision(ValueChoices(TurnRulesOf(settings), unsolved, decided.position),
-                          decided.setAside, ScaleOf(decided.unit))) {
+        if (grading_ && solving_.valid() && Grade(decided, TurnTables{})) {
             waiting_.push_back(decided);
             emit gradePending(seat);
         }

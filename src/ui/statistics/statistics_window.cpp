@@ -154,6 +154,7 @@ void StatisticsWindow::BuildControls() {
     buttonClear_->setGeometry(87, 55, 75, 25);
     connect(buttonClear_, &QPushButton::clicked, this, &StatisticsWindow::ButtonClearClick);
 
+    const QStringList strategyEntries = StrategyEntries();
     for (size_t i = 0; i < kSlotColourCount; ++i) {
         auto* shape = new ColourShape(kShapes[i].colour, this);
         shape->setObjectName(Numbered("Shape", i));
@@ -165,7 +166,7 @@ void StatisticsWindow::BuildControls() {
         auto* box = new QComboBox(this);
         box->setObjectName(Numbered("ComboBox", i));
         box->setGeometry(kComboBoxes[i].left, kComboBoxes[i].top, 260, 21);
-        box->addItems(StrategyEntries());
+        box->addItems(strategyEntries);
         box->setCurrentIndex(static_cast<int>(i) + 1);
         connect(box, &QComboBox::currentIndexChanged, this, &StatisticsWindow::ComboBoxChange);
         comboBoxes_[i] = box;

@@ -12,18 +12,11 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Places;
 
 namespace {
 
 const QString kConfirm = QStringLiteral("Vorschlag: auswerten");
-
-QString Places(const PlayPanel& panel, const RuleSettings& rules) {
-    QString places;
-    for (int n = 1; n <= DiceInPlay(rules); ++n) {
-        places += panel.Die(n).IsInCup() ? QLatin1Char('c') : QLatin1Char('t');
-    }
-    return places;
-}
 
 // Rolls, then takes out the dice 1..kept so that a second roll leaves the others in the cup.
 void RollKeepingFirst(GameFixture& game, int kept) {
