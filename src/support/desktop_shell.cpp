@@ -1,7 +1,9 @@
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -15,9 +17,10 @@ namespace vandrel {
 namespace {
 
 // How long the game waits for the launcher's answer. xdg-open hands the target to the desktop
-// and ends within a fraction of a second; where it starts the browser itself and stays with it,
-// the browser is up by then.
-constexpr std::chrono::milliseconds kLauncherWaitLimit{3000};
+// and ends within a fraction of a second, but where it finds no desktop it tries a long list of
+// browsers, which takes seconds on a busy machine; where it starts the browser itself and stays
+// with it, the browser is up by then.
+constexpr std::chrono::milliseconds kLauncherWaitLimit{10000};
 
 // Qt's QDesktopServices only says whether it could start xdg-open, not whether xdg-open found a
 // program for the target, so there the game asks xdg-open itself.
@@ -75,7 +78,15 @@ int DesktopShell::RunLauncher(const QString& program, const QString& argument) c
     QObject::connect(launcher.get(), &QProcess::finished, &waiting, &QEventLoop::quit);
     QTimer::singleShot(waitLimit_, &waiting, &QEventLoop::quit);
     if (launcher->state() != QProcess::NotRunning) {
+        // A program without windows has no pointer to show busy.
+        const bool withWindows = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (withWindows) {
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        }
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        if (withWindows) {
+            QGuiApplication::restoreOverrideCursor();
+        }
     }
     if (launcher->state() != QProcess::NotRunning) {
         // Still running: it has started its program and may stay with it. Ending the process

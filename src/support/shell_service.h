@@ -28,9 +28,10 @@ inline bool ShellSucceeded(int result) {
 
 // The desktop's own launcher. Where the desktop has a launcher program that reports whether it
 // could open the target (xdg-open on Linux and the BSDs), the shell waits for its exit status,
-// at most `waitLimit`: a launcher still running then has started its program, which counts as
-// opened; an exit status other than 0 is the failure's code. Elsewhere, or without such a
-// program, Qt's QDesktopServices opens the target (needs a QGuiApplication).
+// at most `waitLimit` (ten seconds by default), the pointer busy meanwhile: a launcher still
+// running then has started its program, which counts as opened; an exit status other than 0
+// is the failure's code. Elsewhere, or without such a program, Qt's QDesktopServices opens the
+// target (needs a QGuiApplication).
 class DesktopShell final : public ShellService {
 public:
     DesktopShell();

@@ -9,6 +9,7 @@
 #include "play/analysis/decision_grade.h"
 #include "play/solver/position_values.h"
 #include "play/solver/solver_cache.h"
+#include "support/help_page.h"
 #include "ui/analysis/grade_text.h"
 #include "ui/analysis/grade_view.h"
 #include "ui/analysis/move_analysis.h"
@@ -116,6 +117,13 @@ private slots:
         QVERIFY(
             view.CostText().startsWith(QStringLiteral("Erwartete Spieldauer ") + QChar(0x2212)));
         QVERIFY(view.CostText().endsWith(QStringLiteral(" Züge")));
+        // The help page's example is this very decision, with its true cost.
+        const QString magnitude = CostText(cost, ValueUnit::Turns).mid(1);
+        QVERIFY2(HelpPageLines()
+                     .join(QLatin1Char(' '))
+                     .contains(QStringLiteral("&quot;Erwartete Spieldauer &minus;") + magnitude +
+                               QStringLiteral("&quot;")),
+                 qPrintable(magnitude));
         QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
         QVERIFY(view.BestChoiceText().isEmpty());
         auto* showBest = view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"));
@@ -165,7 +173,7 @@ private slots:
         // The cost in turns the game is shorter on average, the better move, the question.
         QCOMPARE(asked.text, WarningText(cost, ValueUnit::Turns, better));
         QVERIFY(asked.text.startsWith(
-            QStringLiteral("Großer Fehler: Dieser Zug verkürzt Dein Spiel im Schnitt um ")));
+            QStringLiteral("Großer Fehler:\nDieser Zug verkürzt Dein Spiel im Schnitt um ")));
         QVERIFY(asked.text.contains(QStringLiteral("\nBesser: ") + better + QStringLiteral(".")));
         QVERIFY(better.endsWith(QStringLiteral("rausnehmen, würfeln")));
         QVERIFY(asked.text.endsWith(QStringLiteral("\n\nNochmal überlegen?")));
@@ -252,11 +260,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("turns")
             << 0.374 << static_cast<int>(ValueUnit::Turns) << "6, 6 und 5 rausnehmen, würfeln"
-            << "Großer Fehler: Dieser Zug verkürzt Dein Spiel im Schnitt um 0,37 Züge.\n"
+            << "Großer Fehler:\nDieser Zug verkürzt Dein Spiel im Schnitt um 0,37 Züge.\n"
                "Besser: 6, 6 und 5 rausnehmen, würfeln.\n\nNochmal überlegen?";
         QTest::newRow("win chance")
             << 0.255 << static_cast<int>(ValueUnit::WinChance) << "Aufschreiben"
-            << "Großer Fehler: Dieser Zug senkt Deine Gewinnchance um 25,5 Prozentpunkte.\n"
+            << "Großer Fehler:\nDieser Zug senkt Deine Gewinnchance um 25,5 Prozentpunkte.\n"
                "Besser: Aufschreiben.\n\nNochmal überlegen?";
     }
 

@@ -88,7 +88,7 @@ QString WarningText(double cost, ValueUnit unit, const QString& bestChoice) {
                   .arg(Decimal(cost, 2))
             : QStringLiteral("Dieser Zug senkt Deine Gewinnchance um %1 Prozentpunkte.")
                   .arg(Decimal(100.0 * cost, 1));
-    return QStringLiteral("Großer Fehler: ") + loss + QStringLiteral("\nBesser: ") + bestChoice +
+    return QStringLiteral("Großer Fehler:\n") + loss + QStringLiteral("\nBesser: ") + bestChoice +
            QStringLiteral(".\n\nNochmal überlegen?");
 }
 
