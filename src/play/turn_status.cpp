@@ -31,7 +31,8 @@ std::string PersonsMove(const SeatTurn& turn, const RuleSettings& rules) {
 std::string TurnStatusText(const SeatTurn& turn, const RuleSettings& rules, const SeatNames& names,
                            bool computerPlays) {
     if (turn.GameOver) {
-        return "Das Spiel von " + names.own + " ist aus.";
+        // Nothing more to do at this seat but start anew: the sentence says how.
+        return "Das Spiel von " + names.own + " ist aus. Neu: Strg+N";
     }
     const std::string prefix = names.own + " ist am Zug: ";
     if (turn.Phase == TurnPhase::tpCollecting) {

@@ -100,15 +100,47 @@ QStringList HelpPageLines() {
                        "oder zurücklegen, wie ein Klick auf ihn</li>"),
         QStringLiteral("<li><b>Leertaste</b>: würfeln (auch Alt+W)</li>"),
         QStringLiteral("<li><b>V</b>: Vorschlag (auch Alt+O)</li>"),
-        QStringLiteral("<li><b>Eingabetaste</b>: aufschreiben, sobald es möglich ist "
-                       "(auch Alt+A)</li>"),
+        QStringLiteral("<li><b>A</b>: aufschreiben, sobald es möglich ist (auch Alt+A)</li>"),
+        QStringLiteral("<li><b>Eingabetaste</b>: drückt die Schaltfläche mit dem Fokus. Nach "
+                       "einem Wurf ist das &quot;Vorschlag&quot;, nach einem Vorschlag "
+                       "&quot;Würfeln&quot;: Wer immer wieder die Eingabetaste drückt, folgt "
+                       "dem Vorschlag Zug um Zug.</li>"),
         QStringLiteral("<li><b>Tab</b> und <b>Pfeiltasten</b>: von Würfel zu Würfel, erst "
                        "durch den Becher, dann über den Tisch; der Würfel mit dem blauen Rahmen "
                        "hat den Fokus</li>"),
         QStringLiteral("</ul>"),
         QStringLiteral("<p>Wer am Zug ist, hat einen blauen Rahmen um seine Spielfläche und "
                        "einen fett geschriebenen Namen; die Statuszeile sagt, was er jetzt tun "
-                       "kann.</p>"),
+                       "kann. Ist das Spiel aus, beginnt <b>Strg+N</b> ein neues.</p>"),
+        QStringLiteral("<h2>Analyse: Vorschlag, Bewertung, Warnung</h2>"),
+        QStringLiteral("<p>Am Ende des Menüs &quot;Extras&quot; stehen drei Einträge, die beim "
+                       "Start ausgeschaltet sind. Sie beruhen auf dem besten Spiel, das das "
+                       "Programm für die eingestellten Regeln genau ausrechnet.</p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li><b>Optimaler Vorschlag</b>: &quot;Vorschlag&quot; spielt den "
+                       "besten Zug, statt nur die Augensumme möglichst hoch zu treiben. "
+                       "Beispiel: Mit sechs Sechsen nach dem ersten Wurf behält er drei und "
+                       "würfelt weiter, statt alle herauszunehmen und aufzuschreiben.</li>"),
+        QStringLiteral("<li><b>Zugbewertung</b>: Nach jedem Wurf und jedem Aufschreiben zeigt "
+                       "Deine Spielfläche, was die Entscheidung gegenüber dem besten Zug "
+                       "gekostet hat. Allein zählt die <b>erwartete Spieldauer</b>: wie viele "
+                       "Züge Dein Spiel im Schnitt dauert, wenn Du danach bestens spielst. Zu "
+                       "zweit zählt die <b>Gewinnchance</b>, in Prozentpunkten. Darunter steht "
+                       "ein Urteil: &quot;Bester Zug&quot;, &quot;Kleiner Fehler&quot; (bis zu "
+                       "einem Viertelzug oder zwei Prozentpunkten) oder &quot;Großer "
+                       "Fehler&quot;; &quot;Bester Zug?&quot; nennt den besseren Zug. "
+                       "Beispiel: Du würfelst allein 1, 1, 1, 1, 1, 2 und schreibst sofort auf. "
+                       "Das kostet 23 Punkte, und die Zeile sagt &quot;Erwartete Spieldauer "
+                       "&minus;13,38 Züge&quot;: Im Schnitt ist Dein Spiel damit um so viele Züge "
+                       "kürzer, als wenn Du Würfel herausgenommen und weitergewürfelt "
+                       "hättest.</li>"),
+        QStringLiteral("<li><b>Vor großen Fehlern warnen</b>: Vor einem Zug, der ein großer "
+                       "Fehler wäre, fragt das Programm nach. Es sagt, was der Zug kostet "
+                       "(&quot;Dieser Zug verkürzt Dein Spiel im Schnitt um &hellip; Züge&quot; "
+                       "oder &quot;senkt Deine Gewinnchance um &hellip; Prozentpunkte&quot;) und "
+                       "welcher Zug besser wäre. &quot;Zurück&quot; lässt alles, wie es war; "
+                       "&quot;Trotzdem&quot; führt den Zug aus.</li>"),
+        QStringLiteral("</ul>"),
         QStringLiteral("<h2>Bestenliste und Statistik</h2>"),
         QStringLiteral("<p>Wer ausscheidet, kommt mit der Zahl seiner überstandenen Züge in "
                        "die Bestenliste der zehn besten Ergebnisse (F11). In der Statistik "

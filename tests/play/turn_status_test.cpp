@@ -41,7 +41,8 @@ TEST(TurnStatusText, SaysWhatTheSeatMayDoNow) {
          "Anna ist am Zug: der Computer spielt"},
         {"the computer collecting", TurnWith("3c 3c 5c 4c 6c 1c", TurnPhase::tpCollecting, 1, 3), 6,
          true, "Anna ist am Zug: Augenzahl 3 sammeln: jede 3 wird HAL abgezogen"},
-        {"game over", over, 6, false, "Das Spiel von Anna ist aus."},
+        {"game over", over, 6, false, "Das Spiel von Anna ist aus. Neu: Strg+N"},
+        {"the computer's game over", over, 6, true, "Das Spiel von Anna ist aus. Neu: Strg+N"},
     };
     for (const StatusCase& c : cases) {
         RuleSettings rules;

@@ -64,6 +64,30 @@ TEST(HelpPageTest, ExplainsTheRulesInGerman) {
     EXPECT_GE(IndexOfLineContaining(lines, u"weniger als null Punkte"_s), 0);
 }
 
+// The three analysis items of the "Extras" menu, each named as the menu names it, with what the
+// grade counts and an example.
+TEST(HelpPageTest, ExplainsTheAnalysisItemsWithAnExample) {
+    const QString page = HelpPageLines().join(u'\n');
+    for (const char* item : {"Optimaler Vorschlag", "Zugbewertung", "Vor großen Fehlern warnen"}) {
+        EXPECT_TRUE(page.contains(u"<b>"_s + QString::fromUtf8(item) + u"</b>"_s)) << item;
+    }
+    EXPECT_TRUE(page.contains(u"erwartete Spieldauer"_s));
+    EXPECT_TRUE(page.contains(u"Prozentpunkte"_s));
+    EXPECT_TRUE(page.contains(u"Beispiel: Du würfelst allein 1, 1, 1, 1, 1, 2"_s));
+    EXPECT_TRUE(page.contains(u"&quot;Erwartete Spieldauer &minus;"_s));
+}
+
+// The keys as the panel takes them: A writes down, Enter presses the focused button.
+TEST(HelpPageTest, NamesTheKeysOfThePanel) {
+    const QStringList lines = HelpPageLines();
+    EXPECT_GE(IndexOfLineContaining(lines, u"<li><b>A</b>: aufschreiben"_s), 0);
+    const qsizetype enter = IndexOfLineContaining(lines, u"<li><b>Eingabetaste</b>"_s);
+    ASSERT_GE(enter, 0);
+    EXPECT_TRUE(lines[enter].contains(u"Schaltfläche mit dem Fokus"_s));
+    EXPECT_FALSE(lines[enter].contains(u"aufschreiben"_s));
+    EXPECT_GE(IndexOfLineContaining(lines, u"<b>Strg+N</b>"_s), 0);
+}
+
 TEST(HelpPageTest, EveryCharacterFitsWindows1252) {
     for (const QString& line : HelpPageLines()) {
         EXPECT_EQ(DecodeWindows1252(EncodeWindows1252(line)), line) << line.toStdString();

@@ -1,6 +1,6 @@
 // Playing a turn at the play panel with the keyboard only: digits pick dice as a click does,
-// Space rolls, V asks for a suggestion, Enter writes down; the panel of the seat to move is
-// marked and the status bar says what it may do.
+// Space rolls, V asks for a suggestion, A writes down, Enter presses the focused button; the
+// panel of the seat to move is marked and the status bar says what it may do.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +99,7 @@ private slots:
         // Sum 30 at limit 30: nothing lost, one unchanged row for the seat and one for the next
         // seat, which is the same seat when playing alone.
         game.SetDice({6, 6, 5, 5, 4, 4});
-        Press(Qt::Key_Return);
+        Press(Qt::Key_A);
         QCOMPARE(game.Column(1),
                  (QStringList{QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("30")}));
         QCOMPARE(Controls(panel).EditAuswertung->text(), QStringLiteral("0"));
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(suggestions.count(), 1);
     }
 
-    void enterWritesDownEvenWhereTheFocusedButtonWouldSuggest() {
+    void aWritesDownEvenWhereTheFocusedButtonWouldSuggest() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
@@ -134,7 +134,7 @@ private slots:
         game.SetDice({6, 6, 6, 6, 4, 4});
         // The roll hands the focus to "V&orschlag".
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
-        Press(Qt::Key_Return);
+        Press(Qt::Key_A);
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
         QCOMPARE(suggestions.count(), 0);
         QCOMPARE(StatusLine(game),

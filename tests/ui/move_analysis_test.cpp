@@ -9,6 +9,7 @@
 #include "play/analysis/decision_grade.h"
 #include "play/solver/position_values.h"
 #include "play/solver/solver_cache.h"
+#include "support/help_page.h"
 #include "ui/analysis/grade_text.h"
 #include "ui/analysis/grade_view.h"
 #include "ui/analysis/move_analysis.h"
@@ -112,9 +113,17 @@ private slots:
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
         QVERIFY(!view.isHidden());
-        QCOMPARE(view.CostText(), CostText(cost, ValueUnit::Turns));
-        QVERIFY(view.CostText().startsWith(QChar(0x2212)));
+        QCOMPARE(view.CostText(), GradeLineText(cost, ValueUnit::Turns));
+        QVERIFY(
+            view.CostText().startsWith(QStringLiteral("Erwartete Spieldauer ") + QChar(0x2212)));
         QVERIFY(view.CostText().endsWith(QStringLiteral(" Züge")));
+        // The help page's example is this very decision, with its true cost.
+        const QString magnitude = CostText(cost, ValueUnit::Turns).mid(1);
+        QVERIFY2(HelpPageLines()
+                     .join(QLatin1Char(' '))
+                     .contains(QStringLiteral("&quot;Erwartete Spieldauer &minus;") + magnitude +
+                               QStringLiteral("&quot;")),
+                 qPrintable(magnitude));
         QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
         QVERIFY(view.BestChoiceText().isEmpty());
         auto* showBest = view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"));
@@ -139,7 +148,7 @@ private slots:
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.Panel().Turn().RollCount, 2);
         GradeView& view = ViewOf(game.Panel());
-        QCOMPARE(view.CostText(), QStringLiteral("0,00 Züge"));
+        QCOMPARE(view.CostText(), QStringLiteral("Erwartete Spieldauer 0,00 Züge"));
         QCOMPARE(view.VerdictText(), QStringLiteral("Bester Zug"));
         QVERIFY(view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"))->isHidden());
     }
@@ -151,13 +160,23 @@ private slots:
         Check(game, "Warnen1");
         game.Click("ButtonWuerfeln");
         game.SetDice({1, 1, 1, 1, 1, 2});
+        const std::vector<ChoiceValue> choices = OnePlayerChoices(game.Panel(), game.rules, 30);
+        const double cost = BestChoice(choices).Value - choices.front().Value;
+        const QString better =
+            ChoiceText(PositionOf(game.Panel().Turn(), game.rules), BestChoice(choices));
         game.messages.scriptedAnswers = {true, false};
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Column(1), QStringList{"30"});
         QCOMPARE(game.Panel().Turn().RollCount, 1);
         const auto& asked = game.messages.Messages().back();
         QCOMPARE(asked.kind, Kind::Question);
-        QCOMPARE(asked.text, QStringLiteral("Nochmal überlegen?"));
+        // The cost in turns the game is shorter on average, the better move, the question.
+        QCOMPARE(asked.text, WarningText(cost, ValueUnit::Turns, better));
+        QVERIFY(asked.text.startsWith(
+            QStringLiteral("Großer Fehler:\nDieser Zug verkürzt Dein Spiel im Schnitt um ")));
+        QVERIFY(asked.text.contains(QStringLiteral("\nBesser: ") + better + QStringLiteral(".")));
+        QVERIFY(better.endsWith(QStringLiteral("rausnehmen, würfeln")));
+        QVERIFY(asked.text.endsWith(QStringLiteral("\n\nNochmal überlegen?")));
         QCOMPARE(asked.buttons, (QStringList{"Zurück", "Trotzdem"}));
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
@@ -176,8 +195,8 @@ private slots:
         game.SetDice({1, 1, 1, 1, 1, 2});
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
-        QTRY_VERIFY_WITH_TIMEOUT(view.CostText().endsWith(QStringLiteral(" %")), 60000);
-        QVERIFY(view.CostText().startsWith(QChar(0x2212)));
+        QTRY_VERIFY_WITH_TIMEOUT(view.CostText().endsWith(QStringLiteral(" Prozentpunkte")), 60000);
+        QVERIFY(view.CostText().startsWith(QStringLiteral("Gewinnchance ") + QChar(0x2212)));
         QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
         QVERIFY(ViewOf(game.OpponentPanel()).isHidden());
     }
@@ -213,9 +232,9 @@ private slots:
         QTest::newRow("small turns") << 0.1 << turns << "−0,10 Züge" << 1;
         QTest::newRow("rounds to none") << 0.004 << turns << "0,00 Züge" << 0;
         QTest::newRow("many turns") << 13.381 << turns << "−13,38 Züge" << 2;
-        QTest::newRow("large chance") << 0.021 << chance << "−2,1 %" << 2;
-        QTest::newRow("small chance") << 0.004 << chance << "−0,4 %" << 1;
-        QTest::newRow("no chance lost") << 0.0 << chance << "0,0 %" << 0;
+        QTest::newRow("large chance") << 0.021 << chance << "−2,1 Prozentpunkte" << 2;
+        QTest::newRow("small chance") << 0.004 << chance << "−0,4 Prozentpunkte" << 1;
+        QTest::newRow("no chance lost") << 0.0 << chance << "0,0 Prozentpunkte" << 0;
     }
 
     void costsAndWordsAsShown() {
@@ -231,6 +250,37 @@ private slots:
         QCOMPARE(static_cast<int>(grade->verdict), verdict);
         // A set of dice that is no choice at the position is not graded.
         QVERIFY(!GradeDecision(choices, 2, ScaleOf(valueUnit)).has_value());
+    }
+
+    // The warning in both units: the loss said in words, the better move, the question.
+    void theWarningNamesTheCostAndTheBetterMove_data() {
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("better");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("turns")
+            << 0.374 << static_cast<int>(ValueUnit::Turns) << "6, 6 und 5 rausnehmen, würfeln"
+            << "Großer Fehler:\nDieser Zug verkürzt Dein Spiel im Schnitt um 0,37 Züge.\n"
+               "Besser: 6, 6 und 5 rausnehmen, würfeln.\n\nNochmal überlegen?";
+        QTest::newRow("win chance")
+            << 0.255 << static_cast<int>(ValueUnit::WinChance) << "Aufschreiben"
+            << "Großer Fehler:\nDieser Zug senkt Deine Gewinnchance um 25,5 Prozentpunkte.\n"
+               "Besser: Aufschreiben.\n\nNochmal überlegen?";
+    }
+
+    void theWarningNamesTheCostAndTheBetterMove() {
+        QFETCH(double, cost);
+        QFETCH(int, unit);
+        QFETCH(QString, better);
+        QFETCH(QString, text);
+        QCOMPARE(WarningText(cost, static_cast<ValueUnit>(unit), better), text);
+    }
+
+    void theGradeLineNamesWhatItCounts() {
+        QCOMPARE(GradeLineText(0.37, ValueUnit::Turns),
+                 QStringLiteral("Erwartete Spieldauer −0,37 Züge"));
+        QCOMPARE(GradeLineText(0.255, ValueUnit::WinChance),
+                 QStringLiteral("Gewinnchance −25,5 Prozentpunkte"));
     }
 };
 

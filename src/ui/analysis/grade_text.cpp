@@ -29,11 +29,21 @@ GradeScale ScaleOf(ValueUnit unit) {
     return unit == ValueUnit::Turns ? GradeScale{0.005, 0.25} : GradeScale{0.0005, 0.02};
 }
 
+QString MeasureText(ValueUnit unit) {
+    return unit == ValueUnit::Turns ? QStringLiteral("Erwartete Spieldauer")
+                                    : QStringLiteral("Gewinnchance");
+}
+
 QString CostText(double cost, ValueUnit unit) {
+    // The chance is a share of 100: what it loses are percentage points, not per cent of itself.
     if (unit == ValueUnit::Turns) {
         return Signed(-cost, 2) + QStringLiteral(" Züge");
     }
-    return Signed(-100.0 * cost, 1) + QStringLiteral(" %");
+    return Signed(-100.0 * cost, 1) + QStringLiteral(" Prozentpunkte");
+}
+
+QString GradeLineText(double cost, ValueUnit unit) {
+    return MeasureText(unit) + QLatin1Char(' ') + CostText(cost, unit);
 }
 
 QString TurnsText(double turns) {
@@ -69,6 +79,17 @@ QString ChoiceText(const TurnPosition& position, const ChoiceValue& choice) {
     const QString dice =
         shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
     return dice + QStringLiteral(" rausnehmen, würfeln");
+}
+
+QString WarningText(double cost, ValueUnit unit, const QString& bestChoice) {
+    const QString loss =
+        unit == ValueUnit::Turns
+            ? QStringLiteral("Dieser Zug verkürzt Dein Spiel im Schnitt um %1 Züge.")
+                  .arg(Decimal(cost, 2))
+            : QStringLiteral("Dieser Zug senkt Deine Gewinnchance um %1 Prozentpunkte.")
+                  .arg(Decimal(100.0 * cost, 1));
+    return QStringLiteral("Großer Fehler:\n") + loss + QStringLiteral("\nBesser: ") + bestChoice +
+           QStringLiteral(".\n\nNochmal überlegen?");
 }
 
 QString GameReportText(int32_t turns, double expectedTurns, double lostToDecisions) {

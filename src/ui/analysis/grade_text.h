@@ -18,8 +18,14 @@ enum class ValueUnit : uint8_t {
 // quarter of a turn or two points of win chance.
 GradeScale ScaleOf(ValueUnit unit);
 
-// A cost as the panel shows it, with a minus sign and a decimal comma: "−0,37 Züge", "−2,1 %".
+// What the values count, as the line above the cost names it: "Erwartete Spieldauer" (the turns
+// a game lasts on average) with one player, "Gewinnchance" with two seats.
+QString MeasureText(ValueUnit unit);
+// A cost as the panel shows it below its measure, with a minus sign and a decimal comma:
+// "−0,37 Züge", "−2,1 Prozentpunkte".
 QString CostText(double cost, ValueUnit unit);
+// The measure and the cost in one line: "Gewinnchance −2,1 Prozentpunkte".
+QString GradeLineText(double cost, ValueUnit unit);
 // A number of turns with two decimals and a decimal comma; negative ones with a minus sign.
 QString TurnsText(double turns);
 
@@ -27,6 +33,10 @@ QString VerdictWord(Verdict verdict);
 
 // The best choice in words: the faces of the dice to set aside, or writing down.
 QString ChoiceText(const TurnPosition& position, const ChoiceValue& choice);
+
+// The question before a large mistake: what the decision costs, in words a player who never
+// heard of expected values reads, what would be better, and whether to think again.
+QString WarningText(double cost, ValueUnit unit, const QString& bestChoice);
 
 // The report after a one-player game: turns lasted, turns expected with best play from the
 // start, and how the difference splits into decisions and luck.

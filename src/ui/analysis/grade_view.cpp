@@ -11,9 +11,9 @@ namespace vandrel {
 
 namespace {
 
-// Below "&Aufschreiben" (369 + 25) across the panel's width; the main window's panel is taller
-// than its buttons, the opponent window gives its panel the room.
-constexpr QRect kPlace{4, 400, 140, 66};
+// Below "&Aufschreiben" (369 + 25) across the panel's width, down to the opponent window's
+// bottom; the main window's panel is taller than its buttons.
+constexpr QRect kPlace{4, 396, 140, 73};
 
 // Dark enough for white text; the word says the same, so the colour is never needed to read it.
 QColor MarkColour(Verdict verdict) {
@@ -36,23 +36,27 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
     setObjectName(QStringLiteral("Zugbewertung%1").arg(panelSeat + 1));
     setGeometry(kPlace);
 
+    // What is counted above what the decision cost of it.
+    measure_ = new QLabel(this);
+    measure_->setObjectName(QStringLiteral("LabelMessgroesse"));
+    measure_->setGeometry(0, 0, kPlace.width(), 14);
     cost_ = new QLabel(this);
     cost_->setObjectName(QStringLiteral("LabelKosten"));
-    cost_->setGeometry(0, 0, kPlace.width(), 16);
+    cost_->setGeometry(0, 14, kPlace.width(), 16);
     cost_->setFont(BoldFont(cost_->font()));
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("LabelUrteil"));
-    verdict_->setGeometry(0, 17, kPlace.width(), 17);
+    verdict_->setGeometry(0, 31, kPlace.width(), 17);
     verdict_->setAlignment(Qt::AlignCenter);
     verdict_->setAutoFillBackground(true);
 
     showBest_ = new QPushButton(QStringLiteral("Bester &Zug?"), this);
     showBest_->setObjectName(QStringLiteral("ButtonBesterZug"));
-    showBest_->setGeometry(0, 38, 90, 24);
+    showBest_->setGeometry(0, 50, 90, 23);
     best_ = new QLabel(this);
     best_->setObjectName(QStringLiteral("LabelBesterZug"));
-    best_->setGeometry(0, 36, kPlace.width(), 30);
+    best_->setGeometry(0, 48, kPlace.width(), kPlace.height() - 48);
     best_->setWordWrap(true);
     best_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(showBest_, &QPushButton::clicked, this, [this] {
@@ -84,7 +88,10 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
 }
 
 QString GradeView::CostText() const {
-    return cost_->text();
+    if (measure_->text().isEmpty()) {
+        return cost_->text();
+    }
+    return measure_->text() + QLatin1Char(' ') + cost_->text();
 }
 
 QString GradeView::VerdictText() const {
@@ -96,6 +103,7 @@ QString GradeView::BestChoiceText() const {
 }
 
 void GradeView::ShowGrade(const ShownGrade& grade) {
+    measure_->setText(MeasureText(grade.unit));
     cost_->setText(vandrel::CostText(grade.grade.cost, grade.unit));
     verdict_->setText(VerdictWord(grade.grade.verdict));
     QPalette mark = verdict_->palette();
@@ -111,6 +119,7 @@ void GradeView::ShowGrade(const ShownGrade& grade) {
 }
 
 void GradeView::ShowPending() {
+    measure_->clear();
     cost_->setText(QStringLiteral("Bewertung folgt …"));
     verdict_->hide();
     showBest_->hide();
@@ -119,6 +128,7 @@ void GradeView::ShowPending() {
 }
 
 void GradeView::Clear() {
+    measure_->clear();
     cost_->clear();
     verdict_->clear();
     best_->clear();

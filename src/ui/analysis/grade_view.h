@@ -12,8 +12,9 @@ class GameSession;
 class MoveAnalysis;
 struct ShownGrade;
 
-// Below a play panel's buttons: what the seat's last decision cost against the best choice, a
-// word for how bad that was on a coloured mark, and on request the best choice in words.
+// Below a play panel's buttons: what the seat's last decision cost against the best choice, under
+// the name of what is counted, a word for how bad that was on a coloured mark, and on request the
+// best choice in words.
 class GradeView : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     // plays it.
     GradeView(QWidget& panel, int32_t seat, MoveAnalysis& analysis, GameSession& session);
 
+    // What the decision cost, with what is counted: "Gewinnchance −2,1 Prozentpunkte".
     QString CostText() const;
     QString VerdictText() const;
     QString BestChoiceText() const;
@@ -32,6 +34,7 @@ private:
     void Clear();
 
     int32_t seat_;
+    QLabel* measure_;
     QLabel* cost_;
     QLabel* verdict_;
     QPushButton* showBest_;

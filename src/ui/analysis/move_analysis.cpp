@@ -211,8 +211,9 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
         return true;
     }
     if (tutor_ && grade->verdict == Verdict::LargeMistake &&
-        session_.Messages().AskBetween(QStringLiteral("Nochmal überlegen?"),
-                                       QStringLiteral("Zurück"), QStringLiteral("Trotzdem"))) {
+        session_.Messages().AskBetween(
+            WarningText(grade->cost, decided.unit, ChoiceText(decided.position, grade->best)),
+            QStringLiteral("Zurück"), QStringLiteral("Trotzdem"))) {
         return false;
     }
     if (grading_) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +58,9 @@ PanelKeys::PanelKeys(PlayPanel& panel) : QObject(&panel), panel_(panel) {
 }
 
 bool PanelKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) {
+        return FocusMoved(watched, *static_cast<QFocusEvent*>(event));
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }
@@ -82,9 +86,45 @@ bool PanelKeys::eventFilter(QObject* watched, QEvent* event) {
     return KeyPressed(key->key());
 }
 
+bool PanelKeys::FocusMoved(QObject* watched, const QFocusEvent& event) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (event.type() == QEvent::FocusOut) {
+        // Qt moves the focus on by itself when the control that had it is disabled or hidden.
+        focusPassedOn_ = widget != nullptr && (!widget->isEnabled() || widget->isHidden());
+        nameHeldFocusWhenLeft_ =
+            watched == panel_.EditName && event.reason() == Qt::ActiveWindowFocusReason;
+        return false;
+    }
+    if (watched != panel_.EditName) {
+        focusPassedOn_ = false;
+        nameHeldFocusWhenLeft_ = false;
+        return false;
+    }
+    // The name field takes the focus when the player puts it there: a click, Tab, its mnemonic,
+    // the return from its own context menu, or the return to a window left while typing in it.
+    // Not by a window's activation, nor by Qt passing the focus on along the tab chain.
+    const Qt::FocusReason reason = event.reason();
+    const bool passedOn =
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && focusPassedOn_;
+    const bool activated = reason == Qt::ActiveWindowFocusReason && !nameHeldFocusWhenLeft_;
+    focusPassedOn_ = false;
+    nameHeldFocusWhenLeft_ = false;
+    if (!passedOn && !activated) {
+        return false;
+    }
+    panel_.TakeFocus();
+    return true;
+}
+
 bool PanelKeys::KeyPressed(int key) {
+    // The computer's seat is played by the computer: keys pick none of its dice, ask for no
+    // suggestion and write nothing down; Space and Enter press its "&Start" while it may be
+    // pressed.
+    const bool computerSeat = panel_.IsComputerSeat();
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        PickDie(key - Qt::Key_0);
+        if (!computerSeat) {
+            PickDie(key - Qt::Key_0);
+        }
         return true;
     }
     switch (key) {
@@ -94,18 +134,26 @@ bool PanelKeys::KeyPressed(int key) {
             }
             return true;
         case Qt::Key_V:
-            if (panel_.ButtonBerechne->isEnabled()) {
+            if (!computerSeat && panel_.ButtonBerechne->isEnabled()) {
                 panel_.ButtonBerechne->click();
+            }
+            return true;
+        case Qt::Key_A:
+            if (!computerSeat && panel_.ButtonAuswertung->isEnabled()) {
+                panel_.ButtonAuswertung->click();
             }
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // While nothing can be written down, Enter presses the focused button, as the
-            // panel hands the focus to the button most likely wanted next.
-            if (!panel_.ButtonAuswertung->isEnabled()) {
+            // A focused button takes Enter itself: the panel hands the focus to the button most
+            // likely wanted next ("V&orschlag" after a roll, "&Würfeln" after a suggestion).
+            // Elsewhere in the panel Enter presses the roll button, the panel's default.
+            if (qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr) {
                 return false;
             }
-            panel_.ButtonAuswertung->click();
+            if (panel_.ButtonWuerfeln->isEnabled()) {
+                panel_.ButtonWuerfeln->click();
+            }
             return true;
         case Qt::Key_Left:
         case Qt::Key_Up:

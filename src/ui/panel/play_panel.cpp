@@ -145,6 +145,9 @@ void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
     }
     ConnectSession();
     MarkWhileToMove(session_, seat_, *this, *EditName);
+    // The window's first activation puts the focus here, not on the first control of the tab
+    // chain, the name field.
+    TakeFocus();
     // The owning window carries the seat's name in its caption.
     connect(&session_, &GameSession::nameChanged, &ownerForm,
             [this, owner = &ownerForm](int seat, const QString& name) {
@@ -172,6 +175,7 @@ void PlayPanel::ConnectSession() {
     connect(&session_, &GameSession::previewChanged, this, forThisSeat(&PlayPanel::ShowPreview));
     connect(&session_, &GameSession::newGameStarted, this, forThisSeat(&PlayPanel::ShowNewGame));
     connect(&session_, &GameSession::suggested, this, [this](int seat) {
+        // Enter rolls next.
         if (seat == seat_ && ButtonWuerfeln->isEnabled()) {
             ButtonWuerfeln->setFocus();
         }
@@ -206,11 +210,11 @@ void PlayPanel::NewGame() {
 void PlayPanel::ShowNewGame() {
     LabelEintrag->clear();
     ProgressBar1->setValue(0);
-    ButtonWuerfeln->setEnabled(true);
+    EnableButton(*ButtonWuerfeln, true);
     ButtonWuerfeln->setText(IsComputerSeat() ? QStringLiteral("&Start")
                                              : QStringLiteral("&Würfeln"));
-    ButtonBerechne->setEnabled(false);
-    ButtonAuswertung->setEnabled(!IsComputerSeat());
+    EnableButton(*ButtonBerechne, false);
+    EnableButton(*ButtonAuswertung, !IsComputerSeat());
     EditAuswertung->clear();
 }
 
@@ -257,10 +261,10 @@ void PlayPanel::ButtonWuerfelnClick(QObject* sender) {
 void PlayPanel::ShowRoll() {
     const int32_t rollCount = Turn().RollCount;
     ProgressBar1->setValue(rollCount);
-    ButtonAuswertung->setEnabled(true);
-    ButtonWuerfeln->setEnabled(rollCount < session_.Settings().MaxRolls && !IsComputerSeat());
+    EnableButton(*ButtonAuswertung, true);
     const bool suggestionAllowed = session_.Settings().PlayerCount == 1 || !IsComputerSeat();
-    ButtonBerechne->setEnabled(suggestionAllowed);
+    EnableButton(*ButtonBerechne, suggestionAllowed);
+    EnableButton(*ButtonWuerfeln, rollCount < session_.Settings().MaxRolls && !IsComputerSeat());
     if (suggestionAllowed) {
         // Enter asks for a suggestion next.
         ButtonBerechne->setFocus();
@@ -317,11 +321,11 @@ bool PlayPanel::ConfirmSuggestion(QObject* sender) {
 
 void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result) {
     edit.setText(QString::number(result));
-    button.setEnabled(false);
     ProgressBar1->setValue(0);
-    ButtonWuerfeln->setEnabled(true);
+    EnableButton(*ButtonWuerfeln, true);
     ButtonWuerfeln->setFocus();
-    ButtonBerechne->setEnabled(false);
+    EnableButton(button, false);
+    EnableButton(*ButtonBerechne, false);
 }
 
 int32_t PlayPanel::PipSum() const {
@@ -360,20 +364,44 @@ void PlayPanel::UseOpponentLayout(std::function<void(QObject* sender)> rollButto
 
 void PlayPanel::ShowComputerSeat(bool computer) {
     if (computer) {
-        ButtonAuswertung->setEnabled(false);
-        ButtonBerechne->setEnabled(false);
+        EnableButton(*ButtonAuswertung, false);
+        EnableButton(*ButtonBerechne, false);
         ButtonWuerfeln->setText(QStringLiteral("&Start"));
-        ButtonWuerfeln->setEnabled(!Turn().GameOver);
+        EnableButton(*ButtonWuerfeln, !Turn().GameOver);
     } else {
         const bool hasRolled = Turn().RollCount > 0;
-        ButtonAuswertung->setEnabled(hasRolled);
-        ButtonBerechne->setEnabled(hasRolled);
+        EnableButton(*ButtonAuswertung, hasRolled);
+        EnableButton(*ButtonBerechne, hasRolled);
         ButtonWuerfeln->setText(QStringLiteral("&Würfeln"));
     }
 }
 
 void PlayPanel::SetRollButtonEnabled(bool enabled) {
-    ButtonWuerfeln->setEnabled(enabled);
+    EnableButton(*ButtonWuerfeln, enabled);
+}
+
+QWidget& PlayPanel::SafeFocus() {
+    if (ButtonWuerfeln->isEnabled()) {
+        return *ButtonWuerfeln;
+    }
+    return *this;
+}
+
+void PlayPanel::TakeFocus() {
+    SafeFocus().setFocus(Qt::OtherFocusReason);
+}
+
+void PlayPanel::EnableButton(QPushButton& button, bool enabled) {
+    // Qt hands the focus of a button it disables to the next control in the tab chain, which
+    // may be the name field: the panel keeps the focus where a key does no harm instead.
+    const bool hadFocus = !enabled && button.isEnabled() && window()->focusWidget() == &button;
+    if (hadFocus) {
+        setFocus(Qt::OtherFocusReason);
+    }
+    button.setEnabled(enabled);
+    if (hadFocus) {
+        TakeFocus();
+    }
 }
 
 void PlayPanel::ShowButtonHints() {

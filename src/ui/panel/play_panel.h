@@ -64,6 +64,11 @@ public:
     // seat rolls with it ("&Würfeln") and may write down and ask for a suggestion once it rolled.
     void ShowComputerSeat(bool computer);
     void SetRollButtonEnabled(bool enabled);
+    // Puts the keyboard focus where a key does no harm: on the roll button while it may be
+    // pressed, else on the panel itself; never into the name field. In a window that is not
+    // active, the focus goes there when the window is activated.
+    void TakeFocus();
+    QWidget& SafeFocus();
     // The main window's panel explains its write-down and suggestion buttons in the status bar.
     void ShowButtonHints();
 
@@ -79,6 +84,7 @@ private:
     void ShowPreview();
     void ShowNewGame();
     void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
+    void EnableButton(QPushButton& button, bool enabled);
 
     QLabel* Label1;
     QLineEdit* EditName;

@@ -55,9 +55,17 @@ void SeatMarking::paintEvent(QPaintEvent*) {
 
 void MarkWhileToMove(GameSession& session, int seat, QWidget& panel, QLineEdit& name) {
     auto* marking = new SeatMarking(panel, name);
-    marking->SetMarked(session.SeatToMove() == seat);
-    QObject::connect(&session, &GameSession::seatToMoveChanged, marking,
-                     [marking, seat](int seatToMove) { marking->SetMarked(seatToMove == seat); });
+    // A seat whose game is over has nothing to do, also while the turn is handed to it.
+    const auto update = [marking, seat, &session] {
+        marking->SetMarked(session.SeatToMove() == seat && !session.Turn(seat).GameOver);
+    };
+    update();
+    QObject::connect(&session, &GameSession::seatToMoveChanged, marking, update);
+    QObject::connect(&session, &GameSession::turnChanged, marking, [update, seat](int changed) {
+        if (changed == seat) {
+            update();
+        }
+    });
 }
 
 }  // namespace vandrel

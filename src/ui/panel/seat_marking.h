@@ -39,7 +39,7 @@ private:
     std::optional<QFont> nameFont_;
 };
 
-// Marks the panel of seat while the session says it is to move.
+// Marks the panel of seat while the session says it is to move and its game is not over.
 void MarkWhileToMove(GameSession& session, int seat, QWidget& panel, QLineEdit& name);
 
 }  // namespace vandrel

@@ -6,6 +6,7 @@
 #include "support/config_file.h"
 #include "support/config_names.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/panel/play_panel.h"
 #include "ui/panel/score_sheet.h"
 #include "ui/session/game_context.h"
 #include "ui/session/game_session.h"
@@ -43,8 +44,9 @@ void ModeController::FileNewAlleExecute() {
         opponent_.show();
     }
     opponent_.StopAndNewGame();
+    // The main window takes the focus on its panel's roll button, so that Space rolls at once.
     main_.activateWindow();
-    main_.setFocus();
+    main_.Panel().TakeFocus();
     session_.Sheet().SetRowCount(ScoreSheet::kDesignRowCount);
     session_.Sheet().AnnounceNewGame();
 }
@@ -57,6 +59,7 @@ void ModeController::ToolButtonSpieler1Click() {
     opponent_.hide();
     session_.Sheet().SetColumnCount(2);
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
+    main_.Panel().TakeFocus();
     session_.ModeChanged();
 }
 
@@ -70,6 +73,7 @@ void ModeController::ToolButtonSpielerComputerClick() {
     SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
     opponent_.ShowComputerControls(true);
     main_.activateWindow();
+    main_.Panel().TakeFocus();
     session_.Sheet().SetColumnCount(3);
     session_.ModeChanged();
 }
@@ -88,6 +92,7 @@ void ModeController::ToolButtonSpieler2Click() {
     SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
     opponent_.ShowComputerControls(false);
     main_.activateWindow();
+    main_.Panel().TakeFocus();
     session_.Sheet().SetColumnCount(3);
     session_.ModeChanged();
 }

@@ -23,6 +23,7 @@
 #include "ui/session/game_session.h"
 #include "ui/session/mode_controller.h"
 #include "ui/widgets/anchored_area.h"
+#include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/windows/turn_status_line.h"
 
@@ -47,6 +48,9 @@ MainWindow::MainWindow(GameContext& context, GameSession& session, QWidget* pare
 
     CreateClientArea();
     CreateCommands();
+    // The sentence about whose turn it is, covered by a hint, comes back when the pointer leaves.
+    EndHintsOnLeave(*menuBar(), *StatusBar);
+    EndHintsOnLeave(*ToolBar1, *StatusBar);
 
     // Client area plus the menu bar above it; the status bar is part of the client area.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());

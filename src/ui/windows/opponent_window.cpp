@@ -94,10 +94,13 @@ void OpponentWindow::ButtonStartClick(QObject* sender) {
         return;
     }
     computer_.Steps().StartWithRoll();
+    // The window takes the focus on its panel, where a key typed meanwhile does no harm to the
+    // computer's game (not in the name field, where a digit would rename the computer).
+    Frame1->SetRollButtonEnabled(false);
+    Frame1->TakeFocus();
     activateWindow();
     targetTurns_ = Frame1->Turn().TurnCount + 1;
     Timer1->start();
-    Frame1->SetRollButtonEnabled(false);
     // The first step does not wait for the interval.
     Timer1Timer();
 }
@@ -122,6 +125,7 @@ void OpponentWindow::StopStep() {
     }
     if (Frame1->Turn().TurnCount >= targetTurns_) {
         Frame1->SetRollButtonEnabled(!Frame1->Turn().GameOver);
+        Frame1->TakeFocus();
         emit mainWindowWanted();
     }
 }
@@ -132,6 +136,7 @@ void OpponentWindow::PassTurn(int32_t seat) {
             if (IsComputerOpponent(session_.Settings())) {
                 ButtonStartClick(nullptr);
             } else {
+                Frame1->TakeFocus();
                 activateWindow();
             }
         }
