@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "play/solver/cup_outcomes.h"
@@ -15,26 +16,39 @@ inline double ValueOf(double value) {
     return value;
 }
 
-// The best decision by the values in `tables`. Writing down comes first and a later candidate
-// replaces the best only when strictly better, so ties keep the earlier one.
+// The best decision by the values in `tables`, for every pip count of a row at once. Writing down
+// comes first and a later candidate replaces the best only when strictly better, so ties keep the
+// earlier one. The pip counts are the inner loop: each keeps its own best, so the comparisons do
+// not wait on each other.
 template <typename Value>
-KeepOption BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables, int32_t rollsMade,
-                       int32_t cup, int32_t pips, const CupOutcome& roll) {
-    KeepOption best;
-    if (!MayRollAgain(rules, rollsMade)) {
-        return best;
+void BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables, int32_t rollsMade,
+                 int32_t cup, const CupOutcome& roll, PipRange pips, SummingDecisions& decisions) {
+    const auto first = static_cast<size_t>(pips.First);
+    const auto last = static_cast<size_t>(pips.Last);
+    for (size_t p = first; p <= last; ++p) {
+        decisions[p] = KeepOption{};
     }
-    double bestValue = ValueOf(SummingEntry(tables, rollsMade, cup, pips, roll, KeepOption{}));
+    if (!MayRollAgain(rules, rollsMade)) {
+        return;
+    }
+    std::array<double, kMostPoints + 1> bestValue;
+    const auto rollPips = static_cast<size_t>(roll.Pips);
+    for (size_t p = first; p <= last; ++p) {
+        bestValue[p] = ValueOf(tables.WriteDown[p + rollPips]);
+    }
+    const auto& next = tables.Summing[static_cast<size_t>(rollsMade)];
     for (const KeepOption& keep : CupOutcomes::Get().KeepsOf(roll)) {
-        const double value = ValueOf(SummingEntry(tables, rollsMade, cup, pips, roll, keep));
-        if (value > bestValue) {
-            bestValue = value;
-            best = keep;
+        const auto& row = next[static_cast<size_t>(cup - keep.Count)];
+        const auto keepPips = static_cast<size_t>(keep.Pips);
+        for (size_t p = first; p <= last; ++p) {
+            const double value = ValueOf(row[p + keepPips]);
+            if (value > bestValue[p]) {
+                bestValue[p] = value;
+                decisions[p] = keep;
+            }
         }
     }
-    return best;
 }
-
 template <typename Value>
 int32_t BestCollecting(const TurnRules& rules, const TurnTablesOf<Value>& tables, int32_t n,
                        int32_t rollsMade, int32_t locked, int32_t showing) {
@@ -79,9 +93,9 @@ struct DecideBest {
     const TurnRules& Rules;
 
     template <typename Value>
-    KeepOption Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, int32_t pips,
-                       const CupOutcome& roll) const {
-        return BestSumming(Rules, tables, r, cup, pips, roll);
+    void Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, const CupOutcome& roll,
+                 PipRange pips, SummingDecisions& decisions) const {
+        BestSumming(Rules, tables, r, cup, roll, pips, decisions);
     }
     template <typename Value>
     int32_t Collecting(const TurnTablesOf<Value>& tables, int32_t n, int32_t r, int32_t locked,
@@ -96,9 +110,9 @@ struct DecideByGuide {
     const TurnTables& Guide;
 
     template <typename Value>
-    KeepOption Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, int32_t pips,
-                       const CupOutcome& roll) const {
-        return BestSumming(Rules, Guide, r, cup, pips, roll);
+    void Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, const CupOutcome& roll,
+                 PipRange pips, SummingDecisions& decisions) const {
+        BestSumming(Rules, Guide, r, cup, roll, pips, decisions);
     }
     template <typename Value>
     int32_t Collecting(const TurnTablesOf<Value>&, int32_t n, int32_t r, int32_t locked,
@@ -111,9 +125,12 @@ struct DecideAsSuggested {
     const TurnRules& Rules;
 
     template <typename Value>
-    KeepOption Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, int32_t,
-                       const CupOutcome& roll) const {
-        return SuggestedSumming(Rules, r, cup, roll);
+    void Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, const CupOutcome& roll,
+                 PipRange pips, SummingDecisions& decisions) const {
+        const KeepOption decision = SuggestedSumming(Rules, r, cup, roll);
+        for (int32_t p = pips.First; p <= pips.Last; ++p) {
+            decisions[static_cast<size_t>(p)] = decision;
+        }
     }
     template <typename Value>
     int32_t Collecting(const TurnTablesOf<Value>&, int32_t, int32_t r, int32_t locked,

@@ -23,12 +23,14 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
     for (int32_t total = 0; total <= 2 * mostPoints; ++total) {
         for (int32_t a = std::max(0, total - mostPoints); 2 * a <= total; ++a) {
             const int32_t b = total - a;
-            double x = At(a, b);  // the seat with a to move
-            double y = At(b, a);
+            // Started near the answer, the first plays are already the best ones, and the second
+            // round only confirms them.
+            double x = Guess(a, b);  // the seat with a to move
+            double y = Guess(b, a);
             for (int step = 0; step < 100; ++step) {
                 // Each seat's value is linear in the other's for fixed plays: x = A + B (1 - y).
                 const TurnSolve mine = solver.Solve(Worth(a, b, 1.0 - y));
-                const TurnSolve theirs = solver.Solve(Worth(b, a, 1.0 - x));
+                const TurnSolve theirs = a == b ? mine : solver.Solve(Worth(b, a, 1.0 - x));
                 const double slopeA = mine.Slope;
                 const double baseA = mine.Value - slopeA * (1.0 - y);
                 const double slopeB = theirs.Slope;
@@ -54,6 +56,19 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
             At(b, a) = y;
         }
     }
+}
+
+double TwoSeatSolution::Guess(int32_t own, int32_t other) const {
+    // The neighbours with one point less are solved: carried on in a straight line.
+    if (own > 0 && other > 0) {
+        const double guess =
+            WinChance(own - 1, other) + WinChance(own, other - 1) - WinChance(own - 1, other - 1);
+        return std::clamp(guess, 0.0, 1.0);
+    }
+    if (own > 0) {
+        return WinChance(own - 1, other);
+    }
+    return other > 0 ? WinChance(own, other - 1) : 0.5;
 }
 
 size_t TwoSeatSolution::Cell(int32_t own, int32_t other) const {
