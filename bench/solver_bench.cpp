@@ -56,7 +56,11 @@ void BM_SolveTwoSeatsDefaultRules(benchmark::State& state) {
     }
     state.counters["table_bytes"] = 8.0 * (start + 1) * (start + 1);
 }
-BENCHMARK(BM_SolveTwoSeatsDefaultRules)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SolveTwoSeatsDefaultRules)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Two seats keep no turn tables: a lookup works out the turn, then values the choices.
 void BM_LookUpTwoSeatChoiceValues(benchmark::State& state) {

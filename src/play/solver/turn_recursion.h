@@ -29,10 +29,10 @@ inline bool RollLimitIsOutOfReach(const TurnRules& rules, int32_t r, int32_t cup
 // after it. `outcomeValue(index)` gives the Value of ending the turn with that outcome; `decide`
 // makes the decision at each point after a roll:
 //
-//   decide.Summing(tables, r, cup, roll, pips, decisions)
-//       r rolls made (this one included), `roll` in the cup; fills decisions[p] for every pip
-//       count p in `pips` on the table before the roll (one call per roll, so that a decider can
-//       look at every pip count of a row at once)
+//   decide.Summing(tables, r, cup, pips, then)
+//       r rolls made (this one included), `cup` dice rolled: calls then(roll, decisions) for every
+//       roll of the cup, with decisions[p] for every pip count p in `pips` on the table before the
+//       roll (a decider sees a whole row at once)
 //   decide.Collecting(tables, n, r, locked, showing)   `showing` dice of the cup show n
 //
 // Every entry a decision can lead to is filled before it is asked.
@@ -77,8 +77,6 @@ void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, const 
         }
     }
 
-    const CupOutcomes& outcomes = CupOutcomes::Get();
-    SummingDecisions decisions{};
     for (int32_t r = rolls - 1; r >= 0; --r) {
         const int32_t mostCup = r == 0 ? dice : dice - r;
         const int32_t leastCup = r == 0 ? dice : 1;
@@ -98,14 +96,15 @@ void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, const 
             for (int32_t p = pips.First; p <= pips.Last; ++p) {
                 row[static_cast<size_t>(p)] = Value{};
             }
-            for (const CupOutcome& roll : outcomes.Of(cup)) {
-                decide.Summing(tables, r + 1, cup, roll, pips, decisions);
-                for (int32_t p = pips.First; p <= pips.Last; ++p) {
-                    row[static_cast<size_t>(p)] +=
-                        roll.Probability * SummingEntry(tables, r + 1, cup, p, roll,
-                                                        decisions[static_cast<size_t>(p)]);
-                }
-            }
+            decide.Summing(tables, r + 1, cup, pips,
+                           [&](const CupOutcome& roll, const SummingDecisions& decisions) {
+                               for (int32_t p = pips.First; p <= pips.Last; ++p) {
+                                   row[static_cast<size_t>(p)] +=
+                                       roll.Probability *
+                                       SummingEntry(tables, r + 1, cup, p, roll,
+                                                    decisions[static_cast<size_t>(p)]);
+                               }
+                           });
         }
     }
 }

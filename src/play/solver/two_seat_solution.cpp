@@ -9,6 +9,14 @@
 
 namespace vandrel {
 
+namespace {
+
+// Where the best plays no longer move the chances by more than this, they are taken as settled:
+// closer than that, a change of play is a tie broken by rounding, not a better play.
+constexpr double kSettled = 1e-13;
+
+}  // namespace
+
 TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
     : rules_(rules), mostPoints_(mostPoints) {
     if (!AreSolvable(rules) || mostPoints < 0) {
@@ -45,7 +53,8 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
                             (1.0 - slopeA * slopeB);
                     nextY = baseB + slopeB * (1.0 - nextX);
                 }
-                const bool settled = std::abs(nextX - x) <= 1e-15 && std::abs(nextY - y) <= 1e-15;
+                const bool settled =
+                    std::abs(nextX - x) <= kSettled && std::abs(nextY - y) <= kSettled;
                 x = nextX;
                 y = nextY;
                 if (settled) {
