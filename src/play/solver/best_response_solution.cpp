@@ -6,15 +6,9 @@
 #include <string>
 
 #include "play/solver/turn_solver.h"
+#include "play/solver/win_chance_pairs.h"
 
 namespace vandrel {
-
-namespace {
-
-// Closer than this, a change of the best seat's play is a tie broken by rounding.
-constexpr double kSettled = 1e-13;
-
-}  // namespace
 
 BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostPoints)
     : rules_(rules), mostPoints_(mostPoints) {
@@ -42,7 +36,8 @@ BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostP
                         (a - points < 0 ? 1.0 : 1.0 - WinChance(a - points, b));
             }
             // X = best turn with the zero outcome worth 1 - Y, Y = rest + stays (1 - X).
-            double x = Guess(a, b);
+            double x = GuessFromNeighbours(
+                [this](int32_t own, int32_t other) { return WinChance(own, other); }, a, b);
             for (int step = 0; step < 100; ++step) {
                 const double zero = 1.0 - rest - stays * (1.0 - x);
                 const TurnSolve turn = solver.Solve(Worth(a, b, zero));
@@ -53,7 +48,7 @@ BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostP
                 }
                 // The tangent of x -> turn value, followed to where it meets the diagonal.
                 const double next = (turn.Value - slope * x) / (1.0 - slope);
-                const bool settled = std::abs(next - x) <= kSettled;
+                const bool settled = std::abs(next - x) <= kSettledChance;
                 x = next;
                 if (settled) {
                     break;
@@ -77,7 +72,8 @@ void BestResponseSolution::CheckSolved(int32_t own, int32_t other) const {
     }
 }
 
-double BestResponseSolution::WinChance(int32_t own, int32_t other) const {
+double BestResponseSolution::Chance(const std::vector<double>& table, int32_t own,
+                                    int32_t other) const {
     if (own < 0) {
         return 0.0;
     }
@@ -85,31 +81,15 @@ double BestResponseSolution::WinChance(int32_t own, int32_t other) const {
         return 1.0;
     }
     CheckSolved(own, other);
-    return best_[Cell(own, other)];
+    return table[Cell(own, other)];
+}
+
+double BestResponseSolution::WinChance(int32_t own, int32_t other) const {
+    return Chance(best_, own, other);
 }
 
 double BestResponseSolution::SuggestionWinChance(int32_t own, int32_t other) const {
-    if (own < 0) {
-        return 0.0;
-    }
-    if (other < 0) {
-        return 1.0;
-    }
-    CheckSolved(own, other);
-    return suggestion_[Cell(own, other)];
-}
-
-double BestResponseSolution::Guess(int32_t own, int32_t other) const {
-    // Carried on in a straight line from the neighbours with one point less.
-    if (own > 0 && other > 0) {
-        return std::clamp(
-            WinChance(own - 1, other) + WinChance(own, other - 1) - WinChance(own - 1, other - 1),
-            0.0, 1.0);
-    }
-    if (own > 0) {
-        return WinChance(own - 1, other);
-    }
-    return other > 0 ? WinChance(own, other - 1) : 0.5;
+    return Chance(suggestion_, own, other);
 }
 
 OutcomeArray BestResponseSolution::Worth(int32_t own, int32_t other, double zero) const {

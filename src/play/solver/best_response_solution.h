@@ -42,8 +42,8 @@ private:
     OutcomeArray Worth(int32_t own, int32_t other, double zero) const;
     size_t Cell(int32_t own, int32_t other) const;
     void CheckSolved(int32_t own, int32_t other) const;
-    // A first guess at X(own, other) from the pairs with a point less, which are solved already.
-    double Guess(int32_t own, int32_t other) const;
+    // One of the two tables, with the seats below zero.
+    double Chance(const std::vector<double>& table, int32_t own, int32_t other) const;
 
     TurnRules rules_;
     int32_t mostPoints_;

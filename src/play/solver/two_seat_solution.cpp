@@ -6,16 +6,9 @@
 #include <string>
 
 #include "play/solver/turn_solver.h"
+#include "play/solver/win_chance_pairs.h"
 
 namespace vandrel {
-
-namespace {
-
-// Where the best plays no longer move the chances by more than this, they are taken as settled:
-// closer than that, a change of play is a tie broken by rounding, not a better play.
-constexpr double kSettled = 1e-13;
-
-}  // namespace
 
 TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
     : rules_(rules), mostPoints_(mostPoints) {
@@ -33,8 +26,11 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
             const int32_t b = total - a;
             // Started near the answer, the first plays are already the best ones, and the second
             // round only confirms them.
-            double x = Guess(a, b);  // the seat with a to move
-            double y = Guess(b, a);
+            const auto solved = [this](int32_t own, int32_t other) {
+                return WinChance(own, other);
+            };
+            double x = GuessFromNeighbours(solved, a, b);  // the seat with a to move
+            double y = GuessFromNeighbours(solved, b, a);
             for (int step = 0; step < 100; ++step) {
                 // Each seat's value is linear in the other's for fixed plays: x = A + B (1 - y).
                 const TurnSolve mine = solver.Solve(Worth(a, b, 1.0 - y));
@@ -54,7 +50,7 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
                     nextY = baseB + slopeB * (1.0 - nextX);
                 }
                 const bool settled =
-                    std::abs(nextX - x) <= kSettled && std::abs(nextY - y) <= kSettled;
+                    std::abs(nextX - x) <= kSettledChance && std::abs(nextY - y) <= kSettledChance;
                 x = nextX;
                 y = nextY;
                 if (settled) {
@@ -65,19 +61,6 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
             At(b, a) = y;
         }
     }
-}
-
-double TwoSeatSolution::Guess(int32_t own, int32_t other) const {
-    // The neighbours with one point less are solved: carried on in a straight line.
-    if (own > 0 && other > 0) {
-        const double guess =
-            WinChance(own - 1, other) + WinChance(own, other - 1) - WinChance(own - 1, other - 1);
-        return std::clamp(guess, 0.0, 1.0);
-    }
-    if (own > 0) {
-        return WinChance(own - 1, other);
-    }
-    return other > 0 ? WinChance(own, other - 1) : 0.5;
 }
 
 size_t TwoSeatSolution::Cell(int32_t own, int32_t other) const {

@@ -35,8 +35,6 @@ public:
 
 private:
     OutcomeArray Worth(int32_t own, int32_t other, double zero) const;
-    // A first guess at W(own, other) from the pairs with a point less, which are solved already.
-    double Guess(int32_t own, int32_t other) const;
     size_t Cell(int32_t own, int32_t other) const;
     double& At(int32_t own, int32_t other) { return win_[Cell(own, other)]; }
 
