@@ -1,8 +1,11 @@
-// Speed of the exact solver: a whole one-player game for the default rules, one turn, and the
-// lookup of every choice's value at a position.
+// Speed of the exact solver: a whole one-player game for the default rules, one turn, whole
+// two-seat games (both playing best, and best play against the computer), and the lookup of every
+// choice's value at a position. The two-seat solvers also hold one turn's tables while they work
+// (about 31 KB of values with their slopes, and 27 KB of ranked keep options on the stack).
 
 #include <benchmark/benchmark.h>
 
+#include "play/solver/best_response_solution.h"
 #include "play/solver/one_player_solution.h"
 #include "play/solver/position_values.h"
 #include "play/solver/turn_solver.h"
@@ -56,7 +59,27 @@ void BM_SolveTwoSeatsDefaultRules(benchmark::State& state) {
     }
     state.counters["table_bytes"] = 8.0 * (start + 1) * (start + 1);
 }
-BENCHMARK(BM_SolveTwoSeatsDefaultRules)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SolveTwoSeatsDefaultRules)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Both seats' points from 0 to the start points, one seat playing best against the computer's
+// move suggestion: a win chance for each seat to move at each pair.
+void BM_SolveAgainstComputerDefaultRules(benchmark::State& state) {
+    const auto start = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        const BestResponseSolution solution(kDefaultRules, start);
+        benchmark::DoNotOptimize(solution.WinChance(start, start));
+    }
+    state.counters["table_bytes"] = 2 * 8.0 * (start + 1) * (start + 1);
+}
+BENCHMARK(BM_SolveAgainstComputerDefaultRules)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Two seats keep no turn tables: a lookup works out the turn, then values the choices.
 void BM_LookUpTwoSeatChoiceValues(benchmark::State& state) {

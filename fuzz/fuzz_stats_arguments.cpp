@@ -41,5 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(options.Start >= 0 && options.Start <= 1000000);
     FUZZ_CHECK(options.Rolls >= 1 && options.Rolls <= 10);
     FUZZ_CHECK(!options.Analyse || options.Start <= 1000);
+    // Two seats only with --analyse and at most 100 points; the table only with two seats.
+    FUZZ_CHECK(options.Seats == 1 ||
+               (options.Seats == 2 && options.Analyse && options.Start <= 100));
+    FUZZ_CHECK(!options.Table || options.Seats == 2);
     return 0;
 }

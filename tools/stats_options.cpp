@@ -5,6 +5,7 @@
 #include <set>
 
 #include "analyse_command.h"
+#include "two_seat_analysis.h"
 
 #include "engine/block_run.h"
 #include "engine/strategies.h"
@@ -85,10 +86,19 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             options.Analyse = true;
             continue;
         }
+        if (name == "--table") {
+            if (inlineValue) {
+                return fail("--table takes no value");
+            }
+            options.Table = true;
+            given.insert(name);
+            continue;
+        }
 
         const bool known = name == "--games" || name == "--players" || name == "--dice" ||
                            name == "--limit" || name == "--start" || name == "--seed" ||
-                           name == "--format" || name == "--rolls" || name == "--threads";
+                           name == "--format" || name == "--rolls" || name == "--threads" ||
+                           name == "--seats";
         if (!known) {
             return fail("unknown option " + Quoted(name) + " (try --help)");
         }
@@ -111,6 +121,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
                 return RangeText<uint64_t>(0, std::numeric_limits<uint64_t>::max());
             if (name == "--threads")
                 return RangeText(1, kMaxThreads);
+            if (name == "--seats")
+                return RangeText(1, 2);
             return "text or json";
         };
 
@@ -141,6 +153,8 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             uint64_t seed = 0;
             ok = ParseWhole<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max(), seed);
             options.Seed = seed;
+        } else if (name == "--seats") {
+            ok = ParseWhole<int32_t>(value, 1, 2, options.Seats);
         } else if (name == "--threads") {
             int32_t threads = 0;
             ok = ParseWhole<int32_t>(value, 1, kMaxThreads, threads);
@@ -184,8 +198,20 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
                         RangeText<int32_t>(0, kMostAnalysedPoints) + ", got " +
                         Quoted(std::to_string(options.Start)));
         }
+        // Two seats solve every pair of points: the square grows fast.
+        if (options.Seats == 2 && options.Start > kMostAnalysedSeatPoints) {
+            return fail("--start: with --analyse --seats 2, expected " +
+                        RangeText<int32_t>(0, kMostAnalysedSeatPoints) + ", got " +
+                        Quoted(std::to_string(options.Start)));
+        }
+        if (options.Table && options.Seats != 2) {
+            return fail("--table applies only to --analyse --seats 2");
+        }
     } else if (given.contains("--rolls")) {
         return fail("--rolls applies only to --analyse (the automatic game has no roll limit)");
+    } else if (given.contains("--seats") || given.contains("--table")) {
+        return fail(std::string(given.contains("--seats") ? "--seats" : "--table") +
+                    " applies only to --analyse");
     }
     return result;
 }
@@ -194,7 +220,7 @@ std::string StatsUsage() {
     std::string usage = R"(Usage: vandrel-stats [options]
 
 Plays automatic games of Vandrel between computer strategies and prints their statistics.
-With --analyse, solves the one-player game at the play panel instead.
+With --analyse, solves the game at the play panel instead, for one player or two seats.
 
 Options:
   --games N        number of games to play (0 to 2147483647, default 10)
@@ -219,6 +245,11 @@ Options:
   --analyse        instead of playing games: the expected finished turns of one player
                    with best play and following "Vorschlag", and the mean loss per turn
                    of both at the start points (json adds the loss distributions)
+  --seats S        with --analyse: 1 (one player, default) or 2: the win chance of the
+                   first seat to move when both play best, and of best play against
+                   "Vorschlag" (the computer's play) either way round; --start 0 to 100
+  --table          with --analyse --seats 2: also the win chance of the seat to move at
+                   every pair of points from 0 to the start points
   --help           show this help
 
 Real numbers are printed with a decimal point. Bad options exit with status 2.

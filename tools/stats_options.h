@@ -24,6 +24,8 @@ struct StatsOptions {
     StatsFormat Format = StatsFormat::kText;
     bool Help = false;
     bool Analyse = false;  // solve the one-player game instead of playing automatic games
+    int32_t Seats = 1;     // --analyse: one player alone, or two seats
+    bool Table = false;    // --analyse --seats 2: the win chance at every pair of points
 };
 
 struct StatsParseResult {

@@ -13,6 +13,7 @@
 #include "engine/number_report.h"
 #include "stats_json.h"
 #include "stats_options.h"
+#include "two_seat_analysis.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ int main(int argc, char** argv) {
     std::string output;
     if (options.Help) {
         output = StatsUsage();
+    } else if (options.Analyse && options.Seats == 2) {
+        const TurnRules rules{options.Dice, options.Rolls, options.Limit};
+        const TwoSeatSolution both(rules, options.Start);
+        const BestResponseSolution computer(rules, options.Start);
+        output = options.Format == StatsFormat::kJson
+                     ? TwoSeatAnalysisJson(both, computer, options.Start, options.Table)
+                     : TwoSeatAnalysisText(both, computer, options.Start, options.Table);
     } else if (options.Analyse) {
         const OnePlayerSolution solution({options.Dice, options.Rolls, options.Limit},
                                          options.Start);

@@ -39,6 +39,27 @@ TEST(StatsOptions, ReadsTheAnalysisAndItsRules) {
     EXPECT_EQ(result.Options.Start, 1000);
     // The order of --analyse and the rules does not matter.
     EXPECT_EQ(Parse({"--rolls", "3", "--format", "json", "--analyse"}).Error, "");
+    EXPECT_EQ(result.Options.Seats, 1);
+    EXPECT_FALSE(result.Options.Table);
+}
+
+TEST(StatsOptions, ReadsTheTwoSeatAnalysis) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int32_t seats;
+        bool table;
+    };
+    const std::vector<Case> cases = {
+        {{"--analyse", "--seats", "2"}, 2, false},
+        {{"--seats=2", "--table", "--analyse", "--start", "100"}, 2, true},
+        {{"--analyse", "--seats", "2", "--seats", "1", "--start", "1000"}, 1, false},
+    };
+    for (const Case& c : cases) {
+        const StatsParseResult result = Parse(c.args);
+        ASSERT_EQ(result.Error, "") << c.args.front();
+        EXPECT_EQ(result.Options.Seats, c.seats);
+        EXPECT_EQ(result.Options.Table, c.table);
+    }
 }
 
 TEST(StatsOptions, ReadsEveryOptionInBothSpellings) {
@@ -130,6 +151,17 @@ TEST(StatsOptions, RejectsBadInputNamingTheOptionAndItsRange) {
         {{"--analyse", "--games", "5"}, "vandrel-stats: --games does not apply to --analyse"},
         {{"--seed", "5", "--analyse"}, "vandrel-stats: --seed does not apply to --analyse"},
         {{"--analyse", "--players=1"}, "vandrel-stats: --players does not apply to --analyse"},
+        {{"--analyse", "--seats", "3"},
+         "vandrel-stats: --seats: expected a whole number from 1 to 2, got '3'"},
+        {{"--analyse", "--seats"},
+         "vandrel-stats: --seats needs a value: a whole number from 1 to 2"},
+        {{"--seats", "2"}, "vandrel-stats: --seats applies only to --analyse"},
+        {{"--table", "--games", "3"}, "vandrel-stats: --table applies only to --analyse"},
+        {{"--analyse", "--table"}, "vandrel-stats: --table applies only to --analyse --seats 2"},
+        {{"--analyse", "--seats=2", "--table=yes"}, "vandrel-stats: --table takes no value"},
+        {{"--analyse", "--seats", "2", "--start", "101"},
+         "vandrel-stats: --start: with --analyse --seats 2, expected a whole number from 0 to 100, "
+         "got '101'"},
         // Control characters in the input are shown escaped: the error stays one line.
         {{"--dice", "4\n5"},
          "vandrel-stats: --dice: expected a whole number from 1 to 6, got '4\\x0a5'"},

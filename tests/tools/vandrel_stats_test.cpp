@@ -122,6 +122,58 @@ TEST(VandrelStats, AnalyseDefaultRulesBestPlayLastsMoreThanTwiceAsLong) {
     }
 }
 
+// Two seats: the first seat's chance when both play best, best play against the computer's
+// suggestion either way round, and on request the whole table, whose corner is the first.
+TEST(VandrelStats, AnalyseTwoSeats) {
+    const ToolRun json = RunStats("--analyse --seats 2 --format json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"rules\": {\"dice\": 6, \"rolls\": 6, \"limit\": 30, "
+                             "\"start\": 30}, \"seats\": 2, ",
+                             0),
+              0u)
+        << json.out;
+    const double first = NumberAfter(json.out, "win_chance_first_seat");
+    EXPECT_NEAR(first, 0.51012, 0.000005);
+    const double bestFirst = NumberAfter(json.out, "win_chance_best_vs_suggestion");
+    const double suggestionFirst = NumberAfter(json.out, "win_chance_suggestion_vs_best");
+    EXPECT_GT(bestFirst, first);
+    EXPECT_LT(suggestionFirst, first);
+    EXPECT_EQ(json.out.find("\"win_chance\": "), std::string::npos);
+
+    const ToolRun text = RunStats("--analyse --seats 2");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(Lines(text.out), 4u) << text.out;
+    EXPECT_EQ(
+        text.out.rfind("Two seats, 6 dice, 6 rolls, limit 30, 30 points each at the start\n", 0),
+        0u)
+        << text.out;
+    EXPECT_NE(text.out.find("both playing best:              0.5101\n"), std::string::npos)
+        << text.out;
+
+    const ToolRun table = RunStats(
+        "--analyse --seats 2 --dice 3 --limit 10 --start 8 --table "
+        "--format json");
+    ASSERT_EQ(table.status, 0) << table.err;
+    const size_t open = table.out.find("\"win_chance\": [[");
+    ASSERT_NE(open, std::string::npos) << table.out;
+    // Nine rows of nine; the last entry of the last row is the first seat's chance at 8 and 8.
+    size_t rows = 0;
+    for (size_t at = table.out.find('[', open + 15); at != std::string::npos;
+         at = table.out.find('[', at + 1)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 9u);
+    const size_t lastComma = table.out.rfind(", ");
+    EXPECT_EQ(std::stod(table.out.substr(lastComma + 2)),
+              NumberAfter(table.out, "win_chance_first_seat"));
+    EXPECT_GT(NumberAfter(table.out, "win_chance_best_vs_suggestion"),
+              NumberAfter(table.out, "win_chance_first_seat") + 0.02);
+
+    const ToolRun textTable = RunStats("--analyse --seats 2 --start 3 --table");
+    ASSERT_EQ(textTable.status, 0) << textTable.err;
+    EXPECT_EQ(Lines(textTable.out), 4u + 2u + 5u) << textTable.out;
+}
+
 TEST(VandrelStats, AnalyseTakesTheRulesItIsGiven) {
     const ToolRun few = RunStats("--analyse --dice 2 --rolls 1 --limit 9 --start 0 --format json");
     const ToolRun more =
@@ -200,8 +252,9 @@ TEST(VandrelStats, LostOutputIsAFailureWithOneLineOnStandardError) {
 }
 
 TEST(VandrelStats, BadInputPrintsOneLineOnStandardErrorAndExitsWithTwo) {
-    for (const char* arguments : {"--dice 7", "--players ''", "--frobnicate", "--games abc",
-                                  "--analyse --start 1001", "--rolls 3"}) {
+    for (const char* arguments :
+         {"--dice 7", "--players ''", "--frobnicate", "--games abc", "--analyse --start 1001",
+          "--rolls 3", "--analyse --seats 2 --start 101", "--seats 2"}) {
         const ToolRun run = RunStats(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

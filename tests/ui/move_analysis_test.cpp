@@ -201,6 +201,32 @@ private slots:
         QVERIFY(ViewOf(game.OpponentPanel()).isHidden());
     }
 
+    // Against the computer the values are those of best play against its known play, not against
+    // a best-playing seat: the same write-down of 1, 1, 1, 1, 1, 2 costs a different share of the
+    // win chance, and the panel shows that one.
+    void againstTheComputerGradesAgainstItsPlay() {
+        GameFixture game;
+        game.modes->ToolButtonSpielerComputerClick();
+        Check(game, "Zugbewertung1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 1, 1, 1, 1, 2});
+        const TurnRules rules = TurnRulesOf(game.rules);
+        const TurnPosition position = PositionOf(game.Panel().Turn(), game.rules);
+        const auto writeDownCost = [&](const TurnTables& tables) {
+            const std::vector<ChoiceValue> choices = ValueChoices(rules, tables, position);
+            return CostText(BestChoice(choices).Value - choices.front().Value,
+                            ValueUnit::WinChance);
+        };
+        const QString againstComputer =
+            writeDownCost(SolvedAgainstComputer(rules, 30)->Tables(30, 30));
+        const QString bothBest = writeDownCost(SolvedForTwoSeats(rules, 30)->Tables(30, 30));
+        QVERIFY2(againstComputer != bothBest, qPrintable(bothBest));
+        game.Click("ButtonAuswertung");
+        GradeView& view = ViewOf(game.Panel());
+        QTRY_COMPARE_WITH_TIMEOUT(view.CostText(), againstComputer, 60000);
+        QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
+    }
+
     // A game from 2 points lost in its first turn by a large mistake: one turn against the
     // 3,13 expected with best play.
     void aLostOnePlayerGameIsReported() {

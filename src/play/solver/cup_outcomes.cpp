@@ -38,6 +38,12 @@ std::vector<int32_t> FacesOf(const std::array<int32_t, 7>& counts) {
 
 CupOutcomes::CupOutcomes() {
     for (int32_t size = 1; size <= 6; ++size) {
+        auto& all = optionsBySize_[static_cast<size_t>(size)];
+        for (int32_t count = 1; count < size; ++count) {
+            for (int32_t pips = count; pips <= 6 * count; ++pips) {
+                all.push_back({count, pips});
+            }
+        }
         // Every way of spreading `size` dice over the six faces.
         std::array<int32_t, 7> counts{};
         counts[1] = size;
@@ -93,6 +99,15 @@ CupOutcomes::CupOutcomes() {
             };
             options.erase(std::unique(options.begin(), options.end(), same), options.end());
             keeps_.insert(keeps_.end(), options.begin(), options.end());
+            for (const KeepOption& option : options) {
+                const auto index = static_cast<size_t>(
+                    std::find_if(all.begin(), all.end(),
+                                 [&option](const KeepOption& o) {
+                                     return o.Count == option.Count && o.Pips == option.Pips;
+                                 }) -
+                    all.begin());
+                outcome.Allows[index >> 6] |= uint64_t{1} << (index & 63);
+            }
             outcome.KeepCount = static_cast<uint32_t>(options.size());
             bySize_[static_cast<size_t>(size)].push_back(outcome);
 
@@ -115,6 +130,10 @@ CupOutcomes::CupOutcomes() {
 const CupOutcomes& CupOutcomes::Get() {
     static const CupOutcomes outcomes;
     return outcomes;
+}
+
+std::span<const KeepOption> CupOutcomes::OptionsOf(int32_t cupSize) const {
+    return optionsBySize_[static_cast<size_t>(std::clamp(cupSize, int32_t{0}, int32_t{6}))];
 }
 
 std::span<const CupOutcome> CupOutcomes::Of(int32_t cupSize) const {

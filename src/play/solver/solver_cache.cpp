@@ -30,4 +30,9 @@ std::shared_ptr<const TwoSeatSolution> SolvedForTwoSeats(const TurnRules& rules,
     return Solved<TwoSeatSolution>(rules, points);
 }
 
+std::shared_ptr<const BestResponseSolution> SolvedAgainstComputer(const TurnRules& rules,
+                                                                  int32_t points) {
+    return Solved<BestResponseSolution>(rules, points);
+}
+
 }  // namespace vandrel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "play/solver/cup_outcomes.h"
 #include "play/solver/turn_recursion.h"
@@ -15,24 +18,66 @@ inline double ValueOf(double value) {
     return value;
 }
 
-// The best decision by the values in `tables`. Writing down comes first and a later candidate
-// replaces the best only when strictly better, so ties keep the earlier one.
-template <typename Value>
-KeepOption BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables, int32_t rollsMade,
-                       int32_t cup, int32_t pips, const CupOutcome& roll) {
-    KeepOption best;
-    if (!MayRollAgain(rules, rollsMade)) {
-        return best;
-    }
-    double bestValue = ValueOf(SummingEntry(tables, rollsMade, cup, pips, roll, KeepOption{}));
-    for (const KeepOption& keep : CupOutcomes::Get().KeepsOf(roll)) {
-        const double value = ValueOf(SummingEntry(tables, rollsMade, cup, pips, roll, keep));
-        if (value > bestValue) {
-            bestValue = value;
-            best = keep;
+// The best decisions after every roll of a row, by the values in `tables`: calls
+// then(roll, decisions) for each roll of the cup in turn. Writing down comes first and a later
+// candidate replaces the best only when strictly better, so ties keep the earlier one.
+//
+// What a keep is worth does not depend on the roll, only on its count and pips: so the options
+// of the row are ranked once per pip count on the table, and each roll takes the first it allows.
+// A roll looks at a few options, not at all it allows.
+template <typename Value, typename Then>
+void BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables, int32_t rollsMade,
+                 int32_t cup, PipRange pips, Then then) {
+    const CupOutcomes& outcomes = CupOutcomes::Get();
+    const auto first = static_cast<size_t>(pips.First);
+    const auto last = static_cast<size_t>(pips.Last);
+    SummingDecisions decisions{};
+    const std::span<const KeepOption> options = outcomes.OptionsOf(cup);
+    if (!MayRollAgain(rules, rollsMade) || options.empty()) {
+        for (const CupOutcome& roll : outcomes.Of(cup)) {
+            then(roll, decisions);
         }
+        return;
     }
-    return best;
+
+    // [pips][rank]: the options by falling value, equal values in their own order.
+    std::array<std::array<uint8_t, kMostKeepOptions>, kMostPoints + 1> ranked;
+    std::array<std::array<double, kMostKeepOptions>, kMostPoints + 1> worth;
+    const auto& next = tables.Summing[static_cast<size_t>(rollsMade)];
+    for (size_t p = first; p <= last; ++p) {
+        auto& value = worth[p];
+        auto& order = ranked[p];
+        for (size_t i = 0; i < options.size(); ++i) {
+            const KeepOption& keep = options[i];
+            value[i] = ValueOf(
+                next[static_cast<size_t>(cup - keep.Count)][p + static_cast<size_t>(keep.Pips)]);
+            order[i] = static_cast<uint8_t>(i);
+        }
+        std::sort(order.begin(), order.begin() + static_cast<ptrdiff_t>(options.size()),
+                  [&value](uint8_t x, uint8_t y) {
+                      return value[x] > value[y] || (value[x] == value[y] && x < y);
+                  });
+    }
+
+    for (const CupOutcome& roll : outcomes.Of(cup)) {
+        const auto rollPips = static_cast<size_t>(roll.Pips);
+        for (size_t p = first; p <= last; ++p) {
+            decisions[p] = KeepOption{};
+            if (roll.KeepCount == 0) {
+                continue;
+            }
+            const auto& order = ranked[p];
+            size_t rank = 0;
+            while (!roll.AllowsOption(order[rank])) {
+                ++rank;
+            }
+            const uint8_t best = order[rank];
+            if (worth[p][best] > ValueOf(tables.WriteDown[p + rollPips])) {
+                decisions[p] = options[best];
+            }
+        }
+        then(roll, decisions);
+    }
 }
 
 template <typename Value>
@@ -78,10 +123,10 @@ inline int32_t SuggestedCollecting(const TurnRules& rules, int32_t rollsMade, in
 struct DecideBest {
     const TurnRules& Rules;
 
-    template <typename Value>
-    KeepOption Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, int32_t pips,
-                       const CupOutcome& roll) const {
-        return BestSumming(Rules, tables, r, cup, pips, roll);
+    template <typename Value, typename Then>
+    void Summing(const TurnTablesOf<Value>& tables, int32_t r, int32_t cup, PipRange pips,
+                 Then then) const {
+        BestSumming(Rules, tables, r, cup, pips, then);
     }
     template <typename Value>
     int32_t Collecting(const TurnTablesOf<Value>& tables, int32_t n, int32_t r, int32_t locked,
@@ -95,10 +140,10 @@ struct DecideByGuide {
     const TurnRules& Rules;
     const TurnTables& Guide;
 
-    template <typename Value>
-    KeepOption Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, int32_t pips,
-                       const CupOutcome& roll) const {
-        return BestSumming(Rules, Guide, r, cup, pips, roll);
+    template <typename Value, typename Then>
+    void Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, PipRange pips,
+                 Then then) const {
+        BestSumming(Rules, Guide, r, cup, pips, then);
     }
     template <typename Value>
     int32_t Collecting(const TurnTablesOf<Value>&, int32_t n, int32_t r, int32_t locked,
@@ -110,10 +155,17 @@ struct DecideByGuide {
 struct DecideAsSuggested {
     const TurnRules& Rules;
 
-    template <typename Value>
-    KeepOption Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, int32_t,
-                       const CupOutcome& roll) const {
-        return SuggestedSumming(Rules, r, cup, roll);
+    template <typename Value, typename Then>
+    void Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, PipRange pips,
+                 Then then) const {
+        SummingDecisions decisions{};
+        for (const CupOutcome& roll : CupOutcomes::Get().Of(cup)) {
+            const KeepOption decision = SuggestedSumming(Rules, r, cup, roll);
+            for (int32_t p = pips.First; p <= pips.Last; ++p) {
+                decisions[static_cast<size_t>(p)] = decision;
+            }
+            then(roll, decisions);
+        }
     }
     template <typename Value>
     int32_t Collecting(const TurnTablesOf<Value>&, int32_t, int32_t r, int32_t locked,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "play/solver/cup_outcomes.h"
@@ -7,13 +8,32 @@
 
 namespace vandrel {
 
+// The pip counts on the table that a row of the summing phase covers.
+struct PipRange {
+    int32_t First = 0;
+    int32_t Last = 0;
+};
+
+// A summing decision for every pip count on the table: [pips].
+using SummingDecisions = std::array<KeepOption, kMostPoints + 1>;
+
+// After r rolls with `cup` dice in the cup, the phase can last at most `cup` more rolls, one die
+// set aside after each. When the roll limit leaves at least that many, it no longer matters, and
+// the position is worth the same as with one roll more made: with the default six rolls and six
+// dice that holds for every row.
+inline bool RollLimitIsOutOfReach(const TurnRules& rules, int32_t r, int32_t cup) {
+    return r + 1 + cup <= rules.UsableRolls();
+}
+
 // Works a turn backwards from its last possible roll, filling every table entry from the ones
 // after it. `outcomeValue(index)` gives the Value of ending the turn with that outcome; `decide`
 // makes the decision at each point after a roll:
 //
-//   decide.Summing(tables, r, cup, pips, roll)      r rolls made (this one included), `pips` on the
-//                                                   table before the roll, `roll` in the cup
-//   decide.Collecting(tables, n, r, locked, showing) `showing` dice of the cup show n
+//   decide.Summing(tables, r, cup, pips, then)
+//       r rolls made (this one included), `cup` dice rolled: calls then(roll, decisions) for every
+//       roll of the cup, with decisions[p] for every pip count p in `pips` on the table before the
+//       roll (a decider sees a whole row at once)
+//   decide.Collecting(tables, n, r, locked, showing)   `showing` dice of the cup show n
 //
 // Every entry a decision can lead to is filled before it is asked.
 template <typename Value, typename OutcomeValue, typename Decide>
@@ -57,23 +77,34 @@ void WorkTurnBackwards(const TurnRules& rules, OutcomeValue outcomeValue, const 
         }
     }
 
-    const CupOutcomes& outcomes = CupOutcomes::Get();
     for (int32_t r = rolls - 1; r >= 0; --r) {
         const int32_t mostCup = r == 0 ? dice : dice - r;
         const int32_t leastCup = r == 0 ? dice : 1;
         for (int32_t cup = leastCup; cup <= mostCup; ++cup) {
             const int32_t aside = dice - cup;
+            const PipRange pips{aside, 6 * aside};
             auto& row = tables.Summing[static_cast<size_t>(r)][static_cast<size_t>(cup)];
-            for (int32_t pips = aside; pips <= 6 * aside; ++pips) {
-                row[static_cast<size_t>(pips)] = Value{};
-            }
-            for (const CupOutcome& roll : outcomes.Of(cup)) {
-                for (int32_t pips = aside; pips <= 6 * aside; ++pips) {
-                    const KeepOption decision = decide.Summing(tables, r + 1, cup, pips, roll);
-                    row[static_cast<size_t>(pips)] +=
-                        roll.Probability * SummingEntry(tables, r + 1, cup, pips, roll, decision);
+            if (RollLimitIsOutOfReach(rules, r, cup)) {
+                // The same row as one roll later, entry for entry: copied, not worked out again.
+                const auto& later =
+                    tables.Summing[static_cast<size_t>(r + 1)][static_cast<size_t>(cup)];
+                for (int32_t p = pips.First; p <= pips.Last; ++p) {
+                    row[static_cast<size_t>(p)] = later[static_cast<size_t>(p)];
                 }
+                continue;
             }
+            for (int32_t p = pips.First; p <= pips.Last; ++p) {
+                row[static_cast<size_t>(p)] = Value{};
+            }
+            decide.Summing(tables, r + 1, cup, pips,
+                           [&](const CupOutcome& roll, const SummingDecisions& decisions) {
+                               for (int32_t p = pips.First; p <= pips.Last; ++p) {
+                                   row[static_cast<size_t>(p)] +=
+                                       roll.Probability *
+                                       SummingEntry(tables, r + 1, cup, p, roll,
+                                                    decisions[static_cast<size_t>(p)]);
+                               }
+                           });
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "play/solver/turn_solver.h"
+#include "play/solver/win_chance_pairs.h"
 
 namespace vandrel {
 
@@ -23,12 +24,17 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
     for (int32_t total = 0; total <= 2 * mostPoints; ++total) {
         for (int32_t a = std::max(0, total - mostPoints); 2 * a <= total; ++a) {
             const int32_t b = total - a;
-            double x = At(a, b);  // the seat with a to move
-            double y = At(b, a);
+            // Started near the answer, the first plays are already the best ones, and the second
+            // round only confirms them.
+            const auto solved = [this](int32_t own, int32_t other) {
+                return WinChance(own, other);
+            };
+            double x = GuessFromNeighbours(solved, a, b);  // the seat with a to move
+            double y = GuessFromNeighbours(solved, b, a);
             for (int step = 0; step < 100; ++step) {
                 // Each seat's value is linear in the other's for fixed plays: x = A + B (1 - y).
                 const TurnSolve mine = solver.Solve(Worth(a, b, 1.0 - y));
-                const TurnSolve theirs = solver.Solve(Worth(b, a, 1.0 - x));
+                const TurnSolve theirs = a == b ? mine : solver.Solve(Worth(b, a, 1.0 - x));
                 const double slopeA = mine.Slope;
                 const double baseA = mine.Value - slopeA * (1.0 - y);
                 const double slopeB = theirs.Slope;
@@ -43,7 +49,8 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
                             (1.0 - slopeA * slopeB);
                     nextY = baseB + slopeB * (1.0 - nextX);
                 }
-                const bool settled = std::abs(nextX - x) <= 1e-15 && std::abs(nextY - y) <= 1e-15;
+                const bool settled =
+                    std::abs(nextX - x) <= kSettledChance && std::abs(nextY - y) <= kSettledChance;
                 x = nextX;
                 y = nextY;
                 if (settled) {

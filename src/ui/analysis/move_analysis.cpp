@@ -44,8 +44,8 @@ void MoveAnalysis::SetGrading(bool on) {
             emit gradeCleared(seat);
         }
     } else if (TwoSeats()) {
-        // Ready, most likely, before the first decision.
-        StartTwoSeatSolving();
+        // Ready, most likely, before the first decision, which the first seat makes.
+        StartTwoSeatSolving(AgainstComputer(0));
     }
 }
 
@@ -56,6 +56,10 @@ double MoveAnalysis::LostToDecisions(int32_t seat) const {
 
 bool MoveAnalysis::TwoSeats() const {
     return session_.Settings().PlayerCount >= 2;
+}
+
+bool MoveAnalysis::AgainstComputer(int32_t seat) const {
+    return TwoSeats() && session_.ComputerPlays(NextSeat(seat, session_.Settings()));
 }
 
 ValueUnit MoveAnalysis::Unit() const {
@@ -77,7 +81,7 @@ int32_t MoveAnalysis::Points(int32_t seat) const {
     return points;
 }
 
-std::optional<TurnTables> MoveAnalysis::TablesFor(int32_t own, int32_t other) {
+std::optional<TurnTables> MoveAnalysis::TablesFor(int32_t seat, int32_t own, int32_t other) {
     const RuleSettings& settings = session_.Settings();
     const TurnRules rules = TurnRulesOf(settings);
     // Below zero the seat to move has lost or won whatever it does.
@@ -91,15 +95,22 @@ std::optional<TurnTables> MoveAnalysis::TablesFor(int32_t own, int32_t other) {
         }
         return onePlayer_->Tables(own);
     }
-    if (twoSeats_ && twoSeats_->Rules() == rules &&
-        twoSeats_->MostPoints() >= std::max(own, other)) {
+    const bool againstComputer = AgainstComputer(seat);
+    const auto covers = [&rules, own, other](const auto& solution) {
+        return solution && solution->Rules() == rules &&
+               solution->MostPoints() >= std::max(own, other);
+    };
+    if (againstComputer && covers(againstComputer_)) {
+        return againstComputer_->Tables(own, other);
+    }
+    if (!againstComputer && covers(twoSeats_)) {
         return twoSeats_->Tables(own, other);
     }
-    StartTwoSeatSolving();
+    StartTwoSeatSolving(againstComputer);
     return std::nullopt;
 }
 
-void MoveAnalysis::StartTwoSeatSolving() {
+void MoveAnalysis::StartTwoSeatSolving(bool againstComputer) {
     if (solving_.valid()) {
         return;
     }
@@ -112,8 +123,10 @@ void MoveAnalysis::StartTwoSeatSolving() {
     for (int32_t seat = 0; seat < std::min(session_.SeatCount(), 2); ++seat) {
         most = std::max(most, Points(seat));
     }
-    solving_ =
-        std::async(std::launch::async, [rules, most] { return SolvedForTwoSeats(rules, most); });
+    solving_ = std::async(std::launch::async, [rules, most, againstComputer] {
+        return againstComputer ? TwoSeatValues{nullptr, SolvedAgainstComputer(rules, most)}
+                               : TwoSeatValues{SolvedForTwoSeats(rules, most), nullptr};
+    });
     solvingPoll_.start();
 }
 
@@ -124,7 +137,10 @@ void MoveAnalysis::TakeTwoSeatSolution() {
     }
     solvingPoll_.stop();
     try {
-        twoSeats_ = solving_.get();
+        TwoSeatValues solved = solving_.get();
+        twoSeats_ = solved.bothBest ? std::move(solved.bothBest) : twoSeats_;
+        againstComputer_ =
+            solved.againstComputer ? std::move(solved.againstComputer) : againstComputer_;
     } catch (const std::exception&) {
         // Without values nothing waiting can be graded.
         for (const Decided& decided : waiting_) {
@@ -136,12 +152,13 @@ void MoveAnalysis::TakeTwoSeatSolution() {
     std::vector<Decided> waiting;
     waiting.swap(waiting_);
     for (const Decided& decided : waiting) {
-        const std::optional<TurnTables> tables = TablesFor(decided.own, decided.other);
+        const std::optional<TurnTables> tables =
+            TablesFor(decided.seat, decided.own, decided.other);
         const std::optional<DecisionGrade> grade = tables ? Grade(decided, *tables) : std::nullopt;
         if (grade) {
             Show(decided, *grade);
         } else if (solving_.valid()) {
-            // The rules changed meanwhile: solved again.
+            // The rules or the opponent changed meanwhile: solved again.
             waiting_.push_back(decided);
         } else {
             emit gradeCleared(decided.seat);
@@ -169,7 +186,7 @@ std::optional<Proposal> MoveAnalysis::Propose(int32_t seat) {
     }
     const RuleSettings& settings = session_.Settings();
     const std::optional<TurnTables> tables =
-        TablesFor(Points(seat), Points(NextSeat(seat, settings)));
+        TablesFor(seat, Points(seat), Points(NextSeat(seat, settings)));
     if (!tables) {
         // The two-seat values are still being solved: the move suggestion stands in.
         return std::nullopt;
@@ -197,7 +214,7 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
     if (decision == Decision::RollAgain && decided.setAside == 0) {
         return true;  // the roll is refused: nothing decided
     }
-    const std::optional<TurnTables> tables = TablesFor(decided.own, decided.other);
+    const std::optional<TurnTables> tables = TablesFor(seat, decided.own, decided.other);
     if (!tables) {
         // Graded when the values are ready, if it is a decision at all.
         if (grading_ && solving_.valid() && Grade(decided, TurnTables{})) {

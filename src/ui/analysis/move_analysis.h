@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "play/analysis/decision_grade.h"
+#include "play/solver/best_response_solution.h"
 #include "play/solver/one_player_solution.h"
 #include "play/solver/two_seat_solution.h"
 #include "ui/analysis/grade_text.h"
@@ -30,7 +31,9 @@ struct ShownGrade {
 // person's decisions against the best one with an optional warning before a large mistake, and
 // the report after a one-player game. The one-player values are solved on the window thread
 // (well under a second, once per rule setting); the two-seat values take longer and are solved
-// in the background: decisions made meanwhile are graded when they are ready.
+// in the background: decisions made meanwhile are graded when they are ready. Against the
+// computer, whose play is the move suggestion, the values are those of best play against that
+// play; between two people, of both seats playing best.
 class MoveAnalysis : public QObject, public MoveAdvisor {
     Q_OBJECT
 
@@ -69,17 +72,25 @@ private:
         ValueUnit unit = ValueUnit::Turns;
     };
 
+    // Solved values for two seats: one of the two kinds, as the background solving found them.
+    struct TwoSeatValues {
+        std::shared_ptr<const TwoSeatSolution> bothBest;
+        std::shared_ptr<const BestResponseSolution> againstComputer;
+    };
+
     bool TwoSeats() const;
+    // The seat's opponent is the computer.
+    bool AgainstComputer(int32_t seat) const;
     ValueUnit Unit() const;
     // The seat's points at the start of its turn (the last total in its column), and the other
     // seat's.
     int32_t Points(int32_t seat) const;
     // The values of the seat's turn now; nothing while the two-seat values are being solved or
     // when the position has no value (a seat already below zero).
-    std::optional<TurnTables> TablesFor(int32_t own, int32_t other);
+    std::optional<TurnTables> TablesFor(int32_t seat, int32_t own, int32_t other);
     std::optional<DecisionGrade> Grade(const Decided& decided, const TurnTables& tables) const;
     void Show(const Decided& decided, const DecisionGrade& grade);
-    void StartTwoSeatSolving();
+    void StartTwoSeatSolving(bool againstComputer);
     void TakeTwoSeatSolution();
     void ReportGame(int32_t seat, int32_t turns);
 
@@ -89,7 +100,8 @@ private:
     bool tutor_ = false;
     std::shared_ptr<const OnePlayerSolution> onePlayer_;
     std::shared_ptr<const TwoSeatSolution> twoSeats_;
-    std::future<std::shared_ptr<const TwoSeatSolution>> solving_;
+    std::shared_ptr<const BestResponseSolution> againstComputer_;
+    std::future<TwoSeatValues> solving_;
     QTimer solvingPoll_;
     std::vector<Decided> waiting_;
     std::vector<double> lost_;

@@ -18,6 +18,9 @@ TEST(SolverCache, SolvesEachRuleSettingOnceAndFurtherWhenAskedFor) {
 
     const auto seats = SolvedForTwoSeats(rules, 6);
     EXPECT_EQ(SolvedForTwoSeats(rules, 6), seats);
+    const auto computer = SolvedAgainstComputer(rules, 6);
+    EXPECT_EQ(SolvedAgainstComputer(rules, 4), computer);
+    EXPECT_EQ(computer->MostPoints(), 6);
     EXPECT_THROW(SolvedForOnePlayer(TurnRules{0, 4, 12}, 10), std::invalid_argument);
 }
 

@@ -1,0 +1,119 @@
+#include "best_response_solution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "play/solver/turn_solver.h"
+#include "play/solver/win_chance_pairs.h"
+
+namespace vandrel {
+
+BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostPoints)
+    : rules_(rules), mostPoints_(mostPoints) {
+    if (!AreSolvable(rules) || mostPoints < 0) {
+        throw std::invalid_argument("rules or points outside what the solver covers");
+    }
+    const auto side = static_cast<size_t>(mostPoints) + 1;
+    best_.assign(side * side, 0.5);
+    suggestion_.assign(side * side, 0.5);
+
+    const OutcomeArray odds = SuggestionOutcomeOdds(rules);
+    const double stays = odds[kZeroOutcome];
+    // Every outcome but the zero one lowers the points of one seat, so the pairs are solved by
+    // increasing total.
+    TurnSolver solver(rules);
+    for (int32_t total = 0; total <= 2 * mostPoints; ++total) {
+        for (int32_t a = std::max(0, total - mostPoints); a <= std::min(total, mostPoints); ++a) {
+            const int32_t b = total - a;  // the best seat has a points and is to move
+            // The computer's chance at (b, a) apart from its turns that change nothing.
+            double rest = 0.0;
+            for (int32_t points = 1; points <= kMostPoints; ++points) {
+                rest += odds[static_cast<size_t>(LoseOutcome(points))] *
+                        (b - points < 0 ? 0.0 : 1.0 - WinChance(a, b - points));
+                rest += odds[static_cast<size_t>(CollectOutcome(points))] *
+                        (a - points < 0 ? 1.0 : 1.0 - WinChance(a - points, b));
+            }
+            // X = best turn with the zero outcome worth 1 - Y, Y = rest + stays (1 - X).
+            double x = GuessFromNeighbours(
+                [this](int32_t own, int32_t other) { return WinChance(own, other); }, a, b);
+            for (int step = 0; step < 100; ++step) {
+                const double zero = 1.0 - rest - stays * (1.0 - x);
+                const TurnSolve turn = solver.Solve(Worth(a, b, zero));
+                const double slope = stays * turn.Slope;
+                if (!(slope < 1.0)) {
+                    x = turn.Value;  // neither seat's play can end the game: leave it there
+                    break;
+                }
+                // The tangent of x -> turn value, followed to where it meets the diagonal.
+                const double next = (turn.Value - slope * x) / (1.0 - slope);
+                const bool settled = std::abs(next - x) <= kSettledChance;
+                x = next;
+                if (settled) {
+                    break;
+                }
+            }
+            best_[Cell(a, b)] = x;
+            suggestion_[Cell(b, a)] = rest + stays * (1.0 - x);
+        }
+    }
+}
+
+size_t BestResponseSolution::Cell(int32_t own, int32_t other) const {
+    return static_cast<size_t>(own) * (static_cast<size_t>(mostPoints_) + 1) +
+           static_cast<size_t>(other);
+}
+
+void BestResponseSolution::CheckSolved(int32_t own, int32_t other) const {
+    if (own > mostPoints_ || other > mostPoints_) {
+        throw std::out_of_range("points " + std::to_string(own) + ", " + std::to_string(other) +
+                                " not solved");
+    }
+}
+
+double BestResponseSolution::Chance(const std::vector<double>& table, int32_t own,
+                                    int32_t other) const {
+    if (own < 0) {
+        return 0.0;
+    }
+    if (other < 0) {
+        return 1.0;
+    }
+    CheckSolved(own, other);
+    return table[Cell(own, other)];
+}
+
+double BestResponseSolution::WinChance(int32_t own, int32_t other) const {
+    return Chance(best_, own, other);
+}
+
+double BestResponseSolution::SuggestionWinChance(int32_t own, int32_t other) const {
+    return Chance(suggestion_, own, other);
+}
+
+OutcomeArray BestResponseSolution::Worth(int32_t own, int32_t other, double zero) const {
+    OutcomeArray worth{};
+    worth[kZeroOutcome] = zero;
+    for (int32_t points = 1; points <= kMostPoints; ++points) {
+        worth[static_cast<size_t>(LoseOutcome(points))] =
+            own - points < 0 ? 0.0 : 1.0 - SuggestionWinChance(other, own - points);
+        worth[static_cast<size_t>(CollectOutcome(points))] =
+            other - points < 0 ? 1.0 : 1.0 - SuggestionWinChance(other - points, own);
+    }
+    return worth;
+}
+
+TurnTables BestResponseSolution::Tables(int32_t own, int32_t other) const {
+    if (own < 0 || other < 0) {
+        throw std::out_of_range("points " + std::to_string(own) + ", " + std::to_string(other) +
+                                " not solved");
+    }
+    CheckSolved(own, other);
+    TurnTables tables;
+    TurnSolver solver(rules_);
+    solver.Solve(Worth(own, other, 1.0 - SuggestionWinChance(other, own)), &tables);
+    return tables;
+}
+
+}  // namespace vandrel

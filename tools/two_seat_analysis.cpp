@@ -1,0 +1,98 @@
+#include "two_seat_analysis.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "stats_json.h"
+
+namespace vandrel {
+
+namespace {
+
+// Four decimals, right-aligned in `width` characters.
+std::string Decimals(double value, size_t width = 0) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 4);
+    std::string text(buffer.data(), result.ptr);
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string RulesText(const TurnRules& rules) {
+    const auto count = [](int32_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return count(rules.Dice, "die", "dice") + ", " + count(rules.Rolls, "roll", "rolls") +
+           ", limit " + std::to_string(rules.Limit);
+}
+
+}  // namespace
+
+std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseSolution& computer,
+                                int32_t start, bool table) {
+    const auto line = [](std::string label, double value) {
+        label.resize(std::max<size_t>(label.size() + 1, 62), ' ');
+        return label + Decimals(value) + "\n";
+    };
+    std::string out =
+        "Two seats, " + RulesText(both.Rules()) + ", " + std::to_string(start) +
+        (start == 1 ? " point" : " points") + " each at the start\n" +
+        line("Win chance of the first seat, both playing best:", both.WinChance(start, start)) +
+        line("Win chance of best play against \"Vorschlag\", moving first:",
+             computer.WinChance(start, start)) +
+        line("Win chance of \"Vorschlag\" against best play, moving first:",
+             computer.SuggestionWinChance(start, start));
+    if (table) {
+        out +=
+            "\nWin chance of the seat to move, both playing best, with the points of the row "
+            "against those of the column:\n";
+        constexpr size_t kWidth = 7;
+        out += std::string(5, ' ');
+        for (int32_t other = 0; other <= start; ++other) {
+            const std::string head = std::to_string(other);
+            out += std::string(kWidth - head.size(), ' ') + head;
+        }
+        out += "\n";
+        for (int32_t own = 0; own <= start; ++own) {
+            const std::string head = std::to_string(own);
+            out += std::string(5 - std::min<size_t>(head.size(), 5), ' ') + head;
+            for (int32_t other = 0; other <= start; ++other) {
+                out += Decimals(both.WinChance(own, other), kWidth);
+            }
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+std::string TwoSeatAnalysisJson(const TwoSeatSolution& both, const BestResponseSolution& computer,
+                                int32_t start, bool table) {
+    const TurnRules& rules = both.Rules();
+    std::string out =
+        "{\"rules\": {\"dice\": " + std::to_string(rules.Dice) +
+        ", \"rolls\": " + std::to_string(rules.Rolls) +
+        ", \"limit\": " + std::to_string(rules.Limit) + ", \"start\": " + std::to_string(start) +
+        "}, \"seats\": 2, \"win_chance_first_seat\": " + JsonNumber(both.WinChance(start, start)) +
+        ", \"win_chance_best_vs_suggestion\": " + JsonNumber(computer.WinChance(start, start)) +
+        ", \"win_chance_suggestion_vs_best\": " +
+        JsonNumber(computer.SuggestionWinChance(start, start));
+    if (table) {
+        // [a][b]: the seat to move with a points against b.
+        out += ", \"win_chance\": [";
+        for (int32_t own = 0; own <= start; ++own) {
+            out += own == 0 ? "[" : ", [";
+            for (int32_t other = 0; other <= start; ++other) {
+                if (other > 0) {
+                    out += ", ";
+                }
+                out += JsonNumber(both.WinChance(own, other));
+            }
+            out += "]";
+        }
+        out += "]";
+    }
+    return out + "}\n";
+}
+
+}  // namespace vandrel

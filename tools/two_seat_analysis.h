@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "play/solver/best_response_solution.h"
+#include "play/solver/two_seat_solution.h"
+
+namespace vandrel {
+
+// The most start points --analyse --seats 2 solves for: every pair of points up to it, both seats
+// playing best and best play against the computer, in about two seconds.
+inline constexpr int32_t kMostAnalysedSeatPoints = 100;
+
+// What two seats make of a game from `start` points each: both playing best, and best play against
+// the move suggestion either way round, as the lines vandrel-stats --analyse --seats 2 prints or
+// as one JSON object; `table` adds the win chance of the seat to move at every pair of points.
+// Both solutions must reach `start`.
+std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseSolution& computer,
+                                int32_t start, bool table);
+std::string TwoSeatAnalysisJson(const TwoSeatSolution& both, const BestResponseSolution& computer,
+                                int32_t start, bool table);
+
+}  // namespace vandrel
