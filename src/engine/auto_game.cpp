@@ -1,7 +1,6 @@
 #include "auto_game.h"
 
-#include "engine/collection.h"
-#include "engine/strategies.h"
+#include "engine/turn_tables.h"
 
 namespace vandrel {
 
@@ -59,24 +58,13 @@ void InitPlayers(TAutoGame& game, const RuleSettings& rules) {
 
 void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& rng) {
     const int32_t kind = game.Slots[Index(slot)].Strategy;
+    const int32_t dice = DiceInPlay(rules);
 
-    // The turn runs on the packed form of the dice and leaves them in the game's record at the end.
-    PackedDice dice = Pack(game.DiceSet, rules);
-    ResetAll(dice);
-    for (;;) {
-        RollCup(dice, rng);
-        ApplyStrategy(dice, kind, rules.Limit);
-        const uint32_t setAsideNow = dice.InPlay & ~dice.InCup & ~dice.Locked;
-        if (setAsideNow == 0 || dice.InCup == 0) {
-            break;
-        }
-    }
-
-    int32_t sum = 0;
-    int32_t excess = 0;
-    SumAndExcess(dice, rules.Limit, sum, excess);
-    const int32_t collected = excess > 0 ? CollectPips(dice, excess, rng) : 0;
-    Unpack(dice, game.DiceSet);
+    // The turn runs on tables that hold every strategy's choice for every roll (turn_tables.h);
+    // the dice set is left as it is.
+    const int32_t sum = PlayTurnSum(kind, rules.Limit, dice, rng);
+    const int32_t excess = sum > rules.Limit ? sum - rules.Limit : 0;
+    const int32_t collected = excess > 0 ? excess * CollectedDice(excess, dice, rng) : 0;
     RecordTurn(game.Statistics, slot, sum, collected);
 
     int32_t& points = game.Points[Index(slot)];
@@ -85,7 +73,7 @@ void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& 
 
     // The next slot pays even when it is already out or is this slot itself; its out flag waits
     // for the end of its own next turn.
-    const int32_t next = game.SlotCount > 1 ? (slot + 1) % game.SlotCount : slot;
+    const int32_t next = slot + 1 < game.SlotCount ? slot + 1 : 0;
     game.Points[Index(next)] -= collected;
 }
 
