@@ -147,14 +147,11 @@ Choice ChoiceFor(int32_t kind, int64_t margin, int32_t n, uint32_t number) {
     const Tables& tables = Get();
     const size_t k = KindIndex(kind);
     const auto row = std::clamp<int64_t>(margin, kLowestMargin, kHighestMargin) - kLowestMargin;
-    const uint32_t entry =
-        tables.Choices[static_cast<size_t>(tables.FirstChoice[k] + tables.MarginStep[k] * row +
-                                           tables.MultisetOfRoll[kRollsOf[static_cast<size_t>(
-                                                                     n)] +
-                                                                 number])];
-    const uint32_t bound = entry >> kBoundShift;
+    const uint16_t multiset = tables.MultisetOfRoll[kRollsOf[static_cast<size_t>(n)] + number];
+    const auto index = tables.FirstChoice[k] + tables.MarginStep[k] * row + multiset;
+    const uint32_t entry = tables.Choices[static_cast<size_t>(index)];
     int32_t left = 0;
-    while (kRollsOf[static_cast<size_t>(left)] < bound) {
+    while (kRollsOf[static_cast<size_t>(left)] < entry >> kBoundShift) {
         ++left;
     }
     return {static_cast<int32_t>(entry & 0xFFu), left};
