@@ -29,8 +29,7 @@ inline int32_t PowerOfSix(int32_t n) {
 
 // A dice set with `aside` dice set aside in earlier rolls showing `asidePips` together (dice 1 to
 // aside) and the remaining dice in play in the cup showing the base-6 digits of `number` plus one.
-inline TDiceSet DiceAfterRoll(int32_t diceCount, int32_t aside, int32_t asidePips,
-                              int32_t number) {
+inline TDiceSet DiceAfterRoll(int32_t diceCount, int32_t aside, int32_t asidePips, int32_t number) {
     TDiceSet set;
     int32_t extra = asidePips - aside;  // above one pip per die
     for (int32_t n = 1; n <= diceCount; ++n) {

@@ -44,14 +44,14 @@ TEST(TurnTables, EveryRollGivesTheStrategysChoiceOnTheDiceSet) {
                         pips += set.Die(n).InCup ? 0 : set.Die(n).Pips;
                     }
                     const bool ends = count == 0 || count == left;
-                    const turn_tables::Choice choice = turn_tables::ChoiceFor(
-                        kind, margin, left, static_cast<uint32_t>(number));
+                    const turn_tables::Choice choice =
+                        turn_tables::ChoiceFor(kind, margin, left, static_cast<uint32_t>(number));
                     ASSERT_EQ(choice.Add, ends ? cupPips : pips)
-                        << "kind " << kind << " margin " << margin << " roll " << number
-                        << " of " << left;
+                        << "kind " << kind << " margin " << margin << " roll " << number << " of "
+                        << left;
                     ASSERT_EQ(choice.DiceLeft, ends ? 0 : left - count)
-                        << "kind " << kind << " margin " << margin << " roll " << number
-                        << " of " << left;
+                        << "kind " << kind << " margin " << margin << " roll " << number << " of "
+                        << left;
                 }
             }
         }
