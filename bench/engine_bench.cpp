@@ -31,7 +31,8 @@ int64_t TotalTurns(const TAutoGame& game) {
     return turns;
 }
 
-// Faces a run consumed: steps a copy of the starting generator until it matches the end state.
+// Draws a run consumed (one per roll of the cup, whatever its size): steps a copy of the starting
+// generator, one face per draw, until it matches the end state.
 int64_t DrawsBetween(Random from, const Random& to) {
     int64_t draws = 0;
     while (!(from == to)) {

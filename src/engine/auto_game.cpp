@@ -1,7 +1,6 @@
 #include "auto_game.h"
 
-#include "engine/collection.h"
-#include "engine/strategies.h"
+#include "engine/turn_tables.h"
 
 namespace vandrel {
 
@@ -57,49 +56,45 @@ void InitPlayers(TAutoGame& game, const RuleSettings& rules) {
     }
 }
 
-void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& rng) {
-    const int32_t kind = game.Slots[Index(slot)].Strategy;
+namespace {
 
-    // The turn runs on the packed form of the dice and leaves them in the game's record at the end.
-    PackedDice dice = Pack(game.DiceSet, rules);
-    ResetAll(dice);
-    for (;;) {
-        RollCup(dice, rng);
-        ApplyStrategy(dice, kind, rules.Limit);
-        const uint32_t setAsideNow = dice.InPlay & ~dice.InCup & ~dice.Locked;
-        if (setAsideNow == 0 || dice.InCup == 0) {
-            break;
-        }
-    }
-
-    int32_t sum = 0;
-    int32_t excess = 0;
-    SumAndExcess(dice, rules.Limit, sum, excess);
-    const int32_t collected = excess > 0 ? CollectPips(dice, excess, rng) : 0;
-    Unpack(dice, game.DiceSet);
+// One turn with the rules as read once for a whole game; returns whether the slot is out.
+bool PlayTurnWith(TAutoGame& game, int32_t slot, int32_t limit, int32_t dice, Random& rng) {
+    // The turn runs on tables that hold every strategy's choice for every roll (turn_tables.h);
+    // the dice set is left as it is.
+    const int32_t sum = PlayTurnSum(game.Slots[Index(slot)].Strategy, limit, dice, rng);
+    const int32_t excess = sum > limit ? sum - limit : 0;
+    const int32_t collected = excess > 0 ? excess * CollectedDice(excess, dice, rng) : 0;
     RecordTurn(game.Statistics, slot, sum, collected);
 
     int32_t& points = game.Points[Index(slot)];
-    points += sum < rules.Limit ? sum - rules.Limit : 0;
-    game.Slots[Index(slot)].IsOut = points < 0;
+    points += sum < limit ? sum - limit : 0;
+    const bool out = points < 0;
+    game.Slots[Index(slot)].IsOut = out;
 
     // The next slot pays even when it is already out or is this slot itself; its out flag waits
     // for the end of its own next turn.
-    const int32_t next = game.SlotCount > 1 ? (slot + 1) % game.SlotCount : slot;
+    const int32_t next = slot + 1 < game.SlotCount ? slot + 1 : 0;
     game.Points[Index(next)] -= collected;
+    return out;
+}
+
+}  // namespace
+
+void PlayTurn(TAutoGame& game, int32_t slot, const RuleSettings& rules, Random& rng) {
+    PlayTurnWith(game, slot, rules.Limit, DiceInPlay(rules), rng);
 }
 
 void PlayGame(TAutoGame& game, const RuleSettings& rules, Random& rng) {
-    int32_t remaining = game.SlotCount;
+    const int32_t limit = rules.Limit;
+    const int32_t dice = DiceInPlay(rules);
+    const int32_t slots = game.SlotCount;
+    int32_t remaining = slots;
     InitPlayers(game, rules);
     int32_t passes = 0;
     do {
-        for (int32_t s = 0; s < game.SlotCount; ++s) {
-            if (game.Slots[Index(s)].IsOut) {
-                continue;
-            }
-            PlayTurn(game, s, rules, rng);
-            if (game.Slots[Index(s)].IsOut) {
+        for (int32_t s = 0; s < slots; ++s) {
+            if (!game.Slots[Index(s)].IsOut && PlayTurnWith(game, s, limit, dice, rng)) {
                 RecordDeparture(game.Statistics, s, remaining);
                 --remaining;
             }

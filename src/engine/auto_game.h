@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/auto_statistics.h"
-#include "engine/dice_set.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
 
@@ -20,9 +19,9 @@ struct TAutoPlayer {
 };
 
 // Whole games between computer strategies, without a screen. Large (about 300 KB): keep it in
-// static storage, never on the stack.
+// static storage, never on the stack. Its turns carry their dice as two numbers (turn_tables.h),
+// so the record holds no dice set.
 struct TAutoGame {
-    TDiceSet DiceSet;
     std::array<TAutoPlayer, kMaxSlots> Slots;
     int32_t SlotCount;                      // slots 0..SlotCount-1 take part
     std::array<int32_t, kMaxSlots> Points;  // each slot's points in the current game

@@ -5,8 +5,9 @@
 
 namespace vandrel {
 
-// A small, fast pseudo-random generator (xoshiro256**) with unbiased die faces. Every die of both
-// games draws one face per roll from the process-wide instance, in ascending die number.
+// A small, fast pseudo-random generator (xoshiro256**) with unbiased die faces. At a play panel
+// every die draws one face per roll from the process-wide instance, in ascending die number; the
+// automatic game draws one number per roll of all the dice in its cup (see turn_tables.h).
 class Random {
 public:
     explicit Random(uint64_t seed = 0) { Seed(seed); }

@@ -1,0 +1,225 @@
+#include "turn_tables.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/packed_dice.h"
+#include "engine/strategies.h"
+
+namespace vandrel {
+
+namespace turn_tables {
+
+namespace {
+
+// Faces counted per multiset: three bits per face, face 1 lowest.
+constexpr int32_t kCountBits = 3;
+
+int32_t CountOfFace(uint32_t faceCounts, int32_t face) {
+    return static_cast<int32_t>(faceCounts >> (kCountBits * (face - 1)) & 7u);
+}
+
+int32_t Size(uint32_t faceCounts) {
+    int32_t size = 0;
+    for (int32_t face = 1; face <= 6; ++face) {
+        size += CountOfFace(faceCounts, face);
+    }
+    return size;
+}
+
+// Every multiset of n faces, from face `face` on, appended to `all`.
+void AddMultisets(int32_t n, int32_t face, uint32_t counts, std::vector<uint32_t>& all) {
+    if (face == 6) {
+        all.push_back(counts | static_cast<uint32_t>(n) << (kCountBits * 5));
+        return;
+    }
+    for (int32_t here = n; here >= 0; --here) {
+        AddMultisets(n - here, face + 1,
+                     counts | static_cast<uint32_t>(here) << (kCountBits * (face - 1)), all);
+    }
+}
+
+// The faces of the roll of n dice numbered `number`, counted.
+uint32_t CountsOfRoll(int32_t n, uint32_t number) {
+    uint32_t counts = 0;
+    for (int32_t die = 0; die < n; ++die) {
+        counts += 1u << (kCountBits * (number % 6));
+        number /= 6;
+    }
+    return counts;
+}
+
+// The cup of a multiset as packed dice, faces rising with the die number, nothing set aside.
+PackedDice CupOf(uint32_t faceCounts) {
+    PackedDice dice;
+    int32_t die = 0;
+    for (int32_t face = 1; face <= 6; ++face) {
+        for (int32_t i = 0; i < CountOfFace(faceCounts, face); ++i) {
+            dice.Faces |= static_cast<uint64_t>(face) << (8 * die);
+            dice.InPlay |= 1u << die;
+            ++die;
+        }
+    }
+    dice.InCup = dice.InPlay;
+    return dice;
+}
+
+uint32_t Entry(int32_t low, int32_t diceLeft) {
+    return static_cast<uint32_t>(low) | kRollsOf[static_cast<size_t>(diceLeft)] << kBoundShift;
+}
+
+// What the strategy sets aside from the cup when the pips set aside so far minus the limit are
+// `margin`: played on the cup alone against the limit -margin, which compares the same sums.
+Choice WorkOutChoice(uint32_t faceCounts, int32_t kind, int32_t margin) {
+    PackedDice dice = CupOf(faceCounts);
+    const int32_t inCup = lanes::CountOf(dice.InPlay);
+    const int32_t cupPips = PipSum(dice);
+    ApplyStrategy(dice, kind, -margin);
+    const uint32_t setAside = dice.InPlay & ~dice.InCup;
+    const int32_t count = lanes::CountOf(setAside);
+    if (count == 0 || count == inCup) {
+        return {cupPips, 0};
+    }
+    return {lanes::FaceSum(dice.Faces, setAside), inCup - count};
+}
+
+// Kinds 0, 3 and 5 look only at the cup; kinds 1, 2 and 4 also at the sum against the limit.
+constexpr std::array<bool, 6> kByMargin = {false, true, true, false, true, false};
+
+size_t KindIndex(int32_t kind) {
+    return static_cast<size_t>(kind >= 0 && kind < 6 ? kind : 0);
+}
+
+void Fill(Tables& tables) {
+    std::vector<uint32_t> multisets;
+    for (int32_t n = 0; n <= kMaxCup; ++n) {
+        AddMultisets(n, 1, 0, multisets);
+    }
+    std::vector<int32_t> numbers(size_t{1} << (kCountBits * 6), -1);  // by packed counts
+    for (size_t m = 0; m < multisets.size(); ++m) {
+        numbers[multisets[m]] = static_cast<int32_t>(m);
+    }
+
+    for (int32_t n = 0; n <= kMaxCup; ++n) {
+        const uint32_t rolls = kRollsOf[static_cast<size_t>(n)];
+        for (uint32_t number = 0; number < rolls; ++number) {
+            tables.MultisetOfRoll[rolls + number] =
+                static_cast<uint16_t>(numbers[CountsOfRoll(n, number)]);
+        }
+    }
+
+    for (int32_t face = 1; face <= 6; ++face) {
+        for (int32_t m = 0; m < kMultisets; ++m) {
+            const uint32_t counts = multisets[static_cast<size_t>(m)];
+            const int32_t matching = CountOfFace(counts, face);
+            tables.Matches[static_cast<size_t>((face - 1) * kMultisets + m)] =
+                Entry(matching, Size(counts) - matching);
+        }
+    }
+
+    int32_t row = 0;
+    for (size_t kind = 0; kind < kByMargin.size(); ++kind) {
+        tables.FirstChoice[kind] = row * kMultisets;
+        tables.MarginStep[kind] = kByMargin[kind] ? kMultisets : 0;
+        const int32_t rows = kByMargin[kind] ? kMargins : 1;
+        for (int32_t r = 0; r < rows; ++r, ++row) {
+            for (int32_t m = 0; m < kMultisets; ++m) {
+                const Choice choice = WorkOutChoice(multisets[static_cast<size_t>(m)],
+                                                    static_cast<int32_t>(kind), kLowestMargin + r);
+                tables.Choices[static_cast<size_t>(row * kMultisets + m)] =
+                    Entry(choice.Add, choice.DiceLeft);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const Tables& Get() {
+    // Static storage starts zeroed; the guarded initialisation of `filled` fills the tables
+    // exactly once, and every thread that gets past it sees them filled.
+    static Tables tables;
+    [[maybe_unused]] static const bool filled = (Fill(tables), true);
+    return tables;
+}
+
+Choice ChoiceFor(int32_t kind, int64_t margin, int32_t n, uint32_t number) {
+    const Tables& tables = Get();
+    const size_t k = KindIndex(kind);
+    const auto row = std::clamp<int64_t>(margin, kLowestMargin, kHighestMargin) - kLowestMargin;
+    const uint16_t multiset = tables.MultisetOfRoll[kRollsOf[static_cast<size_t>(n)] + number];
+    const auto index = tables.FirstChoice[k] + tables.MarginStep[k] * row + multiset;
+    const uint32_t entry = tables.Choices[static_cast<size_t>(index)];
+    int32_t left = 0;
+    while (kRollsOf[static_cast<size_t>(left)] < entry >> kBoundShift) {
+        ++left;
+    }
+    return {static_cast<int32_t>(entry & 0xFFu), left};
+}
+
+}  // namespace turn_tables
+
+int32_t PlayTurnSum(int32_t kind, int32_t limit, int32_t dice, Random& rng) {
+    using namespace turn_tables;
+    const Tables& tables = Get();
+    const size_t k = KindIndex(kind);
+    const uint32_t* const rows = tables.Choices.data() + tables.FirstChoice[k];
+    const int32_t step = tables.MarginStep[k];
+    // A copy keeps the generator's state in registers for the turn.
+    Random local = rng;
+    int32_t sum = 0;
+    uint32_t bound = kRollsOf[static_cast<size_t>(std::clamp(dice, 0, kMaxCup))];
+    // Each roll: one draw, one multiply, the multiset, the choice, and from it 6^(dice left).
+    const auto roll = [&](const uint32_t* row) {
+        const uint32_t number = local.Below(bound);
+        const uint32_t choice = row[tables.MultisetOfRoll[bound + number]];
+        sum += static_cast<int32_t>(choice & 0xFFu);
+        bound = choice >> kBoundShift;
+    };
+    if (step == 0) {
+        while (bound != 1) {
+            roll(rows);
+        }
+    } else {
+        // The margin is sum - limit clamped to kLowestMargin..kHighestMargin, that is the sum
+        // clamped to these bounds moved by the limit, minus the lower one. Limits far outside the
+        // game's own are clamped first: they give the same margins and cannot overflow.
+        const int32_t lowest = std::clamp(limit, -100, 100) + kLowestMargin;
+        const int32_t highest = lowest + (kHighestMargin - kLowestMargin);
+        while (bound != 1) {
+            roll(rows + step * (std::min(std::max(sum, lowest), highest) - lowest));
+        }
+    }
+    rng = local;
+    return sum;
+}
+
+int32_t CollectedDice(int32_t face, int32_t dice, Random& rng) {
+    using namespace turn_tables;
+    dice = std::clamp(dice, 0, kMaxCup);
+    if (face < 1 || face > 6 || dice == 0) {
+        return 0;
+    }
+    const Tables& tables = Get();
+    const uint32_t* const matches = tables.Matches.data() + (face - 1) * kMultisets;
+    Random local = rng;
+    int32_t total = 0;
+    uint32_t bound = 1;
+    // A pass ends at a roll without the face or when every die is set aside; only the latter
+    // starts another.
+    while (bound == 1) {
+        bound = kRollsOf[static_cast<size_t>(dice)];
+        uint32_t matched = 0;
+        do {
+            const uint32_t number = local.Below(bound);
+            const uint32_t entry = matches[tables.MultisetOfRoll[bound + number]];
+            matched = entry & 0xFFu;
+            total += static_cast<int32_t>(matched);
+            bound = entry >> kBoundShift;
+        } while (matched != 0 && bound != 1);
+    }
+    rng = local;
+    return total;
+}
+
+}  // namespace vandrel
