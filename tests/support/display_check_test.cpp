@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QHash>
 #include <QTemporaryDir>
+#include <map>
+#include <vector>
 
 #include "test_files.h"
 
@@ -21,7 +22,7 @@ TEST(DisplayCheck, OnlyNeitherAnX11DisplayNorAWaylandSocketIsAMissingScreen) {
 
     struct Case {
         const char* what;
-        QHash<QString, QString> environment;
+        std::map<QString, QString> environment;
         bool missing;
     };
     const std::vector<Case> cases = {
@@ -43,8 +44,10 @@ TEST(DisplayCheck, OnlyNeitherAnX11DisplayNorAWaylandSocketIsAMissingScreen) {
         {"an empty display", {{u"DISPLAY"_s, QString()}}, true},
     };
     for (const Case& c : cases) {
-        const std::optional<QString> text = MissingDisplayText(
-            [&c](const char* name) { return c.environment.value(QString::fromLatin1(name)); });
+        const std::optional<QString> text = MissingDisplayText([&c](const char* name) {
+            const auto found = c.environment.find(QString::fromLatin1(name));
+            return found == c.environment.end() ? QString() : found->second;
+        });
         EXPECT_EQ(text.has_value(), c.missing) << c.what;
         if (text) {
             EXPECT_TRUE(text->startsWith(u"vandrel: kein Bildschirm"_s)) << text->toStdString();

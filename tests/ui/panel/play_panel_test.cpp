@@ -266,10 +266,11 @@ private slots:
         GameFixture game;
         QLineEdit* field = Controls(game.Panel()).EditName;
         const QString plainTip = field->toolTip();
+        // Typed at the cursor (QTest's key clicks know only Latin-1 keys).
         field->clear();
-        QTest::keyClicks(field, QStringLiteral("Zoë"));
+        field->insert(QStringLiteral("Zoë"));
         QCOMPARE(field->toolTip(), plainTip);
-        QTest::keyClicks(field, QStringLiteral(" ☺Ł☺ 😀"));
+        field->insert(QStringLiteral(" ☺Ł☺ 😀"));
         const QString notice = field->toolTip();
         QVERIFY2(notice.startsWith(QStringLiteral("Diese Zeichen kann das Spiel nicht speichern")),
                  qPrintable(notice));
