@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "stats_json.h"
@@ -31,6 +33,36 @@ std::string Distribution(const std::vector<double>& odds) {
 }
 
 }  // namespace
+
+std::optional<std::string> AnalysisRefusal(const OnePlayerSolution& solution, int32_t start) {
+    // Half a unit of the last decimal printed.
+    constexpr double kLargestError = 0.5e-4;
+    const struct {
+        const char* play;
+        double value;
+        double error;
+    } values[] = {
+        {"best play", solution.ExpectedTurns(start), solution.ExpectedTurnsError(start)},
+        {"following \"Vorschlag\"", solution.ExpectedTurnsFollowingSuggestion(start),
+         solution.ExpectedTurnsFollowingSuggestionError(start)},
+    };
+    for (const auto& [play, value, error] : values) {
+        if (std::isinf(value)) {
+            return std::string("--analyse: with these rules a game never ends (") + play +
+                   " can avoid every loss), so there is no expected number of turns";
+        }
+        if (!(error < kLargestError)) {
+            std::array<char, 32> about{};
+            std::snprintf(about.data(), about.size(), "%.3g", value);
+            return std::string(
+                       "--analyse: with these rules a loss is so unlikely that the "
+                       "expected finished turns (") +
+                   play + ", about " + about.data() +
+                   ") cannot be computed to four decimals in double precision";
+        }
+    }
+    return std::nullopt;
+}
 
 std::string AnalysisText(const OnePlayerSolution& solution, int32_t start) {
     const TurnRules& rules = solution.Rules();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "play/solver/one_player_solution.h"
@@ -12,6 +13,11 @@ inline constexpr int32_t kMostAnalysedPoints = 1000;
 
 // What best play and the move suggestion make of a one-player game from `start` points, as the
 // lines that vandrel-stats --analyse prints, or as one JSON object.
+// Why the analysis from `start` points cannot be printed: a game that never ends, or values that
+// double precision cannot give to the four decimals the text prints (where a loss is so unlikely
+// that a game lasts trillions of turns). Nothing when it can.
+std::optional<std::string> AnalysisRefusal(const OnePlayerSolution& solution, int32_t start);
+
 std::string AnalysisText(const OnePlayerSolution& solution, int32_t start);
 std::string AnalysisJson(const OnePlayerSolution& solution, int32_t start);
 

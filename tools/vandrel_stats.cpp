@@ -1,6 +1,7 @@
 // vandrel-stats: plays automatic games between computer strategies and prints the statistics.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,6 +41,11 @@ bool WriteAndClose(std::string_view text) {
 int main(int argc, char** argv) {
     using namespace vandrel;
 
+#ifdef SIGPIPE
+    // A closed pipe is an output that cannot be written: status 1 and one line, as for a full
+    // disk, not a silent death by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const StatsParseResult parsed = ParseStatsOptions(args);
     if (!parsed.Error.empty()) {
@@ -61,6 +67,10 @@ int main(int argc, char** argv) {
     } else if (options.Analyse) {
         const OnePlayerSolution solution({options.Dice, options.Rolls, options.Limit},
                                          options.Start);
+        if (const std::optional<std::string> refusal = AnalysisRefusal(solution, options.Start)) {
+            std::fprintf(stderr, "vandrel-stats: %s\n", refusal->c_str());
+            return 2;
+        }
         output = options.Format == StatsFormat::kJson ? AnalysisJson(solution, options.Start)
                                                       : AnalysisText(solution, options.Start);
     } else {

@@ -1,12 +1,14 @@
 // Start-up: rules and expected sums first, then the windows in their fixed order, then the event
 // loop. Closing the main window ends the program; nothing is saved at the end.
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/auto_game.h"
 #include "engine/expected_sum.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "support/display_check.h"
 #include "support/game_fonts.h"
 #include "support/program_paths.h"
 #include "support/qt_german.h"
@@ -21,6 +23,11 @@ int main(int argc, char** argv) {
     vandrel::Rules = vandrel::RuleSettings{};
     vandrel::ExpectedSums();
 
+    // Without a screen the window toolkit would abort; one line of the game's own instead.
+    if (const std::optional<QString> missing = vandrel::MissingDisplayText()) {
+        std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
     QApplication app(argc, argv);
     vandrel::InstallQtGermanTranslation();
     vandrel::LoadWineFonts();

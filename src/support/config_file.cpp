@@ -3,6 +3,7 @@
 #include <QDir>
 #include <utility>
 
+#include "support/file_lock.h"
 #include "support/ini_text.h"
 #include "support/printable_text.h"
 #include "support/stored_file.h"
@@ -38,7 +39,6 @@ void ConfigFile::ReadFile() {
     if (leftAlone_) {
         return;
     }
-    linesKnown_ = true;
     const StoredFileContents contents = ReadStoredFile(path_, kLargestFile);
     switch (contents.outcome) {
         case StoredFileContents::Outcome::Missing:
@@ -59,7 +59,7 @@ void ConfigFile::ReadFile() {
                                   "überschreibt sie nicht."));
         return;
     }
-    lines_ = SplitIniLines(DecodeWindows1252(contents.bytes));
+    lines_ = SplitIniLines(DecodeStoredText(contents.bytes));
 }
 
 QString ConfigFile::ReadString(const QString& section, const QString& key,
@@ -71,21 +71,29 @@ QString ConfigFile::ReadString(const QString& section, const QString& key,
 }
 
 bool ConfigFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    if (!linesKnown_) {
-        ReadFile();
-    }
-    // What the file would give back after the write; the same value needs no write.
-    const std::optional<QString> current =
-        lines_ ? FindIniValue(*lines_, section, key) : std::nullopt;
-    if (current && PrintableText(*current).trimmed() == PrintableText(value).trimmed()) {
-        return true;
-    }
     if (leftAlone_) {
         SetIniValue(*lines_, section, key, value);
         return true;
     }
+    // Read, change this one key, write, all under the lock: another game's names written since
+    // the last read are in the file and stay there.
+    FileLock lock(path_ + QStringLiteral(".lock"));
+    const bool locked = lock.TryLock(kSaveLockWaitMilliseconds);
+    if (locked) {
+        ReadFile();
+        if (leftAlone_) {
+            SetIniValue(*lines_, section, key, value);
+            return true;
+        }
+        // What the file would give back after the write; the same value needs no write.
+        const std::optional<QString> current =
+            lines_ ? FindIniValue(*lines_, section, key) : std::nullopt;
+        if (current && PrintableText(*current).trimmed() == PrintableText(value).trimmed()) {
+            return true;
+        }
+    }
     // A file that exists but cannot be read is not replaced: its other entries would be lost.
-    std::optional<QStringList> changed = lines_;
+    std::optional<QStringList> changed = locked ? lines_ : std::nullopt;
     if (changed) {
         SetIniValue(*changed, section, key, value);
     }

@@ -8,10 +8,12 @@
 
 namespace vandrel {
 
-// The names file: an INI file in Windows-1252, other sections and keys in it kept. Every read
-// looks at the file again; a write changes the lines of the last read (or write) and replaces the
-// file with them at once, so typing a name does not read the file per keystroke. A missing or
-// unreadable file, section or key gives the default.
+// The names file: an INI file in Windows-1252, other sections and keys in it kept. A file an
+// editor saved with a byte-order mark (UTF-8 or UTF-16) is read in that encoding; the next write
+// stores it in Windows-1252. Every read looks at the file again. A write reads the file again,
+// changes its one key and replaces the file at once, all under a lock file beside it
+// ("<name>.lock"): several games may run at once, and none writes over another's names. A missing
+// or unreadable file, section or key gives the default.
 //
 // The file is left alone for the rest of the run, and the user told once, when it is not a plain
 // file of the game's (a link, a FIFO, a device, a folder) or when it is larger than any names file
@@ -30,10 +32,11 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue);
 
     // Writes the value as one line (its line breaks removed). A value that would read back as the
-    // stored one is not written at all. When the file
-    // cannot be written the error "Unable to write to <path>" is shown — once, until a write
-    // succeeds again — and the result is false: the caller ends the command that changed the name
-    // at this step. A file left alone takes the value in memory and gives true.
+    // stored one is not written at all. When the file cannot be read, cannot be written, or
+    // another game holds its lock for longer than a save takes, the error "Unable to write to
+    // <path>" is shown — once, until a write succeeds again — and the result is false: the caller
+    // ends the command that changed the name at this step. A file left alone takes the value in
+    // memory and gives true.
     [[nodiscard]] bool WriteString(const QString& section, const QString& key,
                                    const QString& value);
 
@@ -45,7 +48,6 @@ private:
     MessageService& messages_;
     // The file's lines as last read or written; nothing when the file exists but cannot be read.
     std::optional<QStringList> lines_;
-    bool linesKnown_ = false;
     bool leftAlone_ = false;
     bool writeFailureShown_ = false;
 };

@@ -1,10 +1,10 @@
 #include "support/highscore_table.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <algorithm>
 #include <cstdlib>
 
+#include "support/file_lock.h"
 #include "support/path_text.h"
 #include "support/printable_text.h"
 #include "support/stored_file.h"
@@ -15,9 +15,6 @@ namespace vandrel {
 namespace {
 
 constexpr std::size_t kLastPlace = HighscoreTable::LastShown;
-
-// Long enough for another game's save (a few milliseconds); short enough not to freeze this one.
-constexpr int kLockWaitMilliseconds = 2000;
 
 using Slots = HighscoreTable::Slots;
 
@@ -65,10 +62,21 @@ void HighscoreTable::ReadFile() {
     const StoredFileContents contents = ReadStoredFile(HighscorePath_, kHighscoreFileSize);
     switch (contents.outcome) {
         case StoredFileContents::Outcome::Missing:
+            unreadable_ = false;
             saved_.fill(THighscoreEntry{});
             return;
         case StoredFileContents::Outcome::Unreadable:
-            // What was read before stays; the next save writes a clean file.
+            // The results in it are not lost by a save: the file is kept until it can be read
+            // again, and what was read before stays in the list.
+            unreadable_ = true;
+            if (!failureShown_) {
+                failureShown_ = true;
+                messages_.ShowInformation(
+                    QStringLiteral("Die Bestenliste ") + QDir::toNativeSeparators(HighscorePath_) +
+                    QStringLiteral(
+                        " kann nicht gelesen werden. Das Spiel überschreibt sie nicht.") +
+                    TillTheEnd());
+            }
             return;
         case StoredFileContents::Outcome::Foreign:
             leftAlone_ = true;
@@ -79,6 +87,7 @@ void HighscoreTable::ReadFile() {
                 TillTheEnd());
             return;
         case StoredFileContents::Outcome::Read:
+            unreadable_ = false;
             break;
     }
     // Whole records only: an incomplete last record and anything beyond 256 records are dropped,
@@ -142,18 +151,18 @@ bool HighscoreTable::SaveTable() {
     }
     const QString failed = QStringLiteral("Die Bestenliste konnte nicht gespeichert werden: ") +
                            QDir::toNativeSeparators(HighscorePath_) + TillTheEnd();
-    // The lock's own file is read when it is held: a FIFO there would block like one in the
-    // list's place.
-    const QString lockPath = HighscorePath_ + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    if (InspectStoredFile(lockPath) == StoredFileKind::Foreign ||
-        !lock.tryLock(kLockWaitMilliseconds)) {
+    FileLock lock(HighscorePath_ + QStringLiteral(".lock"));
+    if (!lock.TryLock(kSaveLockWaitMilliseconds)) {
         ReportSaveFailure(failed);
         return false;
     }
     // Under the lock, the file is what the other games saved: merge into it.
     Reload();
     if (leftAlone_) {
+        return false;
+    }
+    if (unreadable_) {
+        ReportSaveFailure(failed);
         return false;
     }
     QByteArray bytes;

@@ -22,7 +22,9 @@ inline constexpr qsizetype kHighscoreFileSize = kHighscoreSlotCount * kHighscore
 // write under a lock file beside the list: the file is read again, the change made to what it
 // holds, and the result written whole, so no game writes over another's results. A change that
 // could not be saved stays in the list of this game and goes into every later save; the user is
-// told once per failing file (again after a save succeeded in between). A link or anything else
+// told once per failing file (again after a save succeeded in between). A file that is there but
+// cannot be read (no permission, a read error) is never written over: the user is told once, and
+// the changes wait in this game's list until the file can be read again. A link or anything else
 // that is not a plain file in the list's place is left alone for the rest of the run, and the
 // list lives in memory. A damaged file whose places are out of order is shown in order of points;
 // the file itself is rewritten only by the next save.
@@ -77,6 +79,7 @@ private:
     std::vector<Change> unsaved_;
     QString HighscorePath_;
     bool leftAlone_ = false;
+    bool unreadable_ = false;  // the file is there but could not be read: never written over
     bool failureShown_ = false;
 };
 

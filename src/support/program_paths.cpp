@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <optional>
+#include <vector>
 
 #include "support/data_folder.h"
 #include "support/path_text.h"
@@ -15,6 +16,7 @@ struct KeptPaths {
     std::optional<QString> programFileOverride;
     std::optional<QString> programFolder;
     std::optional<QString> dataFolder;
+    std::vector<PassedOverFolder> passedOver;  // on the way to the data folder
     std::optional<QString> helpFilePath;
 };
 
@@ -46,13 +48,21 @@ QString ProgramFolder() {
 
 QString DataFolder() {
     if (!Kept().dataFolder) {
-        Kept().dataFolder = FindDataFolder({
-            .appData = qEnvironmentVariable("AppData"),
-            .userDataFolder = PlatformUserDataFolder(),
-            .programFilePath = ProgramFilePath(),
-        });
+        Kept().passedOver.clear();
+        Kept().dataFolder = FindDataFolder(
+            {
+                .appData = PathFromEnvironment("AppData"),
+                .userDataFolder = PlatformUserDataFolder(),
+                .programFilePath = ProgramFilePath(),
+                .userDataProblem = PlatformUserDataFolderProblem(),
+            },
+            &Kept().passedOver);
     }
     return *Kept().dataFolder;
+}
+
+std::optional<QString> UnusableDataFolderText() {
+    return UnusableDataFolderText(DataFolder(), Kept().passedOver);
 }
 
 QString ConfigFilePath() {

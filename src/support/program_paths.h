@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace vandrel {
 
@@ -16,6 +17,10 @@ QString ProgramFolder();
 
 // The per-user data folder, created on first use (see FindDataFolder).
 QString DataFolder();
+
+// When the data folder cannot take the game's files: the message naming every folder tried and
+// why (see FindDataFolder). Nothing when it can.
+std::optional<QString> UnusableDataFolderText();
 
 // The names file in the data folder ("vandrel.ini" for the executable "vandrel").
 QString ConfigFilePath();

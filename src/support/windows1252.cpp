@@ -1,5 +1,6 @@
 #include "support/windows1252.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace vandrel {
@@ -45,6 +46,25 @@ QByteArray EncodeWindows1252(QStringView text) {
     return bytes;
 }
 
+QString CharactersWindows1252CannotHold(QStringView text) {
+    QString lost;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QStringView character = text.sliced(i, pair ? 2 : 1);
+        if (pair) {
+            ++i;
+        } else if (EncodeCharacter(character[0].unicode()) != kReplacement ||
+                   character[0] == QLatin1Char(kReplacement)) {
+            continue;
+        }
+        if (!lost.contains(character)) {
+            lost += character;
+        }
+    }
+    return lost;
+}
+
 QByteArray EncodeWindows1252Lines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -66,6 +86,25 @@ QString DecodeWindows1252(QByteArrayView bytes) {
         }
     }
     return text;
+}
+
+QString DecodeStoredText(QByteArrayView bytes) {
+    struct Mark {
+        QByteArrayView bytes;
+        QStringDecoder::Encoding encoding;
+    };
+    static const std::array<Mark, 3> kMarks = {{
+        {QByteArrayView("\xEF\xBB\xBF"), QStringDecoder::Utf8},
+        {QByteArrayView("\xFF\xFE"), QStringDecoder::Utf16LE},
+        {QByteArrayView("\xFE\xFF"), QStringDecoder::Utf16BE},
+    }};
+    for (const Mark& mark : kMarks) {
+        if (bytes.startsWith(mark.bytes)) {
+            QStringDecoder decoder(mark.encoding, QStringDecoder::Flag::Stateless);
+            return decoder.decode(bytes.sliced(mark.bytes.size()));
+        }
+    }
+    return DecodeWindows1252(bytes);
 }
 
 }  // namespace vandrel

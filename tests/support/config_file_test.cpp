@@ -66,6 +66,38 @@ TEST_F(ConfigFileTest, CharactersWindows1252CannotHoldAreStoredAsQuestionMarks) 
     EXPECT_EQ(Read(file_), u"?ód?"_s);
 }
 
+// Files an editor saved in UTF-8 or UTF-16 begin with a byte-order mark. The mark must not hide
+// the first section, and the next write must change that section instead of adding a second.
+TEST_F(ConfigFileTest, AByteOrderMarkIsSkippedAndTheNextWriteKeepsOneSection) {
+    const auto utf16 = [](const QString& text, bool littleEndian) {
+        QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : text) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            bytes.append(littleEndian ? low : high);
+            bytes.append(littleEndian ? high : low);
+        }
+        return bytes;
+    };
+    const QString text = u"[Namen]\r\nSpieler1=Zoë\r\nComputer2=Robo\r\n"_s;
+    const std::pair<const char*, QByteArray> files[] = {
+        {"UTF-8", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16 little-endian", utf16(text, true)},
+        {"UTF-16 big-endian", utf16(text, false)},
+    };
+    for (const auto& [encoding, bytes] : files) {
+        WriteBytes(Path(), bytes);
+        ConfigFile file(Path(), messages_);
+        EXPECT_EQ(Read(file), u"Zoë"_s) << encoding;
+        ASSERT_TRUE(file.WriteString(kSection, kKey, u"Anna"_s)) << encoding;
+        EXPECT_EQ(ReadBytes(Path()), "[Namen]\r\nSpieler1=Anna\r\nComputer2=Robo\r\n") << encoding;
+    }
+    // Without a mark the bytes are Windows-1252, also where they would look like one.
+    WriteBytes(Path(), "[Namen]\r\nSpieler1=\xEF\xBB\r\n");
+    EXPECT_EQ(Read(file_), u"ï»"_s);
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
 TEST_F(ConfigFileTest, WritingKeepsEverythingElseInTheFile) {
     WriteBytes(Path(),
                "[Fenster]\nLinks=10\n\n[Namen]\n Computer2 = Deep Thought \n"

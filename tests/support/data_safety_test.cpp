@@ -19,6 +19,13 @@ using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
+// The files of the folder but the lock files, which stay beside the files they lock.
+QStringList FilesBesideTheLocks(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.removeIf([](const QString& name) { return name.endsWith(u".lock"_s); });
+    return files;
+}
+
 TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     RecordingMessageService messages;
@@ -37,7 +44,7 @@ TEST(DataSafety, AFailedHighscoreSaveKeepsTheOldFile) {
         EXPECT_FALSE(table.SaveTable());
     }
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"highscore.dat"_s})
+    EXPECT_EQ(FilesBesideTheLocks(dir.path()), QStringList{u"highscore.dat"_s})
         << "no half-written temporary file stays behind";
     EXPECT_EQ(table.Entries()[0].Name, u"Anna"_s);
     EXPECT_TRUE(table.SaveTable()) << "once there is room again, the save succeeds";
@@ -63,7 +70,7 @@ TEST(DataSafety, AFailedNamesWriteKeepsTheOldFileAndSaysSo) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
               u"Unable to write to "_s + QDir::toNativeSeparators(path));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"vandrel.ini"_s});
+    EXPECT_EQ(FilesBesideTheLocks(dir.path()), QStringList{u"vandrel.ini"_s});
     EXPECT_EQ(config.ReadString(u"Namen"_s, u"Spieler1"_s, {}), u"Anna"_s);
 }
 

@@ -24,6 +24,21 @@ TEST(Windows1252Test, CharactersItCannotHoldBecomeOneQuestionMarkEach) {
     EXPECT_EQ(EncodeWindows1252(QString(QChar(0xD800))), QByteArray("?"));
 }
 
+// Exactly the characters the encoding turns into "?", each once: a "?" of the text itself is kept.
+TEST(Windows1252Test, TheCharactersItCannotHoldAreNamedOnceEachInOrder) {
+    const std::pair<QString, QString> cases[] = {
+        {u"Jürgen Größe 5 € „Otto“"_s, QString()},
+        {u"Łukasz Łódź"_s, u"Łź"_s},
+        {u"Wer? 日本日"_s, u"日本"_s},
+        {QString::fromUtf8("a\xF0\x9F\x8E\xB2z\xF0\x9F\x8E\xB2"),
+         QString::fromUtf8("\xF0\x9F\x8E\xB2")},
+        {QString(QChar(0x80)) + QChar(0xD800), QString(QChar(0x80)) + QChar(0xD800)},
+    };
+    for (const auto& [text, lost] : cases) {
+        EXPECT_EQ(CharactersWindows1252CannotHold(text), lost) << text.toStdString();
+    }
+}
+
 TEST(Windows1252Test, EveryByteSurvivesDecodingAndEncoding) {
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,50 @@ ToolRun RunStats(const std::string& arguments) {
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     if (FILE* err = fopen(errFile.c_str(), "r")) {
+        while ((read = fread(buffer.data(), 1, buffer.size(), err)) > 0) {
+            run.err.append(buffer.data(), read);
+        }
+        fclose(err);
+    }
+    std::remove(errFile.c_str());
+    return run;
+}
+
+// Runs the tool with its standard output on a pipe whose reading end is already closed, as in
+// "vandrel-stats | true" when true has gone: every write meets a closed pipe. SIGPIPE is set to
+// its default in the child, as a shell leaves it, whatever the test runner ignores.
+ToolRun RunStatsIntoClosedPipe(const std::vector<std::string>& arguments) {
+    const std::string errFile =
+        ::testing::TempDir() + "vandrel-stats-pipe-" + std::to_string(getpid()) + ".err";
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        return {.out = {}, .err = "no pipe", .status = -1};
+    }
+    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(VANDREL_STATS_PATH)};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(VANDREL_STATS_PATH, argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    ToolRun run{.out = {}, .err = {}, .status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    if (WIFSIGNALED(raw)) {
+        run.err = "killed by signal " + std::to_string(WTERMSIG(raw));
+    }
+    if (FILE* err = fopen(errFile.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        size_t read = 0;
         while ((read = fread(buffer.data(), 1, buffer.size(), err)) > 0) {
             run.err.append(buffer.data(), read);
         }
@@ -247,6 +296,59 @@ TEST(VandrelStats, LostOutputIsAFailureWithOneLineOnStandardError) {
         const ToolRun run = RunStats(std::string(arguments) + " >/dev/full");
         EXPECT_EQ(run.status, 1) << arguments;
         EXPECT_EQ(Lines(run.err), 1u) << arguments << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("vandrel-stats: cannot write the output: ", 0), 0u) << run.err;
+    }
+}
+
+// The number behind a label of the --analyse text.
+double AnalysedValue(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    return at == std::string::npos ? -1.0 : std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+// A turn costs at most 36 points, so a start 1000 points higher lasts at least 27 turns longer.
+// The reported cases printed one value for every start with status 0. Now each run either
+// prints values that grow with the start points or refuses in one line with status 2.
+TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
+    for (const char* rules : {"--dice 6 --limit 1", "--dice 6 --limit 2", "--dice 6 --limit 3",
+                              "--dice 6 --limit 30", "--dice 2 --limit 12"}) {
+        std::vector<std::pair<double, double>> values;  // best play, suggestion
+        int refused = 0;
+        for (const char* start : {"0", "30", "1000"}) {
+            const ToolRun run = RunStats(std::string("--analyse ") + rules + " --start " + start);
+            if (run.status == 2) {
+                ++refused;
+                EXPECT_EQ(run.out, "") << rules;
+                EXPECT_EQ(Lines(run.err), 1u) << rules << ": " << run.err;
+                EXPECT_EQ(run.err.rfind("vandrel-stats: --analyse: ", 0), 0u) << run.err;
+                continue;
+            }
+            ASSERT_EQ(run.status, 0) << rules << " --start " << start << ": " << run.err;
+            values.emplace_back(AnalysedValue(run.out, "turns, best play:"),
+                                AnalysedValue(run.out, "following \"Vorschlag\":"));
+        }
+        if (values.size() == 3) {
+            for (const auto& [low, high, gap] :
+                 {std::tuple{values[0], values[1], 0.0}, std::tuple{values[0], values[2], 27.0}}) {
+                EXPECT_GT(high.first, low.first + gap) << rules << ": best play";
+                EXPECT_GT(high.second, low.second + gap) << rules << ": suggestion";
+            }
+        }
+        if (std::string(rules) == "--dice 6 --limit 30") {
+            EXPECT_EQ(refused, 0) << "the default rules are always answered";
+        }
+    }
+}
+
+TEST(VandrelStats, AClosedPipeIsAFailureWithOneLineNotADeathBySignal) {
+    const std::vector<std::vector<std::string>> runs = {{"--analyse"},
+                                                        {"--analyse", "--format", "json"},
+                                                        {"--games", "3", "--seed", "1"},
+                                                        {"--help"}};
+    for (const std::vector<std::string>& arguments : runs) {
+        const ToolRun run = RunStatsIntoClosedPipe(arguments);
+        EXPECT_EQ(run.status, 1) << arguments[0] << ": " << run.err;
+        EXPECT_EQ(Lines(run.err), 1u) << arguments[0] << ": " << run.err;
         EXPECT_EQ(run.err.rfind("vandrel-stats: cannot write the output: ", 0), 0u) << run.err;
     }
 }

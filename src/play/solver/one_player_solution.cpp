@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "play/solver/turn_choices.h"
+#include "play/solver/turn_recursion.h"
 #include "play/solver/turn_solver.h"
 
 namespace vandrel {
@@ -27,6 +30,67 @@ size_t Index(int32_t points) {
     return static_cast<size_t>(points);
 }
 
+// Every value below is a sum of products of non-negative numbers, nested at most twelve deep
+// (six rolls in each phase) over at most 462 rolls of the cup: its rounding error stays below
+// this many units of the last place of its result.
+constexpr double kRoundingUnits = 8192.0;
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+// A turn's value at the points being solved, split so that no small chance is ever the
+// difference of two numbers near 1: Stay is the chance of the zero outcome, Escape the summed
+// chances of every other outcome, Rest what those other outcomes are worth together.
+struct SplitValue {
+    double Value = 0.0;
+    double Stay = 0.0;
+    double Escape = 0.0;
+    double Rest = 0.0;
+
+    SplitValue& operator+=(const SplitValue& other) {
+        Value += other.Value;
+        Stay += other.Stay;
+        Escape += other.Escape;
+        Rest += other.Rest;
+        return *this;
+    }
+    friend SplitValue operator*(double weight, const SplitValue& v) {
+        return {weight * v.Value, weight * v.Stay, weight * v.Escape, weight * v.Rest};
+    }
+};
+
+[[maybe_unused]] double ValueOf(const SplitValue& v) {
+    return v.Value;
+}
+
+// Best play of one turn for these outcome values, with its value split as above.
+SplitValue SolveSplit(const TurnRules& rules, const OutcomeArray& worth,
+                      TurnTablesOf<SplitValue>& work) {
+    const auto outcomeValue = [&worth](int32_t outcome) {
+        const double value = worth[static_cast<size_t>(outcome)];
+        return outcome == kZeroOutcome ? SplitValue{value, 1.0, 0.0, 0.0}
+                                       : SplitValue{value, 0.0, 1.0, value};
+    };
+    WorkTurnBackwards(rules, outcomeValue, DecideBest{rules}, work);
+    return work.Start(rules);
+}
+
+// The smallest chance any play has of losing something in a turn, summed directly.
+double LeastChanceOfLoss(const TurnRules& rules) {
+    auto work = std::make_unique<TurnTables>();
+    WorkTurnBackwards(
+        rules, [](int32_t outcome) { return outcome == kZeroOutcome ? 0.0 : -1.0; },
+        DecideBest{rules}, *work);
+    return -work->Start(rules);
+}
+
+// The largest error bound among the values a turn at p leads to.
+double LargestBelow(const std::vector<double>& bounds, int32_t p) {
+    double largest = 0.0;
+    for (int32_t loss = 1; loss <= kMostPoints && loss <= p; ++loss) {
+        largest = std::max(largest, bounds[Index(p - loss)]);
+    }
+    return largest;
+}
+
 }  // namespace
 
 OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints) : rules_(rules) {
@@ -39,36 +103,65 @@ OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints)
     tables_.resize(count);
 
     suggestionLosses_ = LossOdds(SuggestionOutcomeOdds(rules));
-    const double stays = suggestionLosses_[0];
+    // The chance of losing something, summed directly: 1 minus the chance of losing nothing keeps
+    // no digit of it when a loss is about 1e-15 likely.
+    double suggestionEscape = 0.0;
+    for (int32_t loss = 1; loss <= kMostPoints; ++loss) {
+        suggestionEscape += suggestionLosses_[Index(loss)];
+    }
+    suggestionError_.resize(count);
     for (int32_t p = 0; p <= mostPoints; ++p) {
         double later = 1.0;
         for (int32_t loss = 1; loss <= kMostPoints && loss <= p; ++loss) {
             later += suggestionLosses_[Index(loss)] * suggestion_[Index(p - loss)];
         }
-        suggestion_[Index(p)] = later / (1.0 - stays);
+        suggestion_[Index(p)] = suggestionEscape > 0.0 ? later / suggestionEscape
+                                                       : std::numeric_limits<double>::infinity();
+        // The values a turn leads to enter with weights that sum to 1; the chances and the sums
+        // add their own rounding.
+        suggestionError_[Index(p)] = LargestBelow(suggestionError_, p) +
+                                     3.0 * kRoundingUnits * kEpsilon * suggestion_[Index(p)];
     }
 
+    bestError_.resize(count);
+    const double leastEscape = LeastChanceOfLoss(rules);
+    if (!(leastEscape > 0.0)) {
+        // Some play never loses anything: the game could last for ever.
+        std::fill(best_.begin(), best_.end(), std::numeric_limits<double>::infinity());
+        std::fill(bestError_.begin(), bestError_.end(), std::numeric_limits<double>::infinity());
+        TurnSolver solver(rules);
+        for (int32_t p = 0; p <= mostPoints; ++p) {
+            solver.Solve(Worth(best_, p, 0.0), &tables_[Index(p)]);
+        }
+        return;
+    }
+
+    auto work = std::make_unique<TurnTablesOf<SplitValue>>();
     TurnSolver solver(rules);
     for (int32_t p = 0; p <= mostPoints; ++p) {
         // More points never hurt, so V(p - 1) lies below the fixed point: a start from below.
         double x = p > 0 ? best_[Index(p - 1)] : 0.0;
+        double residual = 0.0;
         for (int step = 0;; ++step) {
-            const TurnSolve turn = solver.Solve(Worth(best_, p, x));
-            if (turn.Slope >= 1.0) {
-                // Some play never loses anything: the game could last for ever.
-                x = std::numeric_limits<double>::infinity();
-                break;
-            }
-            // The tangent of x -> turn value, followed to where it meets the diagonal.
-            const double next = (turn.Value - turn.Slope * x) / (1.0 - turn.Slope);
+            const SplitValue turn = SolveSplit(rules, Worth(best_, p, x), *work);
+            residual = turn.Value - x;
+            // The best play at x kept for ever: x = Stay (1 + x) + Rest. This is the tangent of
+            // x -> turn value followed to the diagonal (a Newton step), in sums of chances only.
+            const double next = (turn.Stay + turn.Rest) / turn.Escape;
             // On the fixed point's own play the step no longer climbs (up to rounding).
-            if (!(next > x + 4 * std::numeric_limits<double>::epsilon() * next) || step == 64) {
+            if (!(next > x + 4 * kEpsilon * next) || step == 64) {
                 x = std::max(x, next);
                 break;
             }
             x = next;
         }
         best_[Index(p)] = x;
+        // How far the fixed point can lie above x: no play keeps a turn at p with a chance above
+        // 1 - leastEscape, so x* - x <= (T(x) - x) / leastEscape, with T(x) the best turn's value
+        // at x, known up to its rounding.
+        const double rounding = kRoundingUnits * kEpsilon * (x + 1.0);
+        bestError_[Index(p)] = LargestBelow(bestError_, p) +
+                               (std::max(residual, 0.0) + rounding) / leastEscape + rounding;
         solver.Solve(Worth(best_, p, x), &tables_[Index(p)]);
     }
 }
@@ -92,6 +185,14 @@ double OnePlayerSolution::ExpectedTurns(int32_t points) const {
 
 double OnePlayerSolution::ExpectedTurnsFollowingSuggestion(int32_t points) const {
     return points < 0 ? 0.0 : suggestion_.at(Index(points));
+}
+
+double OnePlayerSolution::ExpectedTurnsError(int32_t points) const {
+    return points < 0 ? 0.0 : bestError_.at(Index(points));
+}
+
+double OnePlayerSolution::ExpectedTurnsFollowingSuggestionError(int32_t points) const {
+    return points < 0 ? 0.0 : suggestionError_.at(Index(points));
 }
 
 const TurnTables& OnePlayerSolution::Tables(int32_t points) const {

@@ -17,6 +17,12 @@ namespace vandrel {
 // V(p) is the fixed point of x = 1 + max over plays of (a + b x): a convex, piecewise linear map
 // with slopes below 1. Newton's method on it (policy iteration) climbs from below and stops at
 // the exact fixed point after a few plays.
+//
+// Where a loss is very unlikely (a limit of 1 or 2: every sum is far above it and collects
+// nothing), V(p) runs into the trillions and 1 - P(no loss) keeps no digit. The chances of loss
+// are therefore always summed directly, never taken from 1, and every value comes with a bound
+// on its error (rounding, and how far the play found may fall short of the best): callers that
+// print a value check it against the digits they print.
 class OnePlayerSolution {
 public:
     // Throws std::invalid_argument for rules outside AreSolvable or negative points.
@@ -29,6 +35,11 @@ public:
     // above MostPoints() are not solved: std::out_of_range.
     double ExpectedTurns(int32_t points) const;
     double ExpectedTurnsFollowingSuggestion(int32_t points) const;
+
+    // Bounds on the error of the two values above: the exact value lies within this distance.
+    // Infinite where the value is.
+    double ExpectedTurnsError(int32_t points) const;
+    double ExpectedTurnsFollowingSuggestionError(int32_t points) const;
 
     // The value of every decision point of a turn at these points, in expected finished turns
     // counting this one.
@@ -46,6 +57,8 @@ private:
     TurnRules rules_;
     std::vector<double> best_;
     std::vector<double> suggestion_;
+    std::vector<double> bestError_;
+    std::vector<double> suggestionError_;
     std::vector<TurnTables> tables_;
     std::vector<double> suggestionLosses_;
 };

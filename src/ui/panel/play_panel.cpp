@@ -10,6 +10,7 @@
 #include "engine/rule_settings.h"
 #include "support/message_service.h"
 #include "ui/panel/die_accessible.h"
+#include "ui/panel/name_field_notice.h"
 #include "ui/panel/panel_keys.h"
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
@@ -136,6 +137,7 @@ void PlayPanel::CreateControls() {
     // Typed or set by the program, every change of the name is the seat's name handling.
     connect(EditName, &QLineEdit::textChanged, this,
             [this](const QString& name) { session_.SetPlayerName(seat_, name); });
+    NoticeUnkeptCharacters(*EditName);
 }
 
 void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {

@@ -56,6 +56,11 @@ void GameSession::SetSeatTotal(int32_t seat, int32_t total) {
 
 void GameSession::OpenNamesFile() {
     names_ = std::make_unique<ConfigFile>(ConfigFilePath(), messages_);
+    // The first use of the data folder: where none can take the files, the player learns which
+    // folders were tried and why, once, before any save fails.
+    if (const std::optional<QString> unusable = UnusableDataFolderText()) {
+        messages_.ShowInformation(*unusable);
+    }
 }
 
 QString GameSession::PlayerName(int32_t seat) const {

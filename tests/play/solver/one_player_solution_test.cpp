@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "brute_force.h"
@@ -50,6 +51,64 @@ TEST(OnePlayerSolution, DefaultRulesLastTwiceAsLongWithBestPlay) {
     const OnePlayerSolution solution(TurnRules{6, 6, 30}, 30);
     EXPECT_NEAR(solution.ExpectedTurns(30), 22.46, 0.005);
     EXPECT_NEAR(solution.ExpectedTurnsFollowingSuggestion(30), 10.72, 0.005);
+}
+
+// No turn costs more than 36 points, so 36 points more last at least one turn longer: V(p + 36)
+// >= V(p) + 1. Where a loss is about 1e-15 likely (limit 1 to 3 with six dice: nearly every
+// sum is far above the limit and collects nothing), subtracting the chance of no loss from 1
+// kept no digit and gave one value for every start. Either the values keep this order, within
+// the error they state, or the error says they cannot be trusted to four decimals.
+TEST(OnePlayerSolution, TinyChancesOfLossGiveValuesThatGrowWithThePointsOrAnHonestError) {
+    constexpr int32_t kPoints = 100;
+    const TurnRules cases[] = {{6, 6, 1}, {6, 6, 2}, {6, 6, 3}, {5, 6, 1}, {6, 6, 30}, {3, 3, 12}};
+    for (const TurnRules& rules : cases) {
+        SCOPED_TRACE(testing::Message() << rules.Dice << " dice, limit " << rules.Limit);
+        const OnePlayerSolution solution(rules, kPoints);
+        const auto check = [&](const char* play, const auto& value, const auto& error) {
+            for (int32_t p = 0; p + 36 <= kPoints; ++p) {
+                const double low = value(p);
+                const double high = value(p + 36);
+                const double slack = error(p) + error(p + 36);
+                EXPECT_TRUE(std::isfinite(error(p)));
+                EXPECT_GE(high - low, 1.0 - slack) << play << " at " << p << " and " << p + 36;
+            }
+        };
+        check(
+            "best", [&](int32_t p) { return solution.ExpectedTurns(p); },
+            [&](int32_t p) { return solution.ExpectedTurnsError(p); });
+        check(
+            "suggestion", [&](int32_t p) { return solution.ExpectedTurnsFollowingSuggestion(p); },
+            [&](int32_t p) { return solution.ExpectedTurnsFollowingSuggestionError(p); });
+    }
+}
+
+// The error bound must not refuse what double precision gives well: the default rules over a
+// thousand points, and rules whose loss is very unlikely must not pass as precise.
+TEST(OnePlayerSolution, TheErrorBoundIsTightForOrdinaryRulesAndWideForTinyChancesOfLoss) {
+    const OnePlayerSolution ordinary(TurnRules{6, 6, 30}, 1000);
+    // A tenth of what four decimals allow.
+    EXPECT_LT(ordinary.ExpectedTurnsError(1000), 0.5e-5);
+    EXPECT_LT(ordinary.ExpectedTurnsFollowingSuggestionError(1000), 0.5e-5);
+    EXPECT_GT(ordinary.ExpectedTurns(1000), ordinary.ExpectedTurns(30) + 27.0);
+
+    const OnePlayerSolution tiny(TurnRules{6, 6, 1}, 30);
+    EXPECT_GT(tiny.ExpectedTurnsError(0), 1e-4) << tiny.ExpectedTurns(0);
+}
+
+// Against the brute force, the stated error covers the difference.
+TEST(OnePlayerSolution, TheStatedErrorCoversTheBruteForceValues) {
+    constexpr int32_t kMostPoints = 7;
+    for (const TurnRules& rules : {TurnRules{2, 2, 2}, TurnRules{2, 3, 12}, TurnRules{1, 1, 3}}) {
+        const OnePlayerSolution solution(rules, kMostPoints);
+        const auto best = brute::OnePlayerTurns(rules, brute::Play::kBest, kMostPoints);
+        for (int32_t p = 0; p <= kMostPoints; ++p) {
+            const double exact = best[static_cast<size_t>(p)];
+            EXPECT_LE(std::abs(solution.ExpectedTurns(p) - exact),
+                      solution.ExpectedTurnsError(p) + 1e-12 * exact)
+                << rules.Dice << " dice, limit " << rules.Limit << ", points " << p;
+            EXPECT_LT(solution.ExpectedTurnsError(p), 1e-6);
+        }
+    }
 }
 
 TEST(OnePlayerSolution, MorePointsNeverLastShorter) {

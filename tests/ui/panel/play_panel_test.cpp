@@ -260,6 +260,28 @@ private slots:
                  QStringLiteral("Spieler 1X"));
     }
 
+    // The names file holds Windows-1252: "Zoë" comes back, "☺" and "Ł" would come back as "?".
+    // The field says so while they are in it, and is quiet again once they are gone.
+    void charactersTheNamesFileCannotKeepAreNamedAtTheField() {
+        GameFixture game;
+        QLineEdit* field = Controls(game.Panel()).EditName;
+        const QString plainTip = field->toolTip();
+        // Typed at the cursor (QTest's key clicks know only Latin-1 keys).
+        field->clear();
+        field->insert(QStringLiteral("Zoë"));
+        QCOMPARE(field->toolTip(), plainTip);
+        field->insert(QStringLiteral(" ☺Ł☺ 😀"));
+        const QString notice = field->toolTip();
+        QVERIFY2(notice.startsWith(QStringLiteral("Diese Zeichen kann das Spiel nicht speichern")),
+                 qPrintable(notice));
+        QVERIFY2(notice.endsWith(QStringLiteral(": ☺ Ł 😀")), qPrintable(notice));
+        QVERIFY(!notice.contains(QStringLiteral("ë")));
+        QCOMPARE(game.messages.Messages().size(), std::size_t{0});
+        field->setText(QStringLiteral("Zoë €"));
+        QCOMPARE(field->toolTip(), plainTip);
+        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"), QStringLiteral("Zoë €"));
+    }
+
     void aFolderInPlaceOfTheNamesFileIsLeftAloneAndTheGameGoesOn() {
         // A folder where the names file should be: it is neither read nor written, and the
         // player is told once.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vandrel {
+
+// Reads one environment variable; empty when it is unset.
+using EnvironmentLookup = std::function<QString(const char* name)>;
+
+// Whether the windows have a screen to open on. Where the desktop is X11 or Wayland, a game
+// started without either (a text console, an ssh login without forwarding, a service) would
+// otherwise end by the window toolkit's abort; this gives the one line the game says instead,
+// naming what is missing. Nothing when there is a screen, or when QT_QPA_PLATFORM chose the
+// platform itself (offscreen, vnc...): the toolkit then reports for itself.
+std::optional<QString> MissingDisplayText(const EnvironmentLookup& environment);
+
+// The same for the process's own environment.
+std::optional<QString> MissingDisplayText();
+
+}  // namespace vandrel
