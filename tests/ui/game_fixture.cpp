@@ -22,7 +22,8 @@ constexpr uint64_t kTestSeed = 20240601;
 
 }  // namespace
 
-GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
+GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start,
+                         OpponentPlace opponentPlace)
     : context(rules, random, *autoGame, messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
@@ -37,7 +38,7 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     }
     context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
 
-    static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder());
+    static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder(), opponentPlace);
     if (start == Start::AsTheProgramOpens) {
         // As when the window first comes up on the screen.
         main->FormActivate();

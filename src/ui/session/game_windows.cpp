@@ -1,5 +1,7 @@
 #include "ui/session/game_windows.h"
 
+#include <QGuiApplication>
+
 #include "engine/rule_settings.h"
 #include "ui/analysis/analysis_commands.h"
 #include "ui/analysis/grade_view.h"
@@ -11,6 +13,7 @@
 #include "ui/panel/play_panel.h"
 #include "ui/session/game_context.h"
 #include "ui/statistics/statistics_window.h"
+#include "ui/widgets/focus_inside.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/opponent_window.h"
 
@@ -60,9 +63,12 @@ void Connect(GameContext& context, const GameWindows& windows) {
         &main, &MainWindow::statisticsRequested, windows.statistics,
         [&context, statistics = windows.statistics] { context.runModal(*statistics); });
 
-    QObject::connect(opponent, &OpponentWindow::mainWindowWanted, &main, [&main] {
+    QObject::connect(opponent, &OpponentWindow::mainWindowWanted, &main, [&main, opponent] {
         if (main.isVisible()) {
             main.activateWindow();
+            if (!opponent->isWindow()) {
+                FocusInside(main.Panel());
+            }
         }
     });
     QObject::connect(opponent, &OpponentWindow::closed, &main,
@@ -82,7 +88,14 @@ void AttachMoveAnalysis(GameWindows& windows) {
 
 }  // namespace
 
-GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
+OpponentPlace OpponentPlaceForPlatform() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+               ? OpponentPlace::InsideMainWindow
+               : OpponentPlace::OwnWindow;
+}
+
+GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
+                              OpponentPlace opponentPlace) {
     GameWindows windows;
     windows.session =
         std::make_unique<GameSession>(context.rules, context.random, context.messages);
@@ -94,6 +107,9 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
     windows.highscores = new HighscoreWindow(context, dataFolder, owner);
     windows.nameEntry = new NameEntryDialog(context, owner);
     windows.opponent = new OpponentWindow(*windows.session, windows.main->Faces(), owner);
+    if (opponentPlace == OpponentPlace::InsideMainWindow) {
+        windows.main->DockBeside(*windows.opponent);
+    }
     windows.statistics = new StatisticsWindow(context.messages, context.autoGame, context.rules,
                                               context.random, owner);
     windows.modes =

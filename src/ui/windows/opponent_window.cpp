@@ -3,14 +3,17 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/rule_settings.h"
 #include "support/game_fonts.h"
 #include "support/message_service.h"
 #include "ui/panel/play_panel.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/focus_inside.h"
 #include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
@@ -94,7 +97,7 @@ void OpponentWindow::ButtonStartClick(QObject* sender) {
         return;
     }
     computer_.Steps().StartWithRoll();
-    activateWindow();
+    TakeFocus();
     targetTurns_ = Frame1->Turn().TurnCount + 1;
     Timer1->start();
     Frame1->SetRollButtonEnabled(false);
@@ -132,7 +135,7 @@ void OpponentWindow::PassTurn(int32_t seat) {
             if (IsComputerOpponent(session_.Settings())) {
                 ButtonStartClick(nullptr);
             } else {
-                activateWindow();
+                TakeFocus();
             }
         }
     } else {
@@ -157,7 +160,30 @@ void OpponentWindow::StopComputer() {
 }
 
 void OpponentWindow::PlaceBeside(const QRect& mainFrame) {
-    move(mainFrame.left() + mainFrame.width(), y());
+    if (!isWindow()) {
+        return;
+    }
+    QPoint place(mainFrame.left() + mainFrame.width(), mainFrame.top());
+    // On a small screen at a large scale the window stays on the screen, as near the main
+    // window as it fits.
+    const QScreen* current = QGuiApplication::screenAt(mainFrame.center());
+    if (current != nullptr) {
+        const QRect available = current->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        place.setX(
+            std::max(available.left(), std::min(place.x(), available.right() + 1 - outer.width())));
+        place.setY(std::max(available.top(),
+                            std::min(place.y(), available.bottom() + 1 - outer.height())));
+    }
+    move(place);
+}
+
+void OpponentWindow::TakeFocus() {
+    if (isWindow()) {
+        activateWindow();
+    } else {
+        FocusInside(*Frame1);
+    }
 }
 
 void OpponentWindow::closeEvent(QCloseEvent* event) {
