@@ -12,6 +12,7 @@
 #include "support/program_paths.h"
 #include "support/qt_german.h"
 #include "ui/session/game_windows.h"
+#include "ui/widgets/marker_contrast_style.h"
 #include "window_controls.h"
 
 namespace vandrel::testing {
@@ -31,6 +32,7 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     // The fonts and Qt's German texts, as the program loads them at start.
     InstallQtGermanTranslation();
     LoadWineFonts();
+    UseMarkerContrastStyle();
     qputenv("AppData", folder.path().toLocal8Bit());
     UseProgramFilePath(folder.filePath(QStringLiteral("vandrel")));
     if (prepareFiles) {
