@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
@@ -265,13 +266,18 @@ void MainWindow::ApplyMinimumOuterSize() {
 
 void MainWindow::FitIntoScreen() {
     // A window taller or wider than the screen (a small screen at a large scale) is made to fit,
-    // as far as its minimum allows, and moved onto the screen.
+    // as far as its minimum allows, and moved onto the screen, once, when it is first shown.
     const QScreen* current = screen();
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (current == nullptr || fitted_) {
         return;
     }
-    fitted_ = !frame.isNull();
+    fitted_ = true;
+    // Before the window manager has framed the window its frame is not known: a title bar of the
+    // style's height stands in for it.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
     const QRect available = current->availableGeometry();
     const QSize room(available.width() - frame.left() - frame.right(),
                      available.height() - frame.top() - frame.bottom());
@@ -279,13 +285,12 @@ void MainWindow::FitIntoScreen() {
     if (fitting != size()) {
         resize(fitting);
     }
-    QRect outer = frameGeometry();
-    outer.moveLeft(std::clamp(outer.left(), available.left(),
-                              std::max(available.left(), available.right() - outer.width() + 1)));
-    outer.moveTop(std::clamp(outer.top(), available.top(),
-                             std::max(available.top(), available.bottom() - outer.height() + 1)));
-    if (outer.topLeft() != frameGeometry().topLeft()) {
-        move(outer.topLeft());
+    // Raised as far as its height needs: the frame (title bar included) starts at the top of the
+    // screen at the highest.
+    const int lowestTop = available.bottom() + 1 - fitting.height() - frame.bottom();
+    const int top = std::max(available.top() + frame.top(), std::min(geometry().top(), lowestTop));
+    if (top != geometry().top()) {
+        setGeometry(QRect(QPoint(geometry().left(), top), fitting));
     }
 }
 
@@ -293,6 +298,8 @@ bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
         ApplyMinimumOuterSize();
+    }
+    if (event->type() == QEvent::Show) {
         FitIntoScreen();
     }
     return handled;

@@ -114,7 +114,7 @@ private:
     QActionGroup* modeGroup_ = nullptr;
     QMenu* extras_ = nullptr;
     QWidget* docked_ = nullptr;
-    // Fitted into the screen once the window manager's frame is known.
+    // Fitted into the screen when first shown.
     bool fitted_ = false;
 };
 

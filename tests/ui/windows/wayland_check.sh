@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a window test natively on Wayland: a headless weston of its own, in a runtime folder of its
-# own, and the test as its client (Qt's wayland platform from qt6-wayland). The second argument
-# is the output's scale (1 unless given): 2 makes the 1920 x 1080 output a 960 x 540 desktop.
+# own, and the test as its client (Qt's wayland platform from qt6-wayland).
+# Usage: wayland_check.sh <output scale> <program> [arguments...]; scale 2 makes the 1920 x 1080
+# output a 960 x 540 desktop.
 set -euo pipefail
-test_program=$1
-scale=${2:-1}
+scale=$1
+shift
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid=
@@ -27,4 +28,4 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/vandrel-test" ] || { echo "weston opened no socket" >&2; exit 1; }
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=vandrel-test QT_QPA_PLATFORM=wayland \
-    "$test_program"
+    "$@"
