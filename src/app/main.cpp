@@ -17,6 +17,7 @@
 #include "ui/icons/command_icons.h"
 #include "ui/session/game_context.h"
 #include "ui/session/game_windows.h"
+#include "ui/widgets/marker_contrast_style.h"
 #include "ui/windows/main_window.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vandrel::InstallQtGermanTranslation();
     vandrel::LoadWineFonts();
+    // Check boxes and slider ticks that show on a dark desktop too.
+    vandrel::UseMarkerContrastStyle();
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QApplication::setWindowIcon(vandrel::ApplicationIcon());
     // The desktop finds the entry and icon of the running window by this name (Wayland app id).

@@ -143,6 +143,14 @@ QStringList LoadWineFonts(const QStringList& folders) {
     return loaded;
 }
 
+// Whether the face the system really draws the font with has outlines. A face of bitmap strikes
+// only (Wine's MS Sans Serif has 13, 16 and 20 pixels) draws its nearest strike at every other
+// size, so on a scaled screen its letters stay small while the layout around them grows.
+bool HasOutlines(const QFont& font) {
+    const QFontInfo face(font);
+    return QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
+}
+
 bool DrawsLatinText(const QFont& font) {
     // A dingbat font claims Latin because it maps its ornaments onto Latin code points; the
     // symbol writing system gives it away.
@@ -170,7 +178,7 @@ QFont BoldFont(const QFont& font) {
             standIn.setFamily(family);
             // A bitmap face draws at its nearest size rather than the size asked for.
             standIn.setPixelSize(QFontInfo(regular).pixelSize());
-            if (IsInstalled(family, standIn) && DrawsLatinText(standIn) &&
+            if (IsInstalled(family, standIn) && DrawsLatinText(standIn) && HasOutlines(standIn) &&
                 DrawsHeavier(standIn, regular)) {
                 bold = standIn;
                 break;
@@ -185,7 +193,7 @@ QFont ReadableFont(const QStringList& families, QFont::StyleHint hint, int pixel
     const auto weighted = [bold](const QFont& font) { return bold ? BoldFont(font) : font; };
     for (const QString& family : families) {
         const QFont font = Sized(QFont(family), hint, pixelSize);
-        if (IsInstalled(family, font) && DrawsLatinText(font)) {
+        if (IsInstalled(family, font) && DrawsLatinText(font) && HasOutlines(font)) {
             return weighted(font);
         }
     }
@@ -199,8 +207,9 @@ QFont ReadableFont(const QStringList& families, QFont::StyleHint hint, int pixel
 }
 
 QFont WindowFont() {
-    return ReadableFont({QStringLiteral("MS Sans Serif"), QStringLiteral("sans-serif")},
-                        QFont::SansSerif, 11);
+    return ReadableFont(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("sans-serif")},
+        QFont::SansSerif, 11);
 }
 
 QFont TahomaFont(int pixelSize, bool bold) {

@@ -26,6 +26,10 @@ QStringList WineFontFolders();
 // once per run, unless the variable above says not to. Returns the families that are now loaded.
 QStringList LoadWineFonts(const QStringList& folders = WineFontFolders());
 
+// Whether the face that the system really uses for this font has outlines: it then draws at the
+// size asked for on every screen scale, not at its nearest bitmap strike.
+bool HasOutlines(const QFont& font);
+
 // Whether the face that the system really uses for this font draws Latin letters as letters.
 bool DrawsLatinText(const QFont& font);
 
@@ -39,13 +43,15 @@ bool DrawsBold(const QFont& font);
 // font for the hint. The answers are kept, so asking again costs no drawing.
 QFont BoldFont(const QFont& font);
 
-// The first of the families that is installed and draws Latin text; when none is, the system's
+// The first of the families that is installed, draws Latin text and has outlines, so that it
+// draws at the size asked for on every screen scale; when none is, the system's
 // font for the style hint, and when even that is a symbol font, the system's general font. Bold
 // is a bold that draws bold (see BoldFont).
 QFont ReadableFont(const QStringList& families, QFont::StyleHint hint, int pixelSize,
                    bool bold = false);
 
-// The dialogs' MS Sans Serif, the system's sans font where it is missing.
+// The dialogs' MS Sans Serif where a face of it has outlines; Wine's has bitmaps only, so Tahoma
+// (its close relative with outlines) or the system's sans font stands in.
 QFont WindowFont();
 
 // Tahoma, the system's sans font where it is missing.

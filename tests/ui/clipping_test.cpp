@@ -1,7 +1,7 @@
 // Every text of every window fits its control: labels, buttons, radio buttons, check boxes,
 // group box titles and the entries of combo boxes (closed and in their open list), in the font
-// the game really gets. Run once with Wine's Tahoma and MS Sans Serif and once with the system's
-// sans font in their place (VANDREL_NO_WINE_FONTS), as on a desktop without them.
+// the game really gets. Run once with Wine's fonts and once with the system's sans font in their
+// place (VANDREL_NO_WINE_FONTS), as on a desktop without them, each at the screen scales 1 to 2.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,7 +248,12 @@ private slots:
             QVERIFY2(tahoma != QStringLiteral("Tahoma"), qPrintable(tahoma));
         } else if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
             QCOMPARE(tahoma, QStringLiteral("Tahoma"));
-            QCOMPARE(QFontInfo(WindowFont()).family(), QStringLiteral("MS Sans Serif"));
+            // Wine's MS Sans Serif has bitmaps only: its outlined relative stands in.
+            QCOMPARE(QFontInfo(WindowFont()).family(), QStringLiteral("Tahoma"));
+        }
+        for (const QFont& font : {WindowFont(), TahomaFont(11), TahomaFont(11, true),
+                                  CourierFont(11), CourierFont(11, true), HighscoreFont()}) {
+            QVERIFY2(HasOutlines(font), qPrintable(QFontInfo(font).family()));
         }
     }
 

@@ -12,6 +12,7 @@
 #include "support/program_paths.h"
 #include "support/qt_german.h"
 #include "ui/session/game_windows.h"
+#include "ui/widgets/marker_contrast_style.h"
 #include "window_controls.h"
 
 namespace vandrel::testing {
@@ -22,7 +23,8 @@ constexpr uint64_t kTestSeed = 20240601;
 
 }  // namespace
 
-GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start)
+GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start,
+                         OpponentPlace opponentPlace)
     : context(rules, random, *autoGame, messages, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
@@ -30,6 +32,7 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     // The fonts and Qt's German texts, as the program loads them at start.
     InstallQtGermanTranslation();
     LoadWineFonts();
+    UseMarkerContrastStyle();
     qputenv("AppData", folder.path().toLocal8Bit());
     UseProgramFilePath(folder.filePath(QStringLiteral("vandrel")));
     if (prepareFiles) {
@@ -37,7 +40,7 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     }
     context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
 
-    static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder());
+    static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder(), opponentPlace);
     if (start == Start::AsTheProgramOpens) {
         // As when the window first comes up on the screen.
         main->FormActivate();

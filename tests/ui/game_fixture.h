@@ -43,9 +43,13 @@ public:
         AsTheProgramOpens,
     };
 
+    // The opponent's panel stands where the platform lets it stand, unless a test asks for a
+    // place (the main window's inside, as on Wayland).
     explicit GameFixture(const std::function<void(const QString& dataFolder)>& prepareFiles = {},
-                         Start start = Start::OnePlayer);
-    explicit GameFixture(Start start) : GameFixture({}, start) {}
+                         Start start = Start::OnePlayer,
+                         OpponentPlace opponentPlace = OpponentPlaceForPlatform());
+    explicit GameFixture(Start start, OpponentPlace opponentPlace = OpponentPlaceForPlatform())
+        : GameFixture({}, start, opponentPlace) {}
     ~GameFixture();
 
     QTemporaryDir folder;

@@ -163,8 +163,9 @@ void OptionsDialog::CreateControls() {
 void OptionsDialog::FitModeFrameToRadios() {
     // The frame keeps its designed width where the radio buttons fit inside it. In a wider font
     // than the dialog was laid out for, the frame grows by what the longest radio button needs,
-    // and the dialog with it where the frame would come too close to its edge.
-    constexpr int kLeastMargin = 8;
+    // and the dialog with it where the frame would come too close to its edge. Seven pixels keep
+    // the designed width in Tahoma, which stands in for the bitmap-only MS Sans Serif.
+    constexpr int kLeastMargin = 7;
     const int frameBorder = GroupBox1->width() - 1 - GroupBox1->contentsRect().right();
     int frameEnd = GroupBox1->x() + GroupBox1->width();
     for (const QRadioButton* radio : {RadioButtonEinSpieler, RadioButtonSpielerComputer,

@@ -7,6 +7,7 @@
 
 #include "support/game_fonts.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/colour_contrast.h"
 
 namespace vandrel {
 
@@ -48,7 +49,9 @@ bool SeatMarking::eventFilter(QObject* watched, QEvent* event) {
 void SeatMarking::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int half = kFrameWidth / 2;
-    painter.setPen(QPen(kSeatToMoveColour, kFrameWidth));
+    // On a dark desktop the frame's blue is lightened until it stands out from the panel.
+    painter.setPen(
+        QPen(StandingOut(kSeatToMoveColour, palette().color(QPalette::Window)), kFrameWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
 }

@@ -1,5 +1,7 @@
 #include "ui/session/game_windows.h"
 
+#include <QGuiApplication>
+
 #include "engine/rule_settings.h"
 #include "ui/analysis/analysis_commands.h"
 #include "ui/analysis/grade_view.h"
@@ -60,9 +62,12 @@ void Connect(GameContext& context, const GameWindows& windows) {
         &main, &MainWindow::statisticsRequested, windows.statistics,
         [&context, statistics = windows.statistics] { context.runModal(*statistics); });
 
-    QObject::connect(opponent, &OpponentWindow::mainWindowWanted, &main, [&main] {
+    QObject::connect(opponent, &OpponentWindow::mainWindowWanted, &main, [&main, opponent] {
         if (main.isVisible()) {
             main.activateWindow();
+            if (!opponent->isWindow()) {
+                main.Panel().TakeFocus();
+            }
         }
     });
     QObject::connect(opponent, &OpponentWindow::closed, &main,
@@ -82,7 +87,14 @@ void AttachMoveAnalysis(GameWindows& windows) {
 
 }  // namespace
 
-GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
+OpponentPlace OpponentPlaceForPlatform() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+               ? OpponentPlace::InsideMainWindow
+               : OpponentPlace::OwnWindow;
+}
+
+GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
+                              OpponentPlace opponentPlace) {
     GameWindows windows;
     windows.session =
         std::make_unique<GameSession>(context.rules, context.random, context.messages);
@@ -94,6 +106,9 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder) {
     windows.highscores = new HighscoreWindow(context, dataFolder, owner);
     windows.nameEntry = new NameEntryDialog(context, owner);
     windows.opponent = new OpponentWindow(*windows.session, windows.main->Faces(), owner);
+    if (opponentPlace == OpponentPlace::InsideMainWindow) {
+        windows.main->DockBeside(*windows.opponent);
+    }
     windows.statistics = new StatisticsWindow(context.messages, context.autoGame, context.rules,
                                               context.random, owner);
     windows.modes =

@@ -35,10 +35,18 @@ struct GameWindows {
     MoveAnalysis* analysis = nullptr;  // the session's
 };
 
+// Where the opponent's panel stands: in a window of its own that the game places right beside the
+// main window, or inside the main window, right of its client area, where the platform does not
+// let a program place its windows (Wayland compositors ignore a window's position), so that the
+// opponent can never end up over the main window.
+enum class OpponentPlace { OwnWindow, InsideMainWindow };
+OpponentPlace OpponentPlaceForPlatform();
+
 // Makes the session and the windows in their fixed order, the main window first (it opens the
 // names file and sets up seat 0), the opponent window next to last (its panel becomes seat 1),
 // the statistics window last, and makes every connection between them: the windows only know
 // the session and their own controls. The highscore list is read from the data folder.
-GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder);
+GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
+                              OpponentPlace opponentPlace = OpponentPlaceForPlatform());
 
 }  // namespace vandrel

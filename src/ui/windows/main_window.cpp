@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 
 #include "support/config_names.h"
 #include "support/game_fonts.h"
@@ -32,6 +36,7 @@ namespace vandrel {
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+constexpr int kPanelTop = 27;
 constexpr int kPanelBottomMargin = 4;  // below the panel's lowest control when it scrolls
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
@@ -102,7 +107,7 @@ void MainWindow::CreateClientArea() {
     PanelScroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // 7 pixels on either side of the panel: room for a scroll bar without narrowing the panel.
     PanelScroller->viewport()->setAutoFillBackground(false);
-    client_->Place(*PanelScroller, {271, 27, 161, 527},
+    client_->Place(*PanelScroller, {271, kPanelTop, 161, 527},
                    Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     // Made in the window, so that its controls take their sizes in the window's font.
     Frame1 = new PlayPanel(session_, client_);
@@ -212,14 +217,84 @@ void MainWindow::Hilfe1Execute() {
     ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
 }
 
+void MainWindow::DockBeside(QWidget& side) {
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("DockRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(takeCentralWidget(), 1);
+    side.setParent(row, Qt::Widget);
+    side.hide();
+    layout->addWidget(&side, 0, Qt::AlignTop);
+    setCentralWidget(row);
+    docked_ = &side;
+    side.installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == docked_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        // The client area keeps its size: the window grows or shrinks by the docked width.
+        const int change =
+            event->type() == QEvent::ShowToParent ? docked_->width() : -docked_->width();
+        const int newWidth = width() + change;
+        ApplyMinimumOuterSize();
+        if (!isMaximized() && !isFullScreen()) {
+            resize(std::max(newWidth, minimumWidth()), height());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::ApplyMinimumOuterSize() {
     // Qt sizes the inside of the frame; the frame is known only once the window manager has
     // framed the window, so the inner minimum follows it.
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const QSize inner(kMinimumOuterSize.width() - frame.left() - frame.right(),
-                      kMinimumOuterSize.height() - frame.top() - frame.bottom());
+    QSize inner(kMinimumOuterSize.width() - frame.left() - frame.right(),
+                kMinimumOuterSize.height() - frame.top() - frame.bottom());
+    if (docked_ != nullptr && !docked_->isHidden()) {
+        inner.rwidth() += docked_->width();
+    }
+    // Never so low that the panel would have to scroll: under a title bar taller than the one
+    // the minimum was measured with, a scroll bar would stand over its buttons and cut the
+    // lowest. Nor so small that the menu, the status bar and a docked window cut each other.
+    const int panelBottom = kPanelTop + Frame1->minimumHeight();
+    inner.setHeight(
+        std::max(inner.height(), menuBar()->sizeHint().height() + panelBottom + kStatusBarHeight));
+    inner = inner.expandedTo(minimumSizeHint());
     if (minimumSize() != inner) {
         setMinimumSize(inner);
+    }
+}
+
+void MainWindow::FitIntoScreen() {
+    // A window taller or wider than the screen (a small screen at a large scale) is made to fit,
+    // as far as its minimum allows, and moved onto the screen, once, when it is first shown.
+    const QScreen* current = screen();
+    if (current == nullptr || fitted_) {
+        return;
+    }
+    fitted_ = true;
+    // Before the window manager has framed the window its frame is not known: a title bar of the
+    // style's height stands in for it.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    const QRect available = current->availableGeometry();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitting != size()) {
+        resize(fitting);
+    }
+    // Raised as far as its height needs: the frame (title bar included) starts at the top of the
+    // screen at the highest.
+    const int lowestTop = available.bottom() + 1 - fitting.height() - frame.bottom();
+    const int top = std::max(available.top() + frame.top(), std::min(geometry().top(), lowestTop));
+    if (top != geometry().top()) {
+        setGeometry(QRect(QPoint(geometry().left(), top), fitting));
     }
 }
 
@@ -227,6 +302,9 @@ bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
         ApplyMinimumOuterSize();
+    }
+    if (event->type() == QEvent::Show) {
+        FitIntoScreen();
     }
     return handled;
 }

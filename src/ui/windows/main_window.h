@@ -58,6 +58,10 @@ public:
     const FacePictures& Faces() const { return faces_; }
     QStringList HelpLines() const;
 
+    // Where the platform cannot place windows (Wayland), the opponent's window stands inside this
+    // one, right of the client area; the window grows by its width while it is shown.
+    void DockBeside(QWidget& side);
+
     // Puts the mode's toolbar button down (the four are one group).
     void CheckModeButton(const char* actionName);
 
@@ -86,11 +90,13 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateClientArea();
     void CreateCommands();
     void ApplyMinimumOuterSize();
+    void FitIntoScreen();
 
     GameContext& context_;
     GameSession& session_;
@@ -107,6 +113,9 @@ private:
     QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
     QMenu* extras_ = nullptr;
+    QWidget* docked_ = nullptr;
+    // Fitted into the screen when first shown.
+    bool fitted_ = false;
 };
 
 }  // namespace vandrel

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/rule_settings.h"
 #include "support/game_fonts.h"
@@ -97,8 +99,7 @@ void OpponentWindow::ButtonStartClick(QObject* sender) {
     // The window takes the focus on its panel, where a key typed meanwhile does no harm to the
     // computer's game (not in the name field, where a digit would rename the computer).
     Frame1->SetRollButtonEnabled(false);
-    Frame1->TakeFocus();
-    activateWindow();
+    TakeFocus();
     targetTurns_ = Frame1->Turn().TurnCount + 1;
     Timer1->start();
     // The first step does not wait for the interval.
@@ -136,8 +137,7 @@ void OpponentWindow::PassTurn(int32_t seat) {
             if (IsComputerOpponent(session_.Settings())) {
                 ButtonStartClick(nullptr);
             } else {
-                Frame1->TakeFocus();
-                activateWindow();
+                TakeFocus();
             }
         }
     } else {
@@ -162,7 +162,29 @@ void OpponentWindow::StopComputer() {
 }
 
 void OpponentWindow::PlaceBeside(const QRect& mainFrame) {
-    move(mainFrame.left() + mainFrame.width(), y());
+    if (!isWindow()) {
+        return;
+    }
+    QPoint place(mainFrame.left() + mainFrame.width(), mainFrame.top());
+    // On a small screen at a large scale the window stays on the screen, as near the main
+    // window as it fits.
+    const QScreen* current = QGuiApplication::screenAt(mainFrame.center());
+    if (current != nullptr) {
+        const QRect available = current->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        place.setX(
+            std::max(available.left(), std::min(place.x(), available.right() + 1 - outer.width())));
+        place.setY(std::max(available.top(),
+                            std::min(place.y(), available.bottom() + 1 - outer.height())));
+    }
+    move(place);
+}
+
+void OpponentWindow::TakeFocus() {
+    Frame1->TakeFocus();
+    if (isWindow()) {
+        activateWindow();
+    }
 }
 
 void OpponentWindow::closeEvent(QCloseEvent* event) {

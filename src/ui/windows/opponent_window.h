@@ -46,8 +46,12 @@ public:
     void ShowComputerControls(bool computer);
     // Stops a running computer turn.
     void StopComputer();
-    // Stands right beside the main window's frame, at the height it was designed for.
+    // Stands right beside the main window's frame and level with it, on the main window's screen.
+    // Inside the main window (where the platform cannot place windows) it stands there already.
     void PlaceBeside(const QRect& mainFrame);
+    // The seat's turn has come: its window is activated, or its panel takes the focus where the
+    // window stands inside the main window.
+    void TakeFocus();
 
     PlayPanel& Panel() { return *Frame1; }
 
