@@ -17,6 +17,8 @@ VANDREL_PACKAGES=(
     desktop-file-utils appstream groff-base dpkg-dev
     clang-format
     xvfb xauth dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
+    # The package's checks: lintian, and GLib's desktop search through its Python binding.
+    lintian python3-gi
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"
