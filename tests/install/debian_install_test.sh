@@ -32,7 +32,7 @@ chmod 755 "$scratch"
 installed=
 cleanup() {
     if [ -n "$installed" ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get purge -y vandrel >/dev/null 2>&1 || true
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 purge -y vandrel >/dev/null 2>&1 || true
     fi
     rm -rf "$scratch"
 }
@@ -52,7 +52,7 @@ file_list() {
 file_list >"$scratch/before"
 
 # The ordinary way: apt-get resolves the dependencies from the package's own fields.
-DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >"$scratch/install.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y "$package" >"$scratch/install.log" 2>&1 ||
     fail "apt-get install failed: $(tail -20 "$scratch/install.log")"
 installed=yes
 game=/usr/games/vandrel
@@ -62,7 +62,8 @@ game=/usr/games/vandrel
     fail "the installed game's --version does not match the package"
 
 # Starts the installed game under Xvfb as the given user (uid) with the given home folder, waits
-# until it has written its help page and its names file, checks that it still runs, and ends it.
+# until it has written its help page, checks that it still runs, and ends it. (Xvfb has no window
+# manager to activate the window, so the game stays in its first mode and may write no names.)
 run_game() {
     local uid=$1 home=$2
     local data=$home/.local/share/Harlund/vandrel
@@ -78,12 +79,12 @@ run_game() {
             "$0" >"$HOME/game.log" 2>&1 &
             pid=$!
             for ((tenths = 0; tenths < 600; tenths += 2)); do
-                [ -f "$data/vandrel.htm" ] && [ -f "$data/vandrel.ini" ] && break
+                [ -f "$data/vandrel.htm" ] && break
                 kill -0 "$pid" 2>/dev/null || break
                 sleep 0.2
             done
             # Still running a moment later: the start got through to its window.
-            sleep 1
+            sleep 2
             if ! kill -0 "$pid" 2>/dev/null; then
                 wait "$pid"
                 echo "ended during start-up with status $?" >>"$HOME/game.log"
@@ -95,8 +96,10 @@ run_game() {
     [ "$status" -eq 0 ] ||
         fail "the game as uid $uid did not run (status $status): $(cat "$home/game.log" 2>/dev/null)"
     [ -f "$data/vandrel.htm" ] || fail "no help page in the data folder $data of uid $uid"
-    [ -f "$data/vandrel.ini" ] || fail "no names file in the data folder $data of uid $uid"
-    [ "$(stat -c %u "$data/vandrel.htm")" = "$uid" ] || fail "uid $uid does not own its help page"
+    local file
+    for file in "$data"/*; do
+        [ "$(stat -c %u "$file")" = "$uid" ] || fail "uid $uid does not own its $file"
+    done
     echo "uid $uid: the game ran and wrote $(cd "$home" && find . -type f | sort | tr '\n' ' ')"
 }
 run_game 0 "$scratch/root-home"
@@ -106,7 +109,7 @@ run_game 65534 "$scratch/user-home"
 beside=$(find /usr/games -newer "$package" ! -type d | grep -vxF "$game" || true)
 [ -z "$beside" ] || fail "files beside the installed game: $beside"
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y vandrel >"$scratch/remove.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove -y vandrel >"$scratch/remove.log" 2>&1 ||
     fail "apt-get remove failed: $(tail -20 "$scratch/remove.log")"
 installed=
 file_list >"$scratch/after"

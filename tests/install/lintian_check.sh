@@ -12,10 +12,16 @@ source "$(dirname "$0")/fail.sh"
 # The tag names of the list: the first word of each line that is no comment.
 explained=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$explained_file" | awk '{ print $1 }')
 
-# Lintian's exit status says whether it found errors; the tags themselves are judged here.
-report=$(lintian -I -E --pedantic --no-tag-display-limit "$package" 2>&1) || true
+# Lintian fails (status 1) on an error tag as well as when it cannot run: the tags themselves are
+# judged below, and a failure without any tag is lintian's own.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+status=0
+report=$(lintian -I -E --pedantic --tag-display-limit 0 "$package" 2>"$errors") || status=$?
 echo "$report"
-grep -q '^[A-Z]: ' <<<"$report" || [ -z "$report" ] || fail "lintian did not run: $report"
+if [ "$status" -ne 0 ] && ! grep -q '^[A-Z]: ' <<<"$report"; then
+    fail "lintian did not run (status $status): $(cat "$errors")"
+fi
 
 unexplained=()
 while read -r severity _ tag _; do
