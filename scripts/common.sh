@@ -20,6 +20,8 @@ VANDREL_PACKAGES=(
     # The window test that runs natively on Wayland: a headless compositor and Qt's Wayland
     # platform.
     weston qt6-wayland
+    # The package's checks: lintian, and GLib's desktop search through its Python binding.
+    lintian python3-gi
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"

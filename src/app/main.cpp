@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/command_line.h"
 #include "engine/auto_game.h"
 #include "engine/expected_sum.h"
 #include "engine/random.h"
@@ -21,6 +23,10 @@
 #include "ui/windows/main_window.h"
 
 int main(int argc, char** argv) {
+    // --version and --help answer without a display and end the program.
+    if (const std::optional<int> status = vandrel::AnswerCommandLine(argc, argv, stdout, stderr)) {
+        return *status;
+    }
     vandrel::Rules = vandrel::RuleSettings{};
     vandrel::ExpectedSums();
 

@@ -88,11 +88,18 @@ QString FindDataFolder(const DataFolderSources& sources,
     const QString programFolder = FolderWithSeparator(sources.programFilePath);
     const QString homeBesideProgram = JoinPath(programFolder, QStringLiteral("home"));
 
+    // An installed program neither creates nor uses the fallbacks beside itself; its own folder,
+    // the last fallback, is then only the place that the installation error names.
+    const bool installed = IsSystemFolder(programFolder);
+    const auto ensureFolder = [&](const QString& path) {
+        return !(installed && path.startsWith(programFolder)) && EnsureFolder(path, passedOver);
+    };
+
     QString folder;
     const QString base = ApplicationDataBase(sources, passedOver);
     if (!base.isEmpty()) {
         folder = JoinPath(base, QStringLiteral("Harlund"));
-        if (!EnsureFolder(folder, passedOver)) {
+        if (!ensureFolder(folder)) {
             folder = homeBesideProgram;
         }
         folder = JoinPath(folder, ProgramBaseName(sources.programFilePath));
@@ -100,7 +107,7 @@ QString FindDataFolder(const DataFolderSources& sources,
         folder = homeBesideProgram;
     }
 
-    if (!EnsureFolder(folder, passedOver)) {
+    if (!ensureFolder(folder)) {
         folder = programFolder;
     }
     return folder;

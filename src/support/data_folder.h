@@ -28,7 +28,10 @@ struct PassedOverFolder {
 // missing). When no base is usable or "Harlund" cannot be created, the folder "home" beside the
 // program file takes its place; when the final folder cannot be created either, the program
 // folder itself is used. Folders below the base are created one level at a time, never with
-// missing parents, and every failure silently takes the next fallback.
+// missing parents, and every failure silently takes the next fallback. An installed program (in a
+// system folder, see IsSystemFolder) never creates or uses the fallbacks beside itself, also when
+// it could: with no usable per-user folder its data folder is its own folder, where nothing is
+// ever written (see ReplaceFileContents).
 // `passedOver`, when given, receives every folder the search tried and left, in order.
 QString FindDataFolder(const DataFolderSources& sources,
                        std::vector<PassedOverFolder>* passedOver = nullptr);

@@ -26,6 +26,16 @@ QString FolderWithSeparator(const QString& filePath) {
     return folder;
 }
 
+bool IsSystemFolder(const QString& folder) {
+    for (const char* root : {"/usr", "/opt"}) {
+        const QString rootFolder = QString::fromLatin1(root);
+        if (folder == rootFolder || folder.startsWith(rootFolder + kPathSeparator)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString ConfigFileName(const QString& programFileName) {
     const QString name = QFileInfo(programFileName).fileName();
     if (name.size() <= 4) {

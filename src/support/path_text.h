@@ -25,6 +25,11 @@ QString FolderWithSeparator(const QString& filePath);
 // without one gets ".ini" behind its base name ("vandrel" gives "vandrel.ini").
 QString ConfigFileName(const QString& programFileName);
 
+// Whether a folder belongs to the system's installed software: /usr (with /usr/local) and /opt.
+// An installed game writes nothing there, whoever runs it: not even root's game may leave a file
+// that removing the package would leave behind.
+bool IsSystemFolder(const QString& folder);
+
 // The help page's file name: the program file's base name with ".htm".
 QString HelpFileName(const QString& programFilePath);
 

@@ -73,8 +73,12 @@ QString HelpFilePath() {
     if (!Kept().helpFilePath) {
         const QString name = HelpFileName(ProgramFilePath());
         const QString besideProgram = ProgramFolder();
-        Kept().helpFilePath = IsWritableFolder(besideProgram) ? JoinPath(besideProgram, name)
-                                                              : JoinPath(DataFolder(), name);
+        // An installed program's folder may be writable, as for root, and still is no place for
+        // a file of the user's.
+        const bool besideProgramIsUsable =
+            IsWritableFolder(besideProgram) && !IsSystemFolder(besideProgram);
+        Kept().helpFilePath =
+            besideProgramIsUsable ? JoinPath(besideProgram, name) : JoinPath(DataFolder(), name);
     }
     return *Kept().helpFilePath;
 }

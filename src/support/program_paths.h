@@ -25,8 +25,9 @@ std::optional<QString> UnusableDataFolderText();
 // The names file in the data folder ("vandrel.ini" for the executable "vandrel").
 QString ConfigFilePath();
 
-// The help page: beside the executable when that folder is writable, otherwise (an installed
-// program) the same file name in the data folder.
+// The help page: beside the executable when that folder is writable and no system folder (a
+// build tree, ~/.local/bin), otherwise (an installed program, also when root runs it) the same
+// file name in the data folder.
 QString HelpFilePath();
 
 // Lets tests and tools stand a file path in for the executable; an empty path returns to the

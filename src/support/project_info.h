@@ -6,6 +6,7 @@ namespace vandrel {
 // no mail address of its own: while they are empty, the About box leaves those links out rather
 // than point anywhere.
 inline constexpr char kAuthorLine[] = "Das Vandrel-Team, 2026";
+inline constexpr char kLicenceLine[] = "Lizenz: GNU GPL, Version 3 oder neuer";
 inline constexpr char kAuthorMailAddress[] = "";
 inline constexpr char kProgramWebAddress[] = "";
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "support/path_text.h"
 #include "support/stored_file.h"
 
 namespace vandrel {
@@ -18,6 +19,11 @@ constexpr qint64 kStaleAfterSeconds = 60;
 }  // namespace
 
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    // Whoever runs the game, a file of its own in the installed software would outlive the
+    // package's removal.
+    if (IsSystemFolder(FolderWithSeparator(path))) {
+        return SaveResult::Failed;
+    }
     // QSaveFile would follow a link and replace its target; only a plain file is the game's.
     if (InspectStoredFile(path) == StoredFileKind::Foreign) {
         return SaveResult::Foreign;

@@ -14,7 +14,8 @@ enum class SaveResult {
 // Replaces the file at the path by the bytes, through a temporary file in the same folder that is
 // synced to disk and then renamed over the old one. A write that fails midway leaves the old file
 // as it was, never a truncated one. A link or anything else that is not a plain file is never
-// written through and never replaced.
+// written through and never replaced. Nothing is ever written into a system folder (see
+// IsSystemFolder): that save fails.
 SaveResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
 // Removes what saves of the file killed halfway left behind: the temporary files of the save's

@@ -29,7 +29,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
     fail "cmake --install failed: $(cat "$scratch/install.log")"
 chmod -R a+rX,go-w "$prefix"
 touch "$scratch/installed"
-game=$prefix/bin/vandrel
+game=$prefix/games/vandrel
 [ -x "$game" ] || fail "no installed game at $game"
 
 # What a desktop finds: the metainfo with its desktop entry, and the program and icon that the
@@ -39,7 +39,7 @@ appstreamcli validate-tree --no-net "$prefix" || fail "the installed metainfo do
 desktop-file-validate "$entry" || fail "the installed desktop entry does not validate"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
-[ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not installed"
+[ -x "$prefix/games/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not installed"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
     fail "the desktop entry's icon '$icon_name' has no scalable picture"
 for size in 16 32 48 64 128 256; do
@@ -59,8 +59,8 @@ else
     as_user=()
 fi
 # Without this the check below would prove nothing.
-if "${as_user[@]}" test -w "$prefix/bin"; then
-    fail "the program folder $prefix/bin is writable for uid $user"
+if "${as_user[@]}" test -w "$prefix/games"; then
+    fail "the program folder $prefix/games is writable for uid $user"
 fi
 
 # A clean environment: no XDG_DATA_HOME, so the data folder must follow HOME. Sanitizer settings
@@ -115,11 +115,11 @@ grep -qi '<html' "$data/vandrel.htm" || fail "the help page is no HTML page"
 [ -f "$data/vandrel.ini" ] || fail "no names file in the data folder $data"
 grep -q '^\[Namen\]' "$data/vandrel.ini" || fail "the names file has no section [Namen]"
 strays=$(find "$scratch" -name 'vandrel.*' ! -path "$data/*" ! -path "$prefix/share/*" \
-    ! -path "$prefix/bin/vandrel")
+    ! -path "$prefix/games/vandrel")
 [ -z "$strays" ] || fail "files of the game outside the data folder: $strays"
 
 for name in vandrel.htm vandrel.ini home; do
-    [ ! -e "$prefix/bin/$name" ] || fail "$name was written beside the executable"
+    [ ! -e "$prefix/games/$name" ] || fail "$name was written beside the executable"
 done
 leftovers=$(find "$prefix" -newer "$scratch/installed" ! -type d)
 [ -z "$leftovers" ] || fail "the game changed its installation: $leftovers"

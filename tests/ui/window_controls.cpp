@@ -96,8 +96,8 @@ NameEntryDialogControls Controls(const NameEntryDialog& dialog) {
 AboutBoxControls Controls(const AboutBox& box) {
     return {Find<QFrame>(box, "Panel1"),       Find<QLabel>(box, "ProgramIcon"),
             Find<QLabel>(box, "LabelEng"),     Find<QLabel>(box, "LabelAutor"),
-            Find<LinkLabel>(box, "LabelWWW"),  Find<LinkLabel>(box, "LabelMail"),
-            Find<QPushButton>(box, "OKButton")};
+            Find<QLabel>(box, "LabelLizenz"),  Find<LinkLabel>(box, "LabelWWW"),
+            Find<LinkLabel>(box, "LabelMail"), Find<QPushButton>(box, "OKButton")};
 }
 
 }  // namespace vandrel::testing

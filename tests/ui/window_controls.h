@@ -107,6 +107,7 @@ struct AboutBoxControls {
     QLabel* ProgramIcon;
     QLabel* LabelEng;
     QLabel* LabelAutor;
+    QLabel* LabelLizenz;
     LinkLabel* LabelWWW;
     LinkLabel* LabelMail;
     QPushButton* OKButton;

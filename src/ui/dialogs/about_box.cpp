@@ -9,6 +9,7 @@
 
 #include "support/about_links.h"
 #include "support/game_fonts.h"
+#include "support/program_version.h"
 #include "support/project_info.h"
 #include "ui/icons/command_icons.h"
 #include "ui/session/game_context.h"
@@ -58,9 +59,13 @@ void AboutBox::CreateControls() {
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(33, 33), devicePixelRatio()));
 
-    LabelEng = MakeBlackLabel(QStringLiteral("Vandrel Version 1.0"), "LabelEng", {72, 8}, Panel1);
+    LabelEng = MakeBlackLabel(QStringLiteral("Vandrel Version ") + QLatin1String(kProgramVersion),
+                              "LabelEng", {72, 8}, Panel1);
     LabelAutor = MakeBlackLabel(QString::fromUtf8(kAuthorLine), "LabelAutor", {72, 35}, Panel1);
     LabelAutor->setMinimumWidth(167);
+    // The licence, on the line below the author, clear of the two links.
+    LabelLizenz = MakeBlackLabel(QString::fromUtf8(kLicenceLine), "LabelLizenz",
+                                 {72, LabelAutor->geometry().bottom() + 1}, Panel1);
 
     LabelWWW = new LinkLabel(QString(), Panel1);
     LabelWWW->setObjectName(QStringLiteral("LabelWWW"));

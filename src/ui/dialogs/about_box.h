@@ -11,8 +11,8 @@ namespace vandrel {
 class GameContext;
 class LinkLabel;
 
-// "Info": the program's name and version, the author line, and links to the program's web
-// page and to the author's mail address where the project has them.
+// "Info": the program's name and version, the author line, the licence, and links to the
+// program's web page and to the author's mail address where the project has them.
 class AboutBox : public QDialog {
     Q_OBJECT
 
@@ -42,6 +42,7 @@ private:
     QLabel* ProgramIcon;
     QLabel* LabelEng;
     QLabel* LabelAutor;
+    QLabel* LabelLizenz;
     LinkLabel* LabelWWW;
     LinkLabel* LabelMail;
     QPushButton* OKButton;

@@ -279,8 +279,15 @@ private slots:
         QCOMPARE(about.windowTitle(), QStringLiteral("Info"));
         QCOMPARE(about.size(), QSize(301, 167));
         QCOMPARE(Controls(about).LabelEng->text(), QStringLiteral("Vandrel Version 1.0"));
+        QCOMPARE(Controls(about).LabelLizenz->text(),
+                 QStringLiteral("Lizenz: GNU GPL, Version 3 oder neuer"));
         QVERIFY(Controls(about).OKButton->isDefault());
         about.show();
+        // The licence line lies inside the panel, below the author line and above the links.
+        const QRect licence = Controls(about).LabelLizenz->geometry();
+        QVERIFY(Controls(about).Panel1->contentsRect().contains(licence));
+        QVERIFY(licence.top() > Controls(about).LabelAutor->geometry().bottom());
+        QVERIFY(licence.bottom() < Controls(about).LabelWWW->geometry().top());
         // The project has no web page and no mail address: no link points anywhere.
         QVERIFY(!Controls(about).LabelWWW->isVisible());
         QVERIFY(!Controls(about).LabelMail->isVisible());
