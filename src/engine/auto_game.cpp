@@ -60,8 +60,7 @@ namespace {
 
 // One turn with the rules as read once for a whole game; returns whether the slot is out.
 bool PlayTurnWith(TAutoGame& game, int32_t slot, int32_t limit, int32_t dice, Random& rng) {
-    // The turn runs on tables that hold every strategy's choice for every roll (turn_tables.h);
-    // the dice set is left as it is.
+    // The turn runs on tables that hold every strategy's choice for every roll (turn_tables.h).
     const int32_t sum = PlayTurnSum(game.Slots[Index(slot)].Strategy, limit, dice, rng);
     const int32_t excess = sum > limit ? sum - limit : 0;
     const int32_t collected = excess > 0 ? excess * CollectedDice(excess, dice, rng) : 0;
