@@ -1,6 +1,7 @@
 #include "ui/windows/opponent_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
