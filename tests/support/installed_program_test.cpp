@@ -89,15 +89,20 @@ TEST_F(InstalledProgramTest, FilesGoToTheUsersDataFolderAlsoWhenTheProgramFolder
 
 TEST_F(InstalledProgramTest, NoFallbackBesideTheProgramIsCreatedOrUsed) {
     // No per-user folder: the fallback "home" beside the program is not created.
-    EXPECT_EQ(FindDataFolder({.appData = {}, .userDataFolder = {}, .programFilePath = Program()}),
+    EXPECT_EQ(FindDataFolder({.appData = {},
+                              .userDataFolder = {},
+                              .programFilePath = Program(),
+                              .userDataProblem = {}}),
               ProgramFolder());
     EXPECT_EQ(BesideProgram(), QStringList());
 
     // "Harlund" cannot be created and a "home" is there already: still not used.
     ASSERT_TRUE(QDir(installed_->path()).mkpath(u"home/vandrel"_s));
     WriteBytes(User(u"Harlund"_s), "a file where the folder should be");
-    EXPECT_EQ(FindDataFolder(
-                  {.appData = user_.path(), .userDataFolder = {}, .programFilePath = Program()}),
+    EXPECT_EQ(FindDataFolder({.appData = user_.path(),
+                              .userDataFolder = {},
+                              .programFilePath = Program(),
+                              .userDataProblem = {}}),
               ProgramFolder());
 }
 
