@@ -17,6 +17,10 @@ VANDREL_PACKAGES=(
     desktop-file-utils appstream groff-base dpkg-dev
     clang-format
     xvfb xauth dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
+    # The screen reader check (tests/accessibility/orca_check.sh): Orca speaking through
+    # speech-dispatcher into a file, a window manager that activates the game's windows, and
+    # key presses from outside the game.
+    orca speech-dispatcher openbox xdotool
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"
