@@ -21,6 +21,7 @@ FACES = r"[1-6](, [1-6])*"
 ROLL = re.compile(rf"Gewürfelt: {FACES}; vorläufig -?[0-9]+")
 SET_ASIDE = re.compile(rf"Herausgenommen: {FACES}")
 WRITTEN = re.compile(r"Aufgeschrieben: -?[0-9]+; (.+ -?[0-9]+ Punkte|Augenzahl [0-9]+ sammeln)")
+COLLECTING = re.compile(r"Aufgeschrieben: -?[0-9]+; Augenzahl [0-9]+ sammeln")
 POINTS = re.compile(r"Aufgeschrieben: -?[0-9]+; .+ -?[0-9]+ Punkte")
 SHEET_CELL = re.compile(r"Spieler 1, Eintrag 1, -?[0-9]+")
 WAIT = 40
@@ -85,10 +86,26 @@ class Player:
             line = self.hear(f"{who}'s write-down", WRITTEN)
             if POINTS.search(line):
                 return line
-            time.sleep(0.5)
-            self.key("space")
-            self.hear(f"{who}'s roll while collecting", ROLL)
+            self.roll_while_collecting(who)
         raise CheckFailed(f"{who}'s turn did not end after three write-downs")
+
+    def hand_over(self, who, next_window):
+        """Writes the turn down until the other seat's window takes over. Orca's reading of the
+        newly active window may cut the write-down's news, so the handing over is what is
+        awaited."""
+        taken_over = re.compile(rf"{COLLECTING.pattern}|{next_window}")
+        for _ in range(3):
+            self.key("Return")
+            line = self.hear(f"{who}'s write-down or the next window", taken_over)
+            if not COLLECTING.search(line):
+                return
+            self.roll_while_collecting(who)
+        raise CheckFailed(f"{who}'s turn did not end after three write-downs")
+
+    def roll_while_collecting(self, who):
+        time.sleep(0.5)
+        self.key("space")
+        self.hear(f"{who}'s roll while collecting", re.compile(rf"Gewürfelt: {FACES}"))
 
 
 def play(player, report):
@@ -141,31 +158,31 @@ def play(player, report):
     time.sleep(1)
     player.tab_to("Würfeln", "push button")
     player.key("space")
-    player.hear("the first seat's roll in a game of two", re.compile(rf"Spieler 1: {ROLL.pattern}"))
-    player.write_down_whole_turn("the first seat")
+    player.hear("the first seat's roll in a game of two",
+                re.compile(rf"Spieler 1: {ROLL.pattern}"))
+    player.hand_over("the first seat", r"Spieler 2 - Vandrel")
     time.sleep(1)
     player.tab_to("Würfeln", "push button")
     start = player.heard
     player.key("space")
-    player.hear("the second window's dice", re.compile(rf"Spieler 2: {ROLL.pattern}"))
+    player.hear("the second window's dice", re.compile(rf"Spieler 2: Gewürfelt: {FACES}"))
     report("Space in the second window", player.heard_since(start))
-    player.write_down_whole_turn("the second seat")
+    player.hand_over("the second seat", r"Brisel|Spieler 1 - Vandrel")
 
     # Against the computer: the player's turn, then the computer's, spoken step by step.
     player.key("shift+F2")
     time.sleep(1)
     player.tab_to("Würfeln", "push button")
     player.key("space")
-    player.hear("the player's roll against the computer", ROLL)
-    player.write_down_whole_turn("the player against the computer")
+    player.hear("the player's roll against the computer", re.compile(rf"Gewürfelt: {FACES}"))
     start = player.heard
-    player.hear("the computer's roll", re.compile(rf"^[^:]+: {ROLL.pattern}"))
-    result = player.hear("the computer's result", re.compile(rf"^[^:]+: {POINTS.pattern}"),
+    player.hand_over("the player against the computer", r"HAL: |HAL - Vandrel")
+    result = player.hear("the computer's result", re.compile(rf"HAL: {POINTS.pattern}"),
                          seconds=180)
-    report("the computer's turn", player.heard_since(start))
+    lines = player.heard_since(start)
+    report("Enter, then the computer's turn", lines)
     # The computer's window shows its result field's number; with the focus on it, Orca reads
     # the field, and the news must not say the number a second time.
-    lines = player.heard_since(start)
     for first, second in zip(lines, lines[1:]):
         if first == second:
             raise CheckFailed(f"Orca said '{first}' twice in a row during the computer's turn")

@@ -178,14 +178,17 @@ private slots:
         game.SeedForFaces({5, 2, 4, 2, 3, 3});
         std::size_t first = Announcements().size();
         game.Click("ButtonWuerfeln");
-        QCOMPARE(toldSince(first),
-                 QStringList{QStringLiteral("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11")});
+        // News of a window that is not active waits a moment for it to become active.
+        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldSince(first),
+            QStringList{QStringLiteral("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11")}, kWait);
 
         // The suggestion keeps dice: the news names the faces it set aside, once.
         first = Announcements().size();
         game.Click("ButtonBerechne");
+        QTRY_COMPARE_WITH_TIMEOUT(toldSince(first).size(), qsizetype{1}, kWait);
         const QStringList setAside = toldSince(first);
-        QCOMPARE(setAside.size(), 1);
         QStringList expected;
         for (int n = 1; n <= 6; ++n) {
             if (panel.Die(n).IsSetAside()) {
@@ -199,17 +202,19 @@ private slots:
         game.SetDice({6, 6, 5, 4, 3, 2});
         first = Announcements().size();
         game.Click("ButtonAuswertung");
-        QCOMPARE(toldSince(first),
-                 QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldSince(first),
+            QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")}, kWait);
 
         // In a game of two the seat's name comes first.
         game.main->ToolButtonSpieler2Click();
         game.SeedForFaces({1, 1, 1, 1, 1, 1});
         first = Announcements().size();
         game.Click("ButtonWuerfeln");
-        QCOMPARE(
+        QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Spieler 1: Gewürfelt: 1, 1, 1, 1, 1, 1; vorläufig -24")});
+            QStringList{QStringLiteral("Spieler 1: Gewürfelt: 1, 1, 1, 1, 1, 1; vorläufig -24")},
+            kWait);
     }
 
     void windowsAndPanelsAreNamedWithTheirRoles() {
