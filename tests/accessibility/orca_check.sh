@@ -19,6 +19,8 @@ export HOME="$work/home" AppData="$work/appdata" XDG_RUNTIME_DIR="$work/runtime"
 export XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 # Orca speaks German whatever locales the machine has generated.
 export NO_AT_BRIDGE=0 LANG=C.UTF-8 LANGUAGE=de
+# No compiled helper module left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 unset QT_QPA_PLATFORM
 
 status=0
