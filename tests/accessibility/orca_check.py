@@ -177,10 +177,15 @@ def play(player, report):
     player.hear("the player's roll against the computer", re.compile(rf"Gewürfelt: {FACES}"))
     start = player.heard
     player.hand_over("the player against the computer", r"HAL: |HAL - Vandrel")
-    result = player.hear("the computer's result", re.compile(rf"HAL: {POINTS.pattern}"),
+    # The computer's result, or the main window taking over again at the end of its turn:
+    # Orca's reading of the newly active window can cut the result's news (a known gap).
+    result = player.hear("the computer's result or the end of its turn",
+                         re.compile(rf"HAL: {POINTS.pattern}|Brisel|Spieler 1 - Vandrel"),
                          seconds=180)
     lines = player.heard_since(start)
     report("Enter, then the computer's turn", lines)
+    if not POINTS.search(result):
+        report("the computer's result was cut by the main window's activation", [result])
     # The computer's window shows its result field's number; with the focus on it, Orca reads
     # the field, and the news must not say the number a second time.
     for first, second in zip(lines, lines[1:]):
