@@ -41,7 +41,10 @@ std::string SetAsideNews(const SeatTurn& before, const SeatTurn& after) {
 std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
                           const std::vector<SeatPoints>& seats) {
     std::string text = "Aufgeschrieben: " + std::to_string(entry);
-    if (turn.Phase == TurnPhase::tpCollecting) {
+    // Summing above the limit writes the excess and goes on collecting; the collection's own
+    // write-down (never positive) ends the turn, told with the points, though the phase still
+    // reads collecting until the turn is closed.
+    if (turn.Phase == TurnPhase::tpCollecting && entry > 0) {
         return text + "; Augenzahl " + std::to_string(turn.CollectNumber) + " sammeln";
     }
     const char* separator = "; ";

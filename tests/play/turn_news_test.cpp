@@ -62,6 +62,10 @@ TEST(WriteDownNews, TellsTheEntryAndEveryPlayingSeatsPoints) {
     const SeatTurn collecting = TurnWith("6c 6c 5c 5c 6c 5c", TurnPhase::tpCollecting, 0, 3);
     EXPECT_EQ(WriteDownNews(3, collecting, {{"Anna", 26}, {"Bo", 21}}),
               "Aufgeschrieben: 3; Augenzahl 3 sammeln");
+    // The collection's write-down ends the turn while the phase still reads collecting.
+    EXPECT_EQ(WriteDownNews(-9, collecting, {{"Anna", 26}, {"Bo", 12}}),
+              "Aufgeschrieben: -9; Anna 26 Punkte, Bo 12 Punkte");
+    EXPECT_EQ(WriteDownNews(0, collecting, {{"Anna", 26}}), "Aufgeschrieben: 0; Anna 26 Punkte");
 }
 
 TEST(WithSeatName, PutsTheSeatFirst) {
