@@ -22,6 +22,10 @@ VANDREL_PACKAGES=(
     weston qt6-wayland
     # The package's checks: lintian, and GLib's desktop search through its Python binding.
     lintian python3-gi
+    # The screen reader check (tests/accessibility/orca_check.sh): Orca speaking through
+    # speech-dispatcher into a file, a window manager that activates the game's windows, and
+    # key presses from outside the game.
+    orca speech-dispatcher openbox xdotool
 )
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"

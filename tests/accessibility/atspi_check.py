@@ -161,16 +161,18 @@ def check(game_pid):
     header = table.get_column_header(0).get_name()
     start = table.get_accessible_at(0, 0).get_name()
     print(f"  score sheet: column '{header}', row '{table.get_row_header(0).get_name()}': {start}")
-    if header != "Spieler 1" or start != "30":
+    # A cell's own name carries its column and row, for a screen reader that reads only the cell.
+    if header != "Spieler 1" or start != "Spieler 1, Startpunkte, 30":
         raise CheckFailed(f"seat 0's column reads '{header}' with start points '{start}', "
-                          "not 'Spieler 1' with '30'")
+                          "not 'Spieler 1' with 'Spieler 1, Startpunkte, 30'")
 
     write_down = find_role(main, Atspi.Role.PUSH_BUTTON, "Aufschreiben")
     if write_down is None:
         raise CheckFailed("no button 'Aufschreiben'")
     press(write_down)
     entry = wait_for("the written turn in the score sheet", lambda: (
-        lambda name: name if re.fullmatch(r"-?[0-9]+", name or "") else None)(
+        lambda name: name if re.fullmatch(r"Spieler 1, Eintrag 1, -?[0-9]+", name or "")
+        else None)(
             table.get_accessible_at(1, 0).get_name()))
     print(f"  score sheet, '{table.get_row_header(1).get_name()}': {entry}")
     row_name = table.get_row_header(0).get_name()

@@ -1,13 +1,16 @@
-// What assistive technology finds in the game: named dice that announce their changes, the score
-// sheet as a table with named headers, controls named without their "&", the highscore list read
-// as rank, name and points, and colours that keep their contrast.
+// What assistive technology finds in the game: named dice that announce their changes, every move
+// told as a notification, panels as named groups in windows, the score sheet as a table with
+// named headers and cells, controls named without their "&", the highscore list read as rank,
+// name and points, and colours that keep their contrast.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -17,6 +20,7 @@
 #include "game_fixture.h"
 #include "ui/panel/seat_marking.h"
 #include "ui/widgets/die_face_painter.h"
+#include "ui/widgets/spoken_news.h"
 #include "window_controls.h"
 
 using namespace vandrel;
@@ -152,6 +156,102 @@ private slots:
         }
     }
 
+    void everyMoveIsToldAsANotification() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        auto* news = panel.findChild<SpokenNews*>();
+        QVERIFY(news != nullptr);
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(news);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QVERIFY(news->isHidden());
+        const auto toldSince = [news](std::size_t first) {
+            QStringList told;
+            for (std::size_t i = first; i < Announcements().size(); ++i) {
+                if (Announcements()[i].object == news &&
+                    Announcements()[i].type == QAccessible::ObjectShow) {
+                    told << NameOf(news);
+                }
+            }
+            return told;
+        };
+
+        game.SeedForFaces({5, 2, 4, 2, 3, 3});
+        std::size_t first = Announcements().size();
+        game.Click("ButtonWuerfeln");
+        // News of a window that is not active waits a moment for it to become active.
+        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldSince(first),
+            QStringList{QStringLiteral("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11")}, kWait);
+
+        // The suggestion keeps dice: the news names the faces it set aside, once.
+        first = Announcements().size();
+        game.Click("ButtonBerechne");
+        QTRY_COMPARE_WITH_TIMEOUT(toldSince(first).size(), qsizetype{1}, kWait);
+        const QStringList setAside = toldSince(first);
+        QStringList expected;
+        for (int n = 1; n <= 6; ++n) {
+            if (panel.Die(n).IsSetAside()) {
+                expected << QString::number(panel.Die(n).Value);
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(setAside.front(),
+                 QStringLiteral("Herausgenommen: ") + expected.join(QStringLiteral(", ")));
+
+        game.SetDice({6, 6, 5, 4, 3, 2});
+        first = Announcements().size();
+        game.Click("ButtonAuswertung");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldSince(first),
+            QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")}, kWait);
+
+        // In a game of two the seat's name comes first.
+        game.main->ToolButtonSpieler2Click();
+        game.SeedForFaces({1, 1, 1, 1, 1, 1});
+        first = Announcements().size();
+        game.Click("ButtonWuerfeln");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldSince(first),
+            QStringList{QStringLiteral("Spieler 1: Gewürfelt: 1, 1, 1, 1, 1, 1; vorläufig -24")},
+            kWait);
+    }
+
+    void windowsAndPanelsAreNamedWithTheirRoles() {
+        GameFixture game;
+        game.main->ToolButtonSpieler2Click();
+        PlayPanel& first = game.Panel();
+        PlayPanel& second = game.OpponentPanel();
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&first);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Spieler 1, am Zug"));
+        QCOMPARE(NameOf(&second), QStringLiteral("Spieler 2"));
+        // Once the first seat wrote down, the second is to move, and its panel says so.
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 5, 4, 3, 2});
+        game.Click("ButtonAuswertung");
+        QCOMPARE(NameOf(&first), QStringLiteral("Spieler 1"));
+        QCOMPARE(NameOf(&second), QStringLiteral("Spieler 2, am Zug"));
+
+        // The second seat's window is a window with its caption, not a nameless filler.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(game.opponent);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), game.opponent->windowTitle());
+
+        // The roll counter names the rolls and has no value to call out on every roll.
+        QAccessibleInterface* counter =
+            QAccessible::queryAccessibleInterface(Controls(second).ProgressBar1);
+        QCOMPARE(counter->role(), QAccessible::ProgressBar);
+        QVERIFY(counter->valueInterface() == nullptr);
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("Wurf 0 von 6"));
+        QCOMPARE(NameOf(Controls(first).ProgressBar1), QStringLiteral("Wurf 0 von 6"));
+
+        // Tab reaches the result field, between the suggestion and the write-down.
+        QVERIFY(Controls(first).EditAuswertung->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(Controls(first).ButtonBerechne->nextInFocusChain(),
+                 Controls(first).EditAuswertung);
+    }
+
     void controlsAreNamedWithoutTheirAmpersand() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
@@ -180,12 +280,25 @@ private slots:
                                cell->rowHeaderCells().value(0)->text(QAccessible::Name),
                                table->cellAt(row, column)->text(QAccessible::Name)};
         };
-        QCOMPARE(headers(0, 0), (QStringList{QStringLiteral("Spieler 1"),
-                                             QStringLiteral("Startpunkte"), QStringLiteral("30")}));
-        QCOMPARE(headers(1, 0), (QStringList{QStringLiteral("Spieler 1"),
-                                             QStringLiteral("Eintrag 1"), QStringLiteral("26")}));
-        QCOMPARE(headers(1, 1), (QStringList{QStringLiteral("Spieler 2"),
-                                             QStringLiteral("Eintrag 1"), QStringLiteral("30")}));
+        // A cell's own name carries its headers too, for a screen reader that reads only the
+        // cell as the arrow keys reach it.
+        QCOMPARE(headers(0, 0),
+                 (QStringList{QStringLiteral("Spieler 1"), QStringLiteral("Startpunkte"),
+                              QStringLiteral("Spieler 1, Startpunkte, 30")}));
+        QCOMPARE(headers(1, 0),
+                 (QStringList{QStringLiteral("Spieler 1"), QStringLiteral("Eintrag 1"),
+                              QStringLiteral("Spieler 1, Eintrag 1, 26")}));
+        QCOMPARE(headers(1, 1),
+                 (QStringList{QStringLiteral("Spieler 2"), QStringLiteral("Eintrag 1"),
+                              QStringLiteral("Spieler 2, Eintrag 1, 30")}));
+        QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name),
+                 QStringLiteral("Spieler 1, Eintrag 2"));
+        // The keyboard reaches the sheet; Tab goes on past it.
+        QCOMPARE(sheet->text(QAccessible::Name), QStringLiteral("Punkteliste"));
+        QVERIFY(game.Sheet().focusPolicy() & Qt::TabFocus);
+        QVERIFY(!game.Sheet().tabKeyNavigation());
+        // The shown text stays the bare number.
+        QCOMPARE(game.Sheet().model()->index(1, 0).data().toString(), QStringLiteral("26"));
         // The fixed column itself still shows nothing.
         QVERIFY(game.Sheet()
                     .model()

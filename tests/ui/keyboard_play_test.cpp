@@ -160,7 +160,8 @@ private slots:
         QVERIFY(panel.Die(3).IsInCup());
 
         // Tab leaves the name for die 1 in the cup; the arrows go round the dice in place order,
-        // the cup's first, then the table's; the read-only result is never reached.
+        // the cup's first, then the table's; the read-only result is reached by Tab alone, for
+        // a screen reader to read it.
         Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[0]);
         Press(Qt::Key_Left);
@@ -168,7 +169,9 @@ private slots:
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ImageBecher[1]);
-        QCOMPARE(Controls(panel).EditAuswertung->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(Controls(panel).EditAuswertung->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(Controls(panel).ButtonBerechne->nextInFocusChain(),
+                 Controls(panel).EditAuswertung);
 
         Press(Qt::Key_Space);
         Controls(panel).ImageBecher[3]->setFocus();

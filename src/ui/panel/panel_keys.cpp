@@ -38,8 +38,8 @@ PanelKeys::PanelKeys(PlayPanel& panel) : QObject(&panel), panel_(panel) {
         child->installEventFilter(this);
     }
     // Tab follows what the panel shows from top to bottom: the name, the cup, the roll button,
-    // the table, the suggestion and the write-down. The result field is read only and is left
-    // out.
+    // the table, the suggestion, the result field (read only, but a screen reader reads it there)
+    // and the write-down.
     QWidget* previous = panel.EditName;
     const auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
@@ -53,8 +53,8 @@ PanelKeys::PanelKeys(PlayPanel& panel) : QObject(&panel), panel_(panel) {
         chain(die);
     }
     chain(panel.ButtonBerechne);
+    chain(panel.EditAuswertung);
     chain(panel.ButtonAuswertung);
-    panel.EditAuswertung->setFocusPolicy(Qt::ClickFocus);
 }
 
 bool PanelKeys::eventFilter(QObject* watched, QEvent* event) {

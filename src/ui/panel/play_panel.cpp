@@ -1,5 +1,6 @@
 #include "ui/panel/play_panel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -8,14 +9,17 @@
 #include <algorithm>
 
 #include "engine/rule_settings.h"
+#include "play/turn_news.h"
 #include "support/message_service.h"
 #include "ui/panel/die_accessible.h"
 #include "ui/panel/name_field_notice.h"
+#include "ui/panel/panel_accessible.h"
 #include "ui/panel/panel_keys.h"
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
+#include "ui/widgets/spoken_news.h"
 
 namespace vandrel {
 
@@ -46,8 +50,10 @@ QPushButton* MakeButton(const QString& caption, const char* name, QRect geometry
 PlayPanel::PlayPanel(GameSession& session, QWidget* parent) : QFrame(parent), session_(session) {
     // Assistive technology sees the dice as the game's dice, named by face and place.
     InstallDieAccessibility();
+    InstallPanelAccessibility();
     resize(kDesignSize);
     CreateControls();
+    News = new SpokenNews(this);
     new PanelKeys(*this);
 }
 
@@ -150,6 +156,7 @@ void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
     // The window's first activation puts the focus here, not on the first control of the tab
     // chain, the name field.
     TakeFocus();
+    connect(&session_, &GameSession::seatToMoveChanged, this, [this] { AnnounceGroupName(); });
     // The owning window carries the seat's name in its caption.
     connect(&session_, &GameSession::nameChanged, &ownerForm,
             [this, owner = &ownerForm](int seat, const QString& name) {
@@ -171,25 +178,32 @@ void PlayPanel::ConnectSession() {
         if (seat == seat_) {
             ShowDice();
             ShowPhase();
+            TellSetAsideBySuggestion();
         }
     });
     connect(&session_, &GameSession::rolled, this, forThisSeat(&PlayPanel::ShowRoll));
     connect(&session_, &GameSession::previewChanged, this, forThisSeat(&PlayPanel::ShowPreview));
     connect(&session_, &GameSession::newGameStarted, this, forThisSeat(&PlayPanel::ShowNewGame));
     connect(&session_, &GameSession::suggested, this, [this](int seat) {
+        if (seat != seat_) {
+            return;
+        }
+        beforeSuggestion_ = Turn();
         // Enter rolls next.
-        if (seat == seat_ && ButtonWuerfeln->isEnabled()) {
+        if (ButtonWuerfeln->isEnabled()) {
             ButtonWuerfeln->setFocus();
         }
     });
     connect(&session_, &GameSession::entryWritten, this, [this](int seat, int entry) {
         if (seat == seat_) {
             FinishEntry(*ButtonAuswertung, *EditAuswertung, entry);
+            TellWriteDown(entry);
         }
     });
     connect(&session_, &GameSession::nameChanged, this, [this](int seat, const QString& name) {
         if (seat == seat_) {
             EditName->setText(name);
+            AnnounceGroupName();
         }
     });
     connect(&session_, &GameSession::computerActed, this, [this](int seat, const QString& what) {
@@ -271,6 +285,9 @@ void PlayPanel::ShowRoll() {
         // Enter asks for a suggestion next.
         ButtonBerechne->setFocus();
     }
+    // After the focus moved: a screen reader cuts what it is saying for the newer news. A
+    // screen reader on the result field reads its new text itself; the news leaves it out.
+    TellNews(RollNews(Turn(), session_.Settings(), !EditAuswertung->hasFocus()));
 }
 
 void PlayPanel::ShowPreview() {
@@ -328,6 +345,47 @@ void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result
     ButtonWuerfeln->setFocus();
     EnableButton(button, false);
     EnableButton(*ButtonBerechne, false);
+}
+
+void PlayPanel::TellNews(const std::string& news) {
+    if (news.empty()) {
+        return;
+    }
+    // With two seats the listener must know whose dice they are.
+    News->Tell(QString::fromStdString(session_.Settings().PlayerCount >= 2
+                                          ? WithSeatName(PlayerName().toStdString(), news)
+                                          : news));
+}
+
+void PlayPanel::TellSetAsideBySuggestion() {
+    if (!beforeSuggestion_) {
+        return;
+    }
+    const SeatTurn before = *beforeSuggestion_;
+    beforeSuggestion_.reset();
+    TellNews(SetAsideNews(before, Turn()));
+}
+
+void PlayPanel::TellWriteDown(int32_t entry) {
+    std::vector<SeatPoints> seats;
+    const int32_t seatsInPlay = std::min(session_.Settings().PlayerCount, session_.SeatCount());
+    for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
+        seats.push_back({session_.PlayerName(seat).toStdString(), session_.SeatTotal(seat)});
+    }
+    TellNews(WriteDownNews(entry, Turn(), seats));
+}
+
+QString PlayPanel::GroupName() const {
+    const auto* marking = findChild<const SeatMarking*>();
+    const bool toMove = marking != nullptr && marking->IsMarked();
+    return toMove ? PlayerName() + QStringLiteral(", am Zug") : PlayerName();
+}
+
+void PlayPanel::AnnounceGroupName() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 int32_t PlayPanel::PipSum() const {

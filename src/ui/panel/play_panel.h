@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "play/seat_turn.h"
 #include "ui/panel/die_view.h"
@@ -17,6 +19,7 @@ namespace vandrel {
 
 class GameSession;
 class ShapeWidget;
+class SpokenNews;
 
 // The play panel on which one seat plays its turns with the mouse: the cup with the dice still to
 // roll, the table with the dice set aside, the roll counter, the turn's provisional result and
@@ -72,6 +75,10 @@ public:
     // The main window's panel explains its write-down and suggestion buttons in the status bar.
     void ShowButtonHints();
 
+    // The panel's name for assistive technology: the player's name, and whether the seat is to
+    // move.
+    QString GroupName() const;
+
 private:
     // The panel's keyboard play presses its buttons and walks its dice.
     friend class PanelKeys;
@@ -85,6 +92,11 @@ private:
     void ShowNewGame();
     void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
     void EnableButton(QPushButton& button, bool enabled);
+    // What a screen reader hears of a move, wherever the focus is.
+    void TellNews(const std::string& news);
+    void TellSetAsideBySuggestion();
+    void TellWriteDown(int32_t entry);
+    void AnnounceGroupName();
 
     QLabel* Label1;
     QLineEdit* EditName;
@@ -99,10 +111,13 @@ private:
     QPushButton* ButtonBerechne;
     QLineEdit* EditAuswertung;
     QPushButton* ButtonAuswertung;
+    SpokenNews* News;
 
     GameSession& session_;
     int32_t seat_ = -1;
     std::array<TDieView, 6> dice_{};
+    // The turn as it was when a suggestion was asked for, until it shows what it set aside.
+    std::optional<SeatTurn> beforeSuggestion_;
 };
 
 }  // namespace vandrel

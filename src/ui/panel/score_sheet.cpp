@@ -75,7 +75,18 @@ int ScoreSheetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ScoreSheetModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::AccessibleTextRole) {
+        // A screen reader moving from cell to cell hears whose column and which row it is in.
+        const QString column = headerData(index.column(), Qt::Horizontal, role).toString();
+        const QString row = headerData(index.row(), Qt::Vertical, role).toString();
+        const QString text = Cell(index.column() + 1, index.row() + 1);
+        return text.isEmpty() ? column + QStringLiteral(", ") + row
+                              : column + QStringLiteral(", ") + row + QStringLiteral(", ") + text;
+    }
+    if (role != Qt::DisplayRole) {
         return {};
     }
     return Cell(index.column() + 1, index.row() + 1);
@@ -111,7 +122,11 @@ ScoreSheet::ScoreSheet(ScoreSheetModel& model, QWidget* parent)
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // The sheet takes the focus, so that the keyboard reaches it: the arrow keys go from cell to
+    // cell and a screen reader reads each; Tab leaves it.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
+    setAccessibleName(QStringLiteral("Punkteliste"));
     setShowGrid(true);
     setWordWrap(false);
 

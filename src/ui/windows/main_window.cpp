@@ -105,6 +105,8 @@ void MainWindow::CreateClientArea() {
     PanelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PanelScroller->setWidgetResizable(true);
     PanelScroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Only the panel's controls take the focus: the scroller itself would be a nameless stop.
+    PanelScroller->setFocusPolicy(Qt::NoFocus);
     // 7 pixels on either side of the panel: room for a scroll bar without narrowing the panel.
     PanelScroller->viewport()->setAutoFillBackground(false);
     client_->Place(*PanelScroller, {271, kPanelTop, 161, 527},

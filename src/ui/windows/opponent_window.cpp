@@ -1,5 +1,6 @@
 #include "ui/windows/opponent_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,12 +19,32 @@
 
 namespace vandrel {
 
+namespace {
+
+// A top-level plain widget is a nameless filler to assistive technology; the second seat's
+// window is a window like the main one, named by its caption, so that a screen reader follows
+// the focus into it.
+QAccessibleInterface* OpponentWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(OpponentWindow::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       session_(session),
       computer_(session, 1, false,
                 {false, QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")}) {
+    static const bool windowRoleInstalled = [] {
+        QAccessible::installFactory(OpponentWindowFactory);
+        return true;
+    }();
+    (void)windowRoleInstalled;
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Vandrel"));
     setFont(TahomaFont(11));

@@ -1,0 +1,62 @@
+#include "play/turn_news.h"
+
+namespace vandrel {
+
+namespace {
+
+void AppendFace(std::string& text, bool& first, int32_t value) {
+    text += first ? " " : ", ";
+    text += std::to_string(value);
+    first = false;
+}
+
+}  // namespace
+
+std::string RollNews(const SeatTurn& turn, const RuleSettings& rules, bool withResult) {
+    std::string text = "Gewürfelt:";
+    bool first = true;
+    for (int n = 1; n <= kMaxDice; ++n) {
+        if (turn.Die(n).IsInCup()) {
+            AppendFace(text, first, turn.Die(n).Value);
+        }
+    }
+    const std::optional<int32_t> preview = Preview(turn, rules);
+    if (preview && withResult) {
+        text += "; vorläufig " + std::to_string(*preview);
+    }
+    return text;
+}
+
+std::string SetAsideNews(const SeatTurn& before, const SeatTurn& after) {
+    std::string text = "Herausgenommen:";
+    bool first = true;
+    for (int n = 1; n <= kMaxDice; ++n) {
+        if (before.Die(n).IsInCup() && after.Die(n).IsSetAside()) {
+            AppendFace(text, first, after.Die(n).Value);
+        }
+    }
+    return first ? std::string() : text;
+}
+
+std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
+                          const std::vector<SeatPoints>& seats) {
+    std::string text = "Aufgeschrieben: " + std::to_string(entry);
+    // Summing above the limit writes the excess and goes on collecting; the collection's own
+    // write-down (never positive) ends the turn, told with the points, though the phase still
+    // reads collecting until the turn is closed.
+    if (turn.Phase == TurnPhase::tpCollecting && entry > 0) {
+        return text + "; Augenzahl " + std::to_string(turn.CollectNumber) + " sammeln";
+    }
+    const char* separator = "; ";
+    for (const SeatPoints& seat : seats) {
+        text += separator + seat.name + " " + std::to_string(seat.points) + " Punkte";
+        separator = ", ";
+    }
+    return text;
+}
+
+std::string WithSeatName(const std::string& name, const std::string& news) {
+    return name + ": " + news;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/rule_settings.h"
+#include "play/seat_turn.h"
+
+namespace vandrel {
+
+// What a screen reader says after a move. Every sentence is made of what the panel and the
+// score sheet show at that moment, so that a player who cannot see them hears the same.
+
+// After a roll: the faces of the dice just rolled, die by die, and the result the panel's field
+// shows ("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11"), unless withResult is false.
+std::string RollNews(const SeatTurn& turn, const RuleSettings& rules, bool withResult = true);
+
+// The dice that went from the cup to the table between two states of a turn, die by die
+// ("Herausgenommen: 6, 6"); empty when none did.
+std::string SetAsideNews(const SeatTurn& before, const SeatTurn& after);
+
+// A seat's name with the points the score sheet shows for it now.
+struct SeatPoints {
+    std::string name;
+    int32_t points = 0;
+};
+
+// After a write-down: the entry the result field shows, then the points of every seat in play
+// ("Aufgeschrieben: -4; Anna 26 Punkte, Bo 30 Punkte"), or the number to collect when the turn
+// goes on collecting.
+std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
+                          const std::vector<SeatPoints>& seats);
+
+// A seat's news in a game of more than one seat starts with the seat's name, so that the
+// listener knows whose dice they are ("HAL: Gewürfelt: …").
+std::string WithSeatName(const std::string& name, const std::string& news);
+
+}  // namespace vandrel

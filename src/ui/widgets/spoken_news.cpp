@@ -1,0 +1,86 @@
+#include "ui/widgets/spoken_news.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+#include <utility>
+
+namespace vandrel {
+
+namespace {
+
+QAccessibleInterface* SpokenNewsFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(SpokenNews::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), waitForActivation_(new QTimer(this)) {
+    InstallSpokenNewsAccessibility();
+    setObjectName(QStringLiteral("SpokenNews"));
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    waitForActivation_->setSingleShot(true);
+    waitForActivation_->setInterval(kActivationWaitMs);
+    connect(waitForActivation_, &QTimer::timeout, this, &SpokenNews::TellWaiting);
+}
+
+void SpokenNews::Tell(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    if (window()->isActiveWindow()) {
+        Announce(text);
+        return;
+    }
+    waiting_.append(text);
+    // The window of the moment: the panel may have moved into another since it was made.
+    // Installed again, the filter is still called once.
+    window()->installEventFilter(this);
+    if (!waitForActivation_->isActive()) {
+        waitForActivation_->start();
+    }
+}
+
+bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::ActivationChange &&
+        window()->isActiveWindow() && !waiting_.isEmpty()) {
+        // After the activation has run its course: the screen reader has heard of the window
+        // and its focus before it hears the news.
+        waitForActivation_->start(0);
+    }
+    return false;
+}
+
+void SpokenNews::TellWaiting() {
+    const QStringList waiting = std::exchange(waiting_, {});
+    for (const QString& text : waiting) {
+        Announce(text);
+    }
+}
+
+void SpokenNews::Announce(const QString& text) {
+    // Qt tells of the new name, which a screen reader ignores away from the focus; a
+    // notification's appearance is what it reads out. The same text again is new news: the
+    // dice may well show the same faces twice.
+    setAccessibleName(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+void InstallSpokenNewsAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(SpokenNewsFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace vandrel

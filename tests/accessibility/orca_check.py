@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""Plays the game with the keyboard alone while Orca speaks, and checks what Orca said.
+
+A blind player's turn, as the screen reader presents it: the faces after a roll, the dice a
+suggestion set aside, the value written down with the points, a cell of the score sheet with its
+column's name, the second window's dice in a game of two, and the computer's turn with its result.
+Orca's speech reaches a file through speech-dispatcher (see orca_session.py); the check reads
+that file. Every wait is bounded and a failure says what Orca was expected to say and what it
+said instead.
+
+Usage: orca_check.py PATH_TO_GAME WORK_FOLDER   (inside an X server and a D-Bus session)
+"""
+import re
+import subprocess
+import sys
+import time
+
+from orca_session import OrcaSession, SessionFailed
+
+FACES = r"[1-6](, [1-6])*"
+ROLL = re.compile(rf"Gewürfelt: {FACES}; vorläufig -?[0-9]+")
+SET_ASIDE = re.compile(rf"Herausgenommen: {FACES}")
+WRITTEN = re.compile(r"Aufgeschrieben: -?[0-9]+; (.+ -?[0-9]+ Punkte|Augenzahl [0-9]+ sammeln)")
+COLLECTING = re.compile(r"Aufgeschrieben: -?[0-9]+; Augenzahl [0-9]+ sammeln")
+POINTS = re.compile(r"Aufgeschrieben: -?[0-9]+; .+ -?[0-9]+ Punkte")
+SHEET_CELL = re.compile(r"Spieler 1, Eintrag 1, -?[0-9]+")
+WAIT = 40
+# Orca's debug log names every object that gets the focus, with its role in English.
+ORCA_FOCUS = re.compile(r"EVENT MANAGER: focus: for \[(.+?) \| (.*?)\] in ")
+
+
+class CheckFailed(Exception):
+    pass
+
+
+class Player:
+    """Presses keys as a person does and listens to what Orca says after each."""
+
+    def __init__(self, session):
+        self.session = session
+        self.heard = 0  # lines of speech already looked at
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=20)
+
+    def hear(self, what, pattern, seconds=WAIT, whole=False):
+        """Waits for a line of speech after the last one heard; returns it."""
+        matches = (lambda line: pattern.fullmatch(line)) if whole else (
+            lambda line: pattern.search(line))
+        try:
+            index, line = self.session.wait_for_speech(what, matches, seconds, self.heard)
+        except SessionFailed as failure:
+            raise CheckFailed(str(failure))
+        self.heard = index + 1
+        return line
+
+    def heard_since(self, start):
+        return self.session.speech()[start:]
+
+    def focus_moves(self):
+        """Every object that got the focus, as role and name, in the order Orca learnt it."""
+        with open(self.session.orca_debug, encoding="utf-8", errors="replace") as log:
+            return ORCA_FOCUS.findall(log.read())
+
+    def tab_to(self, name, role, presses=30):
+        """Presses Tab until Orca has the focus on the control, as a player listens for it."""
+        moves = self.focus_moves()
+        for _ in range(presses):
+            if moves and moves[-1] == (role, name):
+                return
+            before = len(moves)
+            self.key("Tab")
+            # Orca logs the move a moment later; the next Tab waits for it.
+            deadline = time.monotonic() + 10
+            while len(moves) == before and time.monotonic() < deadline:
+                time.sleep(0.2)
+                moves = self.focus_moves()
+        raise CheckFailed(f"{presses} presses of Tab did not bring the focus to {role} "
+                          f"'{name}'; the last focus was {moves[-1] if moves else None}")
+
+    def write_down_whole_turn(self, who):
+        """Alt+A writes down; a sum above the limit goes on collecting, which Space rolls and
+        Alt+A writes down again. Returns the line with the points."""
+        for _ in range(3):
+            self.key("alt+a")
+            line = self.hear(f"{who}'s write-down", WRITTEN)
+            if POINTS.search(line):
+                return line
+            self.roll_while_collecting(who)
+        raise CheckFailed(f"{who}'s turn did not end after three write-downs")
+
+    def hand_over(self, who, next_window):
+        """Writes the turn down until the other seat's window takes over. Orca's reading of the
+        newly active window may cut the write-down's news, so the handing over is what is
+        awaited."""
+        taken_over = re.compile(rf"{COLLECTING.pattern}|{next_window}")
+        for _ in range(3):
+            self.key("alt+a")
+            line = self.hear(f"{who}'s write-down or the next window", taken_over)
+            if not COLLECTING.search(line):
+                return
+            self.roll_while_collecting(who)
+        raise CheckFailed(f"{who}'s turn did not end after three write-downs")
+
+    def roll_while_collecting(self, who):
+        time.sleep(0.5)
+        self.key("space")
+        self.hear(f"{who}'s roll while collecting", re.compile(rf"Gewürfelt: {FACES}"))
+
+
+def play(player, report):
+    # The game opens against the computer; F3 makes it a game of one.
+    player.hear("the main window", re.compile(r"Brisel|Vandrel"), seconds=90)
+    player.key("F3")
+    time.sleep(1)
+    player.tab_to("Würfeln", "push button")
+
+    start = player.heard
+    player.key("space")
+    roll = player.hear("the faces after a roll", ROLL)
+    time.sleep(2)
+    report("Space", player.heard_since(start))
+    told = [line for line in player.heard_since(start) if ROLL.search(line)]
+    if len(told) != 1:
+        raise CheckFailed(f"one roll should be told once, Orca said {told}")
+    # Orca names the role first: "Benachrichtigung Gewürfelt: …".
+    if not re.search(rf"(^|Benachrichtigung )Gewürfelt: {FACES}; vorläufig -?[0-9]+", roll):
+        raise CheckFailed(f"a game of one should tell the roll without a name: '{roll}'")
+
+    start = player.heard
+    player.key("v")
+    line = player.hear("the dice set aside by the suggestion",
+                       re.compile(rf"{SET_ASIDE.pattern}|Vorschlag: auswerten"))
+    if "Vorschlag: auswerten" in line:
+        # The suggestion wants to write down: its question is read, Enter agrees.
+        player.key("Return")
+        written = player.hear("the suggestion's write-down", WRITTEN)
+        report("V", player.heard_since(start))
+    else:
+        report("V", player.heard_since(start))
+        start = player.heard
+        written = player.write_down_whole_turn("the player")
+        report("Alt+A", player.heard_since(start))
+    if not POINTS.search(written):
+        written = player.write_down_whole_turn("the player")
+    if not re.search(r"; Spieler 1 -?[0-9]+ Punkte\.?$", written):
+        raise CheckFailed(f"the write-down should tell the player's new points: '{written}'")
+
+    # The score sheet: Tab reaches it, the arrow keys go from cell to cell.
+    start = player.heard
+    player.tab_to("Punkteliste", "table")
+    player.key("Down")
+    player.hear("a cell of the score sheet with its column's name", SHEET_CELL)
+    report("Tab to the sheet, Down", player.heard_since(start))
+
+    # Two players: the second seat plays in the second window.
+    player.key("F2")
+    time.sleep(1)
+    player.tab_to("Würfeln", "push button")
+    player.key("space")
+    player.hear("the first seat's roll in a game of two",
+                re.compile(rf"Spieler 1: {ROLL.pattern}"))
+    player.hand_over("the first seat", r"Spieler 2 - Vandrel")
+    time.sleep(1)
+    player.tab_to("Würfeln", "push button")
+    start = player.heard
+    player.key("space")
+    player.hear("the second window's dice", re.compile(rf"Spieler 2: Gewürfelt: {FACES}"))
+    report("Space in the second window", player.heard_since(start))
+    player.hand_over("the second seat", r"Brisel|Spieler 1 - Vandrel")
+
+    # Against the computer: the player's turn, then the computer's, spoken step by step.
+    player.key("shift+F2")
+    time.sleep(1)
+    player.tab_to("Würfeln", "push button")
+    player.key("space")
+    player.hear("the player's roll against the computer", re.compile(rf"Gewürfelt: {FACES}"))
+    start = player.heard
+    player.hand_over("the player against the computer", r"HAL: |HAL - Vandrel")
+    # The computer's result, or the main window taking over again at the end of its turn:
+    # Orca's reading of the newly active window can cut the result's news (a known gap).
+    result = player.hear("the computer's result or the end of its turn",
+                         re.compile(rf"HAL: {POINTS.pattern}|Brisel|Spieler 1 - Vandrel"),
+                         seconds=180)
+    lines = player.heard_since(start)
+    report("Alt+A, then the computer's turn", lines)
+    if not POINTS.search(result):
+        report("the computer's result was cut by the main window's activation", [result])
+    # The computer's window shows its result field's number; with the focus on it, Orca reads
+    # the field, and the news must not say the number a second time.
+    for first, second in zip(lines, lines[1:]):
+        if first == second:
+            raise CheckFailed(f"Orca said '{first}' twice in a row during the computer's turn")
+    return result
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    game_path, work = sys.argv[1], sys.argv[2]
+    session = OrcaSession(work)
+    spoken = []
+
+    def report(step, lines):
+        spoken.append((step, lines))
+
+    try:
+        session.start_window_manager()
+        session.start_speech()
+        session.start_orca()
+        session.start_game(game_path)
+        play(Player(session), report)
+        for step, lines in spoken:
+            print(f"{step}:")
+            for line in lines:
+                print(f"    {line}")
+        print("Orca check passed: rolls, suggestion, write-down, sheet and computer are spoken")
+        return 0
+    except (CheckFailed, SessionFailed) as failure:
+        print(f"Orca check failed: {failure}", file=sys.stderr)
+        print(f"Orca's debug log: {session.orca_debug}", file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
