@@ -1,6 +1,9 @@
 #include "ui/panel/score_sheet.h"
 
+#include <QBrush>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QPalette>
 #include <QScrollBar>
 
 #include "support/game_fonts.h"
@@ -93,19 +96,29 @@ QVariant ScoreSheetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScoreSheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::AccessibleTextRole) {
-        // The fixed column shows nothing; a screen reader still names every row.
-        if (orientation == Qt::Vertical) {
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::AccessibleTextRole) {
+            // The fixed column shows nothing; a screen reader still names every row.
             return section == 0 ? QStringLiteral("Startpunkte")
                                 : QStringLiteral("Eintrag %1").arg(section);
         }
-        const QString name = Cell(section + 1, 0);
-        return name.isEmpty() ? QStringLiteral("Spieler %1").arg(section + 1) : name;
+        return role == Qt::DisplayRole ? QVariant(Cell(0, section + 1)) : QVariant();
     }
-    if (role != Qt::DisplayRole) {
-        return {};
+    // A column whose name cell is empty (a seat nobody named yet) shows its seat greyed, as a
+    // placeholder, so that the player still sees whose column it is; the cell itself stays empty.
+    const QString name = Cell(section + 1, 0);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return name.isEmpty() ? QStringLiteral("Spieler %1").arg(section + 1) : name;
+        case Qt::ForegroundRole:
+            return name.isEmpty()
+                       ? QVariant(
+                             QBrush(QGuiApplication::palette().color(QPalette::PlaceholderText)))
+                       : QVariant();
+        default:
+            return {};
     }
-    return orientation == Qt::Horizontal ? Cell(section + 1, 0) : Cell(0, section + 1);
 }
 
 Qt::ItemFlags ScoreSheetModel::flags(const QModelIndex& index) const {

@@ -1,5 +1,8 @@
 // The score sheet: appending running totals, growing, hiding and showing columns.
+#include <QBrush>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTest>
 
@@ -102,6 +105,28 @@ private slots:
                  QStringLiteral("HAL"));
         QCOMPARE(game.Sheet().model()->data(game.Sheet().model()->index(1, 1)).toString(),
                  QStringLiteral("28"));
+    }
+
+    void anUnnamedColumnShowsItsSeatAsAPlaceholder() {
+        GameFixture game;
+        game.Sheet().SetColumnCount(3);
+        game.Sheet().SetCell(1, 0, QString());
+        game.Sheet().SetCell(2, 0, QStringLiteral("HAL"));
+        const QAbstractItemModel& model = *game.Sheet().model();
+        const QColor placeholder = QGuiApplication::palette().color(QPalette::PlaceholderText);
+
+        // The empty name cell stays empty; its header shows whose column it is, greyed.
+        QCOMPARE(game.Sheet().Cell(1, 0), QString());
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Spieler 1"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+                 placeholder);
+        // A named column shows its name in the header's own colour.
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("HAL"));
+        QVERIFY(!model.headerData(1, Qt::Horizontal, Qt::ForegroundRole).isValid());
+        // The fixed column's rows stay without text.
+        QCOMPARE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QString());
     }
 };
 
