@@ -214,8 +214,8 @@ private slots:
         const TurnPosition position = PositionOf(game.Panel().Turn(), game.rules);
         const auto writeDownCost = [&](const TurnTables& tables) {
             const std::vector<ChoiceValue> choices = ValueChoices(rules, tables, position);
-            return CostText(BestChoice(choices).Value - choices.front().Value,
-                            ValueUnit::WinChance);
+            return GradeLineText(BestChoice(choices).Value - choices.front().Value,
+                                 ValueUnit::WinChance);
         };
         const QString againstComputer =
             writeDownCost(SolvedAgainstComputer(rules, 30)->Tables(30, 30));
