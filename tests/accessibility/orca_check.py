@@ -154,7 +154,11 @@ def play(player, report):
     report("Tab to the sheet, Down", player.heard_since(start))
 
     # Two players: the second seat plays in the second window.
+    # Each game starts anew (Ctrl+N): from the start points no seat can lose its first turn, so
+    # no highscore entry comes between the checks.
     player.key("F2")
+    time.sleep(1)
+    player.key("ctrl+n")
     time.sleep(1)
     player.tab_to("Würfeln", "push button")
     player.key("space")
@@ -171,6 +175,8 @@ def play(player, report):
 
     # Against the computer: the player's turn, then the computer's, spoken step by step.
     player.key("shift+F2")
+    time.sleep(1)
+    player.key("ctrl+n")
     time.sleep(1)
     player.tab_to("Würfeln", "push button")
     player.key("space")
