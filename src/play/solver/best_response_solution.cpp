@@ -93,15 +93,9 @@ double BestResponseSolution::SuggestionWinChance(int32_t own, int32_t other) con
 }
 
 OutcomeArray BestResponseSolution::Worth(int32_t own, int32_t other, double zero) const {
-    OutcomeArray worth{};
-    worth[kZeroOutcome] = zero;
-    for (int32_t points = 1; points <= kMostPoints; ++points) {
-        worth[static_cast<size_t>(LoseOutcome(points))] =
-            own - points < 0 ? 0.0 : 1.0 - SuggestionWinChance(other, own - points);
-        worth[static_cast<size_t>(CollectOutcome(points))] =
-            other - points < 0 ? 1.0 : 1.0 - SuggestionWinChance(other - points, own);
-    }
-    return worth;
+    return WorthOfOutcomes(
+        [this](int32_t next, int32_t against) { return SuggestionWinChance(next, against); }, own,
+        other, zero);
 }
 
 TurnTables BestResponseSolution::Tables(int32_t own, int32_t other) const {

@@ -82,16 +82,9 @@ double TwoSeatSolution::WinChance(int32_t own, int32_t other) const {
 }
 
 OutcomeArray TwoSeatSolution::Worth(int32_t own, int32_t other, double zero) const {
-    OutcomeArray worth{};
-    worth[kZeroOutcome] = zero;
-    for (int32_t points = 1; points <= kMostPoints; ++points) {
-        // Losing puts the seat out when its points fall below zero; otherwise the other moves.
-        worth[static_cast<size_t>(LoseOutcome(points))] =
-            own - points < 0 ? 0.0 : 1.0 - WinChance(other, own - points);
-        worth[static_cast<size_t>(CollectOutcome(points))] =
-            other - points < 0 ? 1.0 : 1.0 - WinChance(other - points, own);
-    }
-    return worth;
+    return WorthOfOutcomes(
+        [this](int32_t next, int32_t against) { return WinChance(next, against); }, own, other,
+        zero);
 }
 
 TurnTables TwoSeatSolution::Tables(int32_t own, int32_t other) const {

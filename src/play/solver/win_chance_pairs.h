@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+
+#include "play/solver/turn_rules.h"
 
 namespace vandrel {
 
@@ -22,6 +25,23 @@ double GuessFromNeighbours(const Chance& chance, int32_t own, int32_t other) {
         return chance(own - 1, other);
     }
     return other > 0 ? chance(own, other - 1) : 0.5;
+}
+
+// What each outcome of a turn is worth to the seat that plays it, with `own` and `other` points
+// before the turn and `zero` the worth of losing nothing. `nextMoves(own, other)` is the win
+// chance of the seat that moves next, with `own` points against `other`. Losing puts the seat
+// out when its points fall below zero; collecting puts the other seat out the same way.
+template <typename NextMoves>
+OutcomeArray WorthOfOutcomes(const NextMoves& nextMoves, int32_t own, int32_t other, double zero) {
+    OutcomeArray worth{};
+    worth[kZeroOutcome] = zero;
+    for (int32_t points = 1; points <= kMostPoints; ++points) {
+        worth[static_cast<size_t>(LoseOutcome(points))] =
+            own - points < 0 ? 0.0 : 1.0 - nextMoves(other, own - points);
+        worth[static_cast<size_t>(CollectOutcome(points))] =
+            other - points < 0 ? 1.0 : 1.0 - nextMoves(other - points, own);
+    }
+    return worth;
 }
 
 }  // namespace vandrel
