@@ -42,6 +42,27 @@ public:
         return static_cast<uint32_t>(product >> 32);
     }
 
+    // The very draw of Below(outer * inner), handed out as the number's quotient and remainder by
+    // `inner`: the multiply is done in two steps, each digit taken from the high half of its own
+    // product, so neither needs a division and the generator moves exactly as Below's would.
+    struct Digits {
+        uint32_t High;
+        uint32_t Low;
+    };
+    Digits BelowSplit(uint32_t outer, uint32_t inner) {
+        const uint32_t bound = outer * inner;
+        uint64_t high = uint64_t{Next32()} * outer;
+        uint64_t low = uint64_t{static_cast<uint32_t>(high)} * inner;
+        if (static_cast<uint32_t>(low) < bound) {
+            const uint32_t threshold = (0u - bound) % bound;
+            while (static_cast<uint32_t>(low) < threshold) {
+                high = uint64_t{Next32()} * outer;
+                low = uint64_t{static_cast<uint32_t>(high)} * inner;
+            }
+        }
+        return {static_cast<uint32_t>(high >> 32), static_cast<uint32_t>(low >> 32)};
+    }
+
     // One die face, 1..6.
     int32_t Face() { return static_cast<int32_t>(Below(6)) + 1; }
 

@@ -100,11 +100,27 @@ void Fill(Tables& tables) {
         numbers[multisets[m]] = static_cast<int32_t>(m);
     }
 
-    for (int32_t n = 0; n <= kMaxCup; ++n) {
+    for (int32_t n = 0; n < kMaxCup; ++n) {
         const uint32_t rolls = kRollsOf[static_cast<size_t>(n)];
         for (uint32_t number = 0; number < rolls; ++number) {
             tables.MultisetOfRoll[rolls + number] =
                 static_cast<uint16_t>(numbers[CountsOfRoll(n, number)]);
+        }
+    }
+    // The multisets of three faces come after the 1 + 6 + 21 of fewer faces.
+    constexpr int32_t kFirstOfThree = 28;
+    const auto halfOf = [&](uint32_t number) {
+        return numbers[CountsOfRoll(kHalfCup, number)] - kFirstOfThree;
+    };
+    for (uint32_t number = 0; number < kRollsOf[kHalfCup]; ++number) {
+        tables.HalfHigh[number] = static_cast<uint16_t>(halfOf(number) * kHalfMultisets);
+        tables.HalfLow[number] = static_cast<uint16_t>(halfOf(number));
+    }
+    for (uint32_t high = 0; high < kRollsOf[kHalfCup]; ++high) {
+        for (uint32_t low = 0; low < kRollsOf[kHalfCup]; ++low) {
+            const uint32_t counts = CountsOfRoll(kHalfCup, high) + CountsOfRoll(kHalfCup, low);
+            tables.MultisetOfHalves[tables.HalfHigh[high] + tables.HalfLow[low]] =
+                static_cast<uint16_t>(numbers[counts]);
         }
     }
 
@@ -143,11 +159,33 @@ const Tables& Get() {
     return tables;
 }
 
+namespace {
+
+uint16_t MultisetOfSix(const Tables& tables, uint32_t high, uint32_t low) {
+    return tables.MultisetOfHalves[tables.HalfHigh[high] + tables.HalfLow[low]];
+}
+
+// The multiset of a roll of all the dice in play (a turn's or a pass's first), `bound` = 6^dice.
+// Inlined by force: called out of line, the generator's state would leave the registers of the
+// turn's loop.
+[[gnu::always_inline]] inline uint16_t RollAll(const Tables& tables, uint32_t bound, Random& rng) {
+    if (bound == kRollsOf[kMaxCup]) {
+        const auto [high, low] = rng.BelowSplit(kRollsOf[kHalfCup], kRollsOf[kHalfCup]);
+        return MultisetOfSix(tables, high, low);
+    }
+    return tables.MultisetOfRoll[bound + rng.Below(bound)];
+}
+
+}  // namespace
+
 Choice ChoiceFor(int32_t kind, int64_t margin, int32_t n, uint32_t number) {
     const Tables& tables = Get();
     const size_t k = KindIndex(kind);
     const auto row = std::clamp<int64_t>(margin, kLowestMargin, kHighestMargin) - kLowestMargin;
-    const uint16_t multiset = tables.MultisetOfRoll[kRollsOf[static_cast<size_t>(n)] + number];
+    const uint32_t half = kRollsOf[kHalfCup];
+    const uint16_t multiset =
+        n == kMaxCup ? MultisetOfSix(tables, number / half, number % half)
+                     : tables.MultisetOfRoll[kRollsOf[static_cast<size_t>(n)] + number];
     const auto index = tables.FirstChoice[k] + tables.MarginStep[k] * row + multiset;
     const uint32_t entry = tables.Choices[static_cast<size_t>(index)];
     int32_t left = 0;
@@ -161,6 +199,10 @@ Choice ChoiceFor(int32_t kind, int64_t margin, int32_t n, uint32_t number) {
 
 int32_t PlayTurnSum(int32_t kind, int32_t limit, int32_t dice, Random& rng) {
     using namespace turn_tables;
+    uint32_t bound = kRollsOf[static_cast<size_t>(std::clamp(dice, 0, kMaxCup))];
+    if (bound == 1) {
+        return 0;
+    }
     const Tables& tables = Get();
     const size_t k = KindIndex(kind);
     const uint32_t* const rows = tables.Choices.data() + tables.FirstChoice[k];
@@ -168,15 +210,18 @@ int32_t PlayTurnSum(int32_t kind, int32_t limit, int32_t dice, Random& rng) {
     // A copy keeps the generator's state in registers for the turn.
     Random local = rng;
     int32_t sum = 0;
-    uint32_t bound = kRollsOf[static_cast<size_t>(std::clamp(dice, 0, kMaxCup))];
-    // Each roll: one draw, one multiply, the multiset, the choice, and from it 6^(dice left).
-    const auto roll = [&](const uint32_t* row) {
-        const uint32_t number = local.Below(bound);
-        const uint32_t choice = row[tables.MultisetOfRoll[bound + number]];
+    // Each roll: one draw, one multiply, the multiset, the choice, and from it 6^(dice left). Only
+    // the first roll can have every die in the cup.
+    const auto take = [&](const uint32_t* row, uint16_t multiset) {
+        const uint32_t choice = row[multiset];
         sum += static_cast<int32_t>(choice & 0xFFu);
         bound = choice >> kBoundShift;
     };
+    const auto roll = [&](const uint32_t* row) {
+        take(row, tables.MultisetOfRoll[bound + local.Below(bound)]);
+    };
     if (step == 0) {
+        take(rows, RollAll(tables, bound, local));
         while (bound != 1) {
             roll(rows);
         }
@@ -186,8 +231,12 @@ int32_t PlayTurnSum(int32_t kind, int32_t limit, int32_t dice, Random& rng) {
         // game's own are clamped first: they give the same margins and cannot overflow.
         const int32_t lowest = std::clamp(limit, -100, 100) + kLowestMargin;
         const int32_t highest = lowest + (kHighestMargin - kLowestMargin);
+        const auto rowNow = [&] {
+            return rows + step * (std::min(std::max(sum, lowest), highest) - lowest);
+        };
+        take(rowNow(), RollAll(tables, bound, local));
         while (bound != 1) {
-            roll(rows + step * (std::min(std::max(sum, lowest), highest) - lowest));
+            roll(rowNow());
         }
     }
     rng = local;
@@ -202,21 +251,21 @@ int32_t CollectedDice(int32_t face, int32_t dice, Random& rng) {
     }
     const Tables& tables = Get();
     const uint32_t* const matches = tables.Matches.data() + (face - 1) * kMultisets;
+    const uint32_t allDice = kRollsOf[static_cast<size_t>(dice)];
     Random local = rng;
     int32_t total = 0;
     uint32_t bound = 1;
     // A pass ends at a roll without the face or when every die is set aside; only the latter
     // starts another.
     while (bound == 1) {
-        bound = kRollsOf[static_cast<size_t>(dice)];
-        uint32_t matched = 0;
-        do {
-            const uint32_t number = local.Below(bound);
-            const uint32_t entry = matches[tables.MultisetOfRoll[bound + number]];
-            matched = entry & 0xFFu;
-            total += static_cast<int32_t>(matched);
+        uint32_t entry = matches[RollAll(tables, allDice, local)];
+        total += static_cast<int32_t>(entry & 0xFFu);
+        bound = entry >> kBoundShift;
+        while ((entry & 0xFFu) != 0 && bound != 1) {
+            entry = matches[tables.MultisetOfRoll[bound + local.Below(bound)]];
+            total += static_cast<int32_t>(entry & 0xFFu);
             bound = entry >> kBoundShift;
-        } while (matched != 0 && bound != 1);
+        }
     }
     rng = local;
     return total;

@@ -58,10 +58,21 @@ inline constexpr int32_t kChoiceRows = 3 + 3 * kMargins;
 // up before each roll.
 inline constexpr int32_t kBoundShift = 8;
 
+// A roll of six dice is drawn as two halves of three (Random::BelowSplit), so that no table the
+// turns read is too large for the first-level cache.
+inline constexpr int32_t kHalfCup = 3;
+inline constexpr int32_t kHalfMultisets = 56;
+
 struct Tables {
-    // The multiset shown by the roll of n dice numbered `number` sits at 6^n + number; the ranges
-    // of the sizes do not overlap.
-    std::array<uint16_t, 2 * kRollsOf[kMaxCup]> MultisetOfRoll;
+    // The multiset shown by the roll of n dice (up to five) numbered `number` sits at
+    // 6^n + number; the ranges of the sizes do not overlap.
+    std::array<uint16_t, 2 * kRollsOf[kMaxCup - 1]> MultisetOfRoll;
+    // Six dice: the high half (dice 4..6) of the roll numbered `high` in [0, 216) gives
+    // HalfHigh[high], the low half (dice 1..3) HalfLow[low], and the roll's multiset sits at their
+    // sum in MultisetOfHalves.
+    std::array<uint16_t, kRollsOf[kHalfCup]> HalfHigh;
+    std::array<uint16_t, kRollsOf[kHalfCup]> HalfLow;
+    std::array<uint16_t, kHalfMultisets * kHalfMultisets> MultisetOfHalves;
     // Row r, multiset m at r * kMultisets + m: the pips the choice adds and 6^(dice left).
     std::array<uint32_t, kChoiceRows * kMultisets> Choices;
     // Face f, multiset m at (f - 1) * kMultisets + m: how many dice show f and 6^(the others).

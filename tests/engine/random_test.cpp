@@ -54,5 +54,33 @@ TEST(Random, BelowCoversItsRange) {
     EXPECT_EQ(rng.Below(1), 0u);
 }
 
+// The split draw is Below's draw in two digits: the same numbers, the same steps of the generator,
+// also where Below rejects often (a bound near 2^32 * 2/3 rejects about every third draw).
+TEST(Random, SplitDrawIsBelowsDrawInTwoDigits) {
+    struct Case {
+        uint32_t Outer;
+        uint32_t Inner;
+    };
+    for (const Case c : {Case{216, 216}, Case{6, 7776}, Case{1, 6}, Case{6, 1}, Case{1, 1},
+                         Case{65536, 43691}, Case{2, 1431655765}}) {
+        Random whole(11);
+        Random split(11);
+        int rejected = 0;
+        for (int i = 0; i < 2000; ++i) {
+            Random before = whole;
+            const uint32_t number = whole.Below(c.Outer * c.Inner);
+            before.Next();
+            rejected += before == whole ? 0 : 1;
+            const Random::Digits digits = split.BelowSplit(c.Outer, c.Inner);
+            ASSERT_LT(digits.Low, c.Inner);
+            ASSERT_EQ(digits.High * c.Inner + digits.Low, number) << c.Outer << " x " << c.Inner;
+            ASSERT_TRUE(split == whole) << c.Outer << " x " << c.Inner << " draw " << i;
+        }
+        if (c.Outer == 2) {
+            EXPECT_GT(rejected, 400);  // the rejecting path was taken
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vandrel
