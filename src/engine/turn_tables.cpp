@@ -128,9 +128,17 @@ void Fill(Tables& tables) {
         for (int32_t m = 0; m < kMultisets; ++m) {
             const uint32_t counts = multisets[static_cast<size_t>(m)];
             const int32_t matching = CountOfFace(counts, face);
+            const uint32_t others = kRollsOf[static_cast<size_t>(Size(counts) - matching)];
             tables.Matches[static_cast<size_t>((face - 1) * kMultisets + m)] =
-                Entry(matching, Size(counts) - matching);
+                matching == 0 ? 0
+                              : static_cast<uint16_t>(others | static_cast<uint32_t>(matching)
+                                                                   << kMatchShift);
         }
+    }
+
+    for (int32_t i = 0; i < kMarginLookups; ++i) {
+        const int32_t margin = std::clamp(i - kMarginLookupOffset, kLowestMargin, kHighestMargin);
+        tables.RowOfMargin[static_cast<size_t>(i)] = (margin - kLowestMargin) * kMultisets;
     }
 
     int32_t row = 0;
@@ -226,14 +234,11 @@ int32_t PlayTurnSum(int32_t kind, int32_t limit, int32_t dice, Random& rng) {
             roll(rows);
         }
     } else {
-        // The margin is sum - limit clamped to kLowestMargin..kHighestMargin, that is the sum
-        // clamped to these bounds moved by the limit, minus the lower one. Limits far outside the
-        // game's own are clamped first: they give the same margins and cannot overflow.
-        const int32_t lowest = std::clamp(limit, -100, 100) + kLowestMargin;
-        const int32_t highest = lowest + (kHighestMargin - kLowestMargin);
-        const auto rowNow = [&] {
-            return rows + step * (std::min(std::max(sum, lowest), highest) - lowest);
-        };
+        // The row goes by the margin sum - limit. Limits far outside the game's own are clamped
+        // first: they give the same rows and keep the margin inside the lookup.
+        const int32_t* const rowOf = tables.RowOfMargin.data() + kMarginLookupOffset -
+                                     std::clamp(limit, -kLimitClamp, kLimitClamp);
+        const auto rowNow = [&] { return rows + rowOf[sum]; };
         take(rowNow(), RollAll(tables, bound, local));
         while (bound != 1) {
             roll(rowNow());
@@ -250,21 +255,22 @@ int32_t CollectedDice(int32_t face, int32_t dice, Random& rng) {
         return 0;
     }
     const Tables& tables = Get();
-    const uint32_t* const matches = tables.Matches.data() + (face - 1) * kMultisets;
+    const uint16_t* const matches = tables.Matches.data() + (face - 1) * kMultisets;
     const uint32_t allDice = kRollsOf[static_cast<size_t>(dice)];
+    constexpr uint32_t kBoundMask = (1u << kMatchShift) - 1;
     Random local = rng;
     int32_t total = 0;
+    // A pass ends at a roll without the face (bound 0), which ends the collection, or when every
+    // die is set aside (bound 1), which starts another pass.
     uint32_t bound = 1;
-    // A pass ends at a roll without the face or when every die is set aside; only the latter
-    // starts another.
     while (bound == 1) {
         uint32_t entry = matches[RollAll(tables, allDice, local)];
-        total += static_cast<int32_t>(entry & 0xFFu);
-        bound = entry >> kBoundShift;
-        while ((entry & 0xFFu) != 0 && bound != 1) {
+        total += static_cast<int32_t>(entry >> kMatchShift);
+        bound = entry & kBoundMask;
+        while (bound > 1) {
             entry = matches[tables.MultisetOfRoll[bound + local.Below(bound)]];
-            total += static_cast<int32_t>(entry & 0xFFu);
-            bound = entry >> kBoundShift;
+            total += static_cast<int32_t>(entry >> kMatchShift);
+            bound = entry & kBoundMask;
         }
     }
     rng = local;

@@ -41,6 +41,12 @@ constexpr std::array<uint32_t, kMaxCup + 1> PowersOfSix() {
 }
 inline constexpr std::array<uint32_t, kMaxCup + 1> kRollsOf = PowersOfSix();
 
+// The game clamps the limit to -100..100 for the automatic turns (any limit further out gives the
+// same margins), and a turn's pips set aside never exceed 6 * 6.
+inline constexpr int32_t kLimitClamp = 100;
+inline constexpr int32_t kMarginLookupOffset = kLimitClamp;
+inline constexpr int32_t kMarginLookups = kLimitClamp + 6 * kMaxCup + kLimitClamp + 1;
+
 // A strategy's choice for one cup: `Add` pips join the pips set aside and `DiceLeft` dice stay in
 // the cup. A choice that ends the turn (all dice set aside, or none) adds every pip in the cup and
 // leaves no die, so a turn is over when no die is left.
@@ -57,6 +63,10 @@ inline constexpr int32_t kChoiceRows = 3 + 3 * kMargins;
 // 6^n for the n dice to roll next (1 when none is left). Carrying 6^n instead of n saves looking it
 // up before each roll.
 inline constexpr int32_t kBoundShift = 8;
+
+// An entry of Matches: 6^n for the n dice still to roll in the low bits (at most 6^5, as a roll of
+// six dice without the face ends the collection), the dice showing the face above them.
+inline constexpr int32_t kMatchShift = 13;
 
 // A roll of six dice is drawn as two halves of three (Random::BelowSplit), so that no table the
 // turns read is too large for the first-level cache.
@@ -75,8 +85,13 @@ struct Tables {
     std::array<uint16_t, kHalfMultisets * kHalfMultisets> MultisetOfHalves;
     // Row r, multiset m at r * kMultisets + m: the pips the choice adds and 6^(dice left).
     std::array<uint32_t, kChoiceRows * kMultisets> Choices;
-    // Face f, multiset m at (f - 1) * kMultisets + m: how many dice show f and 6^(the others).
-    std::array<uint32_t, 6 * kMultisets> Matches;
+    // Face f, multiset m at (f - 1) * kMultisets + m: how many dice show f above kMatchShift and
+    // 6^(the others) below it, or 0 when no die shows f (the collection ends there).
+    std::array<uint16_t, 6 * kMultisets> Matches;
+    // For the kinds that go by the margin: the offset of the row in Choices for the pips set aside
+    // minus the limit, at margin + kMarginLookupOffset. Looked up instead of clamped, it is known
+    // a few cycles earlier in each roll.
+    std::array<int32_t, kMarginLookups> RowOfMargin;
     // Per strategy kind 0..5, where its first row begins in Choices, and kMultisets when its rows
     // go by the margin to the limit (0 when it has one row).
     std::array<int32_t, 6> FirstChoice;
