@@ -42,6 +42,22 @@ public:
         return static_cast<uint32_t>(product >> 32);
     }
 
+    // Below(bound) + bound, for bound < 2^31, from the very same draw: the multiply takes the
+    // drawn number plus 2^32, which adds the bound to the high half of the product and leaves its
+    // low half, which decides about rejection, as it was. Saves an addition when the result
+    // indexes a table whose entries for the bound start at the bound.
+    uint32_t BoundPlusBelow(uint32_t bound) {
+        constexpr uint64_t kOne = uint64_t{1} << 32;
+        uint64_t product = (kOne | Next32()) * bound;
+        if (static_cast<uint32_t>(product) < bound) {
+            const uint32_t threshold = (0u - bound) % bound;
+            while (static_cast<uint32_t>(product) < threshold) {
+                product = (kOne | Next32()) * bound;
+            }
+        }
+        return static_cast<uint32_t>(product >> 32);
+    }
+
     // The very draw of Below(outer * inner), handed out as the number's quotient and remainder by
     // `inner`: the multiply is done in two steps, each digit taken from the high half of its own
     // product, so neither needs a division and the generator moves exactly as Below's would.

@@ -64,10 +64,6 @@ PackedDice CupOf(uint32_t faceCounts) {
     return dice;
 }
 
-uint32_t Entry(int32_t low, int32_t diceLeft) {
-    return static_cast<uint32_t>(low) | kRollsOf[static_cast<size_t>(diceLeft)] << kBoundShift;
-}
-
 // What the strategy sets aside from the cup when the pips set aside so far minus the limit are
 // `margin`: played on the cup alone against the limit -margin, which compares the same sums.
 Choice WorkOutChoice(uint32_t faceCounts, int32_t kind, int32_t margin) {
@@ -150,8 +146,9 @@ void Fill(Tables& tables) {
             for (int32_t m = 0; m < kMultisets; ++m) {
                 const Choice choice = WorkOutChoice(multisets[static_cast<size_t>(m)],
                                                     static_cast<int32_t>(kind), kLowestMargin + r);
-                tables.Choices[static_cast<size_t>(row * kMultisets + m)] =
-                    Entry(choice.Add, choice.DiceLeft);
+                tables.Choices[static_cast<size_t>(row * kMultisets + m)] = {
+                    static_cast<uint16_t>(kRollsOf[static_cast<size_t>(choice.DiceLeft)]),
+                    static_cast<uint16_t>(choice.Add)};
             }
         }
     }
@@ -181,7 +178,7 @@ uint16_t MultisetOfSix(const Tables& tables, uint32_t high, uint32_t low) {
         const auto [high, low] = rng.BelowSplit(kRollsOf[kHalfCup], kRollsOf[kHalfCup]);
         return MultisetOfSix(tables, high, low);
     }
-    return tables.MultisetOfRoll[bound + rng.Below(bound)];
+    return tables.MultisetOfRoll[rng.BoundPlusBelow(bound)];
 }
 
 }  // namespace
@@ -195,12 +192,12 @@ Choice ChoiceFor(int32_t kind, int64_t margin, int32_t n, uint32_t number) {
         n == kMaxCup ? MultisetOfSix(tables, number / half, number % half)
                      : tables.MultisetOfRoll[kRollsOf[static_cast<size_t>(n)] + number];
     const auto index = tables.FirstChoice[k] + tables.MarginStep[k] * row + multiset;
-    const uint32_t entry = tables.Choices[static_cast<size_t>(index)];
+    const ChoiceEntry entry = tables.Choices[static_cast<size_t>(index)];
     int32_t left = 0;
-    while (kRollsOf[static_cast<size_t>(left)] < entry >> kBoundShift) {
+    while (kRollsOf[static_cast<size_t>(left)] < entry.Rolls) {
         ++left;
     }
-    return {static_cast<int32_t>(entry & 0xFFu), left};
+    return {entry.Add, left};
 }
 
 }  // namespace turn_tables
@@ -213,20 +210,20 @@ int32_t PlayTurnSum(int32_t kind, int32_t limit, int32_t dice, Random& rng) {
     }
     const Tables& tables = Get();
     const size_t k = KindIndex(kind);
-    const uint32_t* const rows = tables.Choices.data() + tables.FirstChoice[k];
+    const ChoiceEntry* const rows = tables.Choices.data() + tables.FirstChoice[k];
     const int32_t step = tables.MarginStep[k];
     // A copy keeps the generator's state in registers for the turn.
     Random local = rng;
     int32_t sum = 0;
     // Each roll: one draw, one multiply, the multiset, the choice, and from it 6^(dice left). Only
     // the first roll can have every die in the cup.
-    const auto take = [&](const uint32_t* row, uint16_t multiset) {
-        const uint32_t choice = row[multiset];
-        sum += static_cast<int32_t>(choice & 0xFFu);
-        bound = choice >> kBoundShift;
+    const auto take = [&](const ChoiceEntry* row, uint16_t multiset) {
+        const ChoiceEntry choice = row[multiset];
+        sum += choice.Add;
+        bound = choice.Rolls;
     };
-    const auto roll = [&](const uint32_t* row) {
-        take(row, tables.MultisetOfRoll[bound + local.Below(bound)]);
+    const auto roll = [&](const ChoiceEntry* row) {
+        take(row, tables.MultisetOfRoll[local.BoundPlusBelow(bound)]);
     };
     if (step == 0) {
         take(rows, RollAll(tables, bound, local));
@@ -268,7 +265,7 @@ int32_t CollectedDice(int32_t face, int32_t dice, Random& rng) {
         total += static_cast<int32_t>(entry >> kMatchShift);
         bound = entry & kBoundMask;
         while (bound > 1) {
-            entry = matches[tables.MultisetOfRoll[bound + local.Below(bound)]];
+            entry = matches[tables.MultisetOfRoll[local.BoundPlusBelow(bound)]];
             total += static_cast<int32_t>(entry >> kMatchShift);
             bound = entry & kBoundMask;
         }

@@ -59,10 +59,13 @@ struct Choice {
 // each kind that also looks at the limit.
 inline constexpr int32_t kChoiceRows = 3 + 3 * kMargins;
 
-// An entry of the tables below: a number of pips or dice in the low eight bits and, above them,
-// 6^n for the n dice to roll next (1 when none is left). Carrying 6^n instead of n saves looking it
-// up before each roll.
-inline constexpr int32_t kBoundShift = 8;
+// An entry of the table of choices: 6^n for the n dice to roll next (1 when none is left) and the
+// pips the choice adds. Carrying 6^n instead of n saves looking it up before each roll, and in a
+// field of its own it is loaded ready to multiply.
+struct ChoiceEntry {
+    uint16_t Rolls;
+    uint16_t Add;
+};
 
 // An entry of Matches: 6^n for the n dice still to roll in the low bits (at most 6^5, as a roll of
 // six dice without the face ends the collection), the dice showing the face above them.
@@ -83,8 +86,8 @@ struct Tables {
     std::array<uint16_t, kRollsOf[kHalfCup]> HalfHigh;
     std::array<uint16_t, kRollsOf[kHalfCup]> HalfLow;
     std::array<uint16_t, kHalfMultisets * kHalfMultisets> MultisetOfHalves;
-    // Row r, multiset m at r * kMultisets + m: the pips the choice adds and 6^(dice left).
-    std::array<uint32_t, kChoiceRows * kMultisets> Choices;
+    // Row r, multiset m at r * kMultisets + m.
+    std::array<ChoiceEntry, kChoiceRows * kMultisets> Choices;
     // Face f, multiset m at (f - 1) * kMultisets + m: how many dice show f above kMatchShift and
     // 6^(the others) below it, or 0 when no die shows f (the collection ends there).
     std::array<uint16_t, 6 * kMultisets> Matches;

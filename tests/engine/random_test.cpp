@@ -54,6 +54,19 @@ TEST(Random, BelowCoversItsRange) {
     EXPECT_EQ(rng.Below(1), 0u);
 }
 
+// The offset draw is Below's draw moved up by the bound, with the same steps of the generator.
+TEST(Random, OffsetDrawIsBelowsDrawPlusTheBound) {
+    for (const uint32_t bound : {1u, 6u, 7776u, 46656u, 1431655765u, 2147483647u}) {
+        Random whole(5);
+        Random offset(5);
+        for (int i = 0; i < 2000; ++i) {
+            const uint32_t number = whole.Below(bound);
+            ASSERT_EQ(offset.BoundPlusBelow(bound), bound + number) << bound << " draw " << i;
+            ASSERT_TRUE(offset == whole) << bound << " draw " << i;
+        }
+    }
+}
+
 // The split draw is Below's draw in two digits: the same numbers, the same steps of the generator,
 // also where Below rejects often (a bound near 2^32 * 2/3 rejects about every third draw).
 TEST(Random, SplitDrawIsBelowsDrawInTwoDigits) {

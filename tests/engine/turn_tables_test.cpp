@@ -154,7 +154,7 @@ TEST(TurnTables, ThreadsAskingAtOnceShareOneFilledTable) {
     }
     for (const turn_tables::Tables* tables : seen) {
         EXPECT_EQ(tables, seen[0]);
-        EXPECT_EQ(tables->Choices[turn_tables::kMultisets + 1] >> turn_tables::kBoundShift, 1u)
+        EXPECT_EQ(tables->Choices[turn_tables::kMultisets + 1].Rolls, 1u)
             << "a single die's roll ends the turn";
     }
 }
