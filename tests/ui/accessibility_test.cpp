@@ -217,6 +217,97 @@ private slots:
             kWait);
     }
 
+    // News told in one go is told as one notification: a screen reader reads the name the
+    // notification has when it gets to the event, so two would both be heard as the second.
+    void newsToldTogetherIsOneNotification() {
+        QWidget window;
+        auto* news = new SpokenNews(&window);
+        const auto shown = [news] {
+            QStringList told;
+            for (const Announcement& a : Announcements()) {
+                if (a.object == news && a.type == QAccessible::ObjectShow) {
+                    told << NameOf(news);
+                }
+            }
+            return told;
+        };
+        news->Tell(QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte"));
+        news->Tell(QStringLiteral("HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shown(),
+            QStringList{QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte. "
+                                       "HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9")},
+            SpokenNews::kActivationWaitMs * 5);
+        news->Tell(QStringLiteral("HAL: Herausgenommen: 6"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), qsizetype{2}, SpokenNews::kActivationWaitMs * 5);
+        QCOMPARE(shown().back(), QStringLiteral("HAL: Herausgenommen: 6"));
+    }
+
+    // A write-down that ends the turn is told in the window of the seat that moves next: that
+    // window becomes active, and a screen reader cuts what it is saying to read it. A write-down
+    // after which the turn goes on collecting stays with the seat that wrote it.
+    void aHandedOverWriteDownIsToldByTheNextSeat() {
+        GameFixture game;
+        game.main->ToolButtonSpieler2Click();
+        SpokenNews* firstNews = game.Panel().findChild<SpokenNews*>();
+        SpokenNews* secondNews = game.OpponentPanel().findChild<SpokenNews*>();
+        QVERIFY(firstNews != nullptr && secondNews != nullptr && firstNews != secondNews);
+        const auto toldBy = [](SpokenNews* news, std::size_t first) {
+            QStringList told;
+            for (std::size_t i = first; i < Announcements().size(); ++i) {
+                if (Announcements()[i].object == news &&
+                    Announcements()[i].type == QAccessible::ObjectShow) {
+                    told << NameOf(news);
+                }
+            }
+            return told;
+        };
+        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
+
+        struct WriteDownCase {
+            std::initializer_list<int32_t> dice;
+            bool handsOver;
+            const char* told;
+        };
+        // Above the limit the excess is written and the turn goes on collecting sixes; the
+        // collection's write-down ends the turn and takes the sixes off the next seat.
+        const std::array<WriteDownCase, 2> cases = {{
+            {{6, 6, 6, 6, 6, 6}, false, "Spieler 1: Aufgeschrieben: 6; Augenzahl 6 sammeln"},
+            {{6, 6, 1, 1, 1, 1},
+             true,
+             "Spieler 1: Aufgeschrieben: -12; Spieler 1 30 Punkte, Spieler 2 18 Punkte"},
+        }};
+        for (const WriteDownCase& writeDown : cases) {
+            const std::size_t beforeRoll = Announcements().size();
+            game.Click("ButtonWuerfeln");
+            QTRY_COMPARE_WITH_TIMEOUT(toldBy(firstNews, beforeRoll).size(), qsizetype{1}, kWait);
+            game.SetDice(writeDown.dice);
+            const std::size_t first = Announcements().size();
+            game.Click("ButtonAuswertung");
+            SpokenNews* teller = writeDown.handsOver ? secondNews : firstNews;
+            SpokenNews* silent = writeDown.handsOver ? firstNews : secondNews;
+            QTRY_COMPARE_WITH_TIMEOUT(toldBy(teller, first),
+                                      QStringList{QString::fromUtf8(writeDown.told)}, kWait);
+            QCOMPARE(toldBy(silent, first), QStringList{});
+        }
+
+        // The second seat's write-down hands the turn back: the first seat's panel tells it.
+        const std::size_t beforeRoll = Announcements().size();
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(toldBy(secondNews, beforeRoll).size(), qsizetype{1}, kWait);
+        for (int n = 1; n <= 6; ++n) {
+            game.session->SetDieValue(game.OpponentPanel().Seat(), n, n < 3 ? 6 : 4);
+        }
+        const std::size_t first = Announcements().size();
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonAuswertung, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldBy(firstNews, first),
+            QStringList{QStringLiteral(
+                "Spieler 2: Aufgeschrieben: -2; Spieler 1 30 Punkte, Spieler 2 16 Punkte")},
+            kWait);
+        QCOMPARE(toldBy(secondNews, first), QStringList{});
+    }
+
     void windowsAndPanelsAreNamedWithTheirRoles() {
         GameFixture game;
         game.main->ToolButtonSpieler2Click();

@@ -20,30 +20,29 @@ QAccessibleInterface* SpokenNewsFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), waitForActivation_(new QTimer(this)) {
+SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), tellWaiting_(new QTimer(this)) {
     InstallSpokenNewsAccessibility();
     setObjectName(QStringLiteral("SpokenNews"));
     setFocusPolicy(Qt::NoFocus);
     hide();
-    waitForActivation_->setSingleShot(true);
-    waitForActivation_->setInterval(kActivationWaitMs);
-    connect(waitForActivation_, &QTimer::timeout, this, &SpokenNews::TellWaiting);
+    tellWaiting_->setSingleShot(true);
+    connect(tellWaiting_, &QTimer::timeout, this, &SpokenNews::TellWaiting);
 }
 
 void SpokenNews::Tell(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
+    waiting_.append(text);
     if (window()->isActiveWindow()) {
-        Announce(text);
+        tellWaiting_->start(0);
         return;
     }
-    waiting_.append(text);
     // The window of the moment: the panel may have moved into another since it was made.
     // Installed again, the filter is still called once.
     window()->installEventFilter(this);
-    if (!waitForActivation_->isActive()) {
-        waitForActivation_->start();
+    if (!tellWaiting_->isActive() || tellWaiting_->interval() == 0) {
+        tellWaiting_->start(kActivationWaitMs);
     }
 }
 
@@ -52,15 +51,15 @@ bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
         window()->isActiveWindow() && !waiting_.isEmpty()) {
         // After the activation has run its course: the screen reader has heard of the window
         // and its focus before it hears the news.
-        waitForActivation_->start(0);
+        tellWaiting_->start(0);
     }
     return false;
 }
 
 void SpokenNews::TellWaiting() {
     const QStringList waiting = std::exchange(waiting_, {});
-    for (const QString& text : waiting) {
-        Announce(text);
+    if (!waiting.isEmpty()) {
+        Announce(waiting.join(QStringLiteral(". ")));
     }
 }
 
