@@ -316,6 +316,8 @@ private slots:
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&first);
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Spieler 1, am Zug"));
+        // Said once: a screen reader reads a focused panel's description after its name.
+        QCOMPARE(group->text(QAccessible::Description), QString());
         QCOMPARE(NameOf(&second), QStringLiteral("Spieler 2"));
         // Once the first seat wrote down, the second is to move, and its panel says so.
         game.Click("ButtonWuerfeln");
