@@ -345,6 +345,49 @@ private slots:
                  Controls(first).EditAuswertung);
     }
 
+    // Reached with the keyboard, a field selects its text as before, but assistive technology
+    // hears of the focus first and of the selection after it: the other way round a screen
+    // reader reads the selection of a field it does not know as focused, then the field again.
+    void aFieldReachedByKeyIsAnnouncedBeforeItsSelection() {
+        GameFixture game;
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        PlayPanel& panel = game.Panel();
+        game.Click("ButtonWuerfeln");
+        QVERIFY(!Controls(panel).EditAuswertung->text().isEmpty());
+        const auto firstIndex = [](QObject* object, QAccessible::Event type) {
+            for (std::size_t i = 0; i < Announcements().size(); ++i) {
+                if (Announcements()[i].object == object && Announcements()[i].type == type) {
+                    return static_cast<int>(i);
+                }
+            }
+            return -1;
+        };
+        for (QLineEdit* edit : {Controls(panel).EditName, Controls(panel).EditAuswertung}) {
+            for (Qt::FocusReason reason :
+                 {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
+                Controls(panel).ButtonWuerfeln->setFocus();
+                edit->deselect();
+                Announcements().clear();
+                edit->setFocus(reason);
+                QTRY_COMPARE(edit->selectedText(), edit->text());
+                const int focus = firstIndex(edit, QAccessible::Focus);
+                const int selection = firstIndex(edit, QAccessible::TextSelectionChanged);
+                QVERIFY2(focus >= 0 && selection > focus,
+                         qPrintable(QStringLiteral("%1: focus told at %2, selection at %3")
+                                        .arg(edit->objectName())
+                                        .arg(focus)
+                                        .arg(selection)));
+            }
+        }
+        // A click puts the caret where it points and selects nothing, as ever.
+        Controls(panel).ButtonWuerfeln->setFocus();
+        Controls(panel).EditName->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(10);
+        QVERIFY(!Controls(panel).EditName->hasSelectedText());
+    }
+
     void controlsAreNamedWithoutTheirAmpersand() {
         GameFixture game;
         PlayPanel& panel = game.Panel();

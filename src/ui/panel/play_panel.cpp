@@ -19,6 +19,7 @@
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/hint_text.h"
+#include "ui/widgets/selection_after_focus.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/widgets/spoken_news.h"
 
@@ -145,6 +146,9 @@ void PlayPanel::CreateControls() {
     connect(EditName, &QLineEdit::textChanged, this,
             [this](const QString& name) { session_.SetPlayerName(seat_, name); });
     NoticeUnkeptCharacters(*EditName);
+    for (QLineEdit* edit : {EditName, EditAuswertung}) {
+        SelectTextAfterFocus(*edit);
+    }
 }
 
 void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
