@@ -53,6 +53,20 @@ QString NameOf(QObject* object) {
     return iface == nullptr ? QStringLiteral("<none>") : iface->text(QAccessible::Name);
 }
 
+// What a panel's news told from the announcement with index first on, in order: each piece of
+// news is a notification inside the news widget that appears with its text as its name.
+QStringList ToldBy(const SpokenNews* news, std::size_t first) {
+    QStringList told;
+    for (std::size_t i = first; i < Announcements().size(); ++i) {
+        QObject* object = Announcements()[i].object;
+        if (Announcements()[i].type == QAccessible::ObjectShow && object != nullptr &&
+            object->parent() == news) {
+            told << NameOf(object);
+        }
+    }
+    return told;
+}
+
 QString Expected(int dieNumber, int32_t pips, const char* place) {
     static const std::array<const char*, 6> words = {"ein Auge",   "zwei Augen", "drei Augen",
                                                      "vier Augen", "fünf Augen", "sechs Augen"};
@@ -161,19 +175,11 @@ private slots:
         PlayPanel& panel = game.Panel();
         auto* news = panel.findChild<SpokenNews*>();
         QVERIFY(news != nullptr);
-        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(news);
-        QCOMPARE(notification->role(), QAccessible::Notification);
+        auto* item = news->findChild<SpokenNewsItem*>();
+        QVERIFY(item != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(item)->role(), QAccessible::Notification);
         QVERIFY(news->isHidden());
-        const auto toldSince = [news](std::size_t first) {
-            QStringList told;
-            for (std::size_t i = first; i < Announcements().size(); ++i) {
-                if (Announcements()[i].object == news &&
-                    Announcements()[i].type == QAccessible::ObjectShow) {
-                    told << NameOf(news);
-                }
-            }
-            return told;
-        };
+        const auto toldSince = [news](std::size_t first) { return ToldBy(news, first); };
 
         game.SeedForFaces({5, 2, 4, 2, 3, 3});
         std::size_t first = Announcements().size();
@@ -222,15 +228,7 @@ private slots:
     void newsToldTogetherIsOneNotification() {
         QWidget window;
         auto* news = new SpokenNews(&window);
-        const auto shown = [news] {
-            QStringList told;
-            for (const Announcement& a : Announcements()) {
-                if (a.object == news && a.type == QAccessible::ObjectShow) {
-                    told << NameOf(news);
-                }
-            }
-            return told;
-        };
+        const auto shown = [news] { return ToldBy(news, 0); };
         news->Tell(QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte"));
         news->Tell(QStringLiteral("HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9"));
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -238,9 +236,14 @@ private slots:
             QStringList{QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte. "
                                        "HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9")},
             SpokenNews::kActivationWaitMs * 5);
+        // Told later, news keeps what it said until a screen reader gets to it, however late.
         news->Tell(QStringLiteral("HAL: Herausgenommen: 6"));
-        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), qsizetype{2}, SpokenNews::kActivationWaitMs * 5);
-        QCOMPARE(shown().back(), QStringLiteral("HAL: Herausgenommen: 6"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shown(),
+            (QStringList{QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte. "
+                                        "HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9"),
+                         QStringLiteral("HAL: Herausgenommen: 6")}),
+            SpokenNews::kActivationWaitMs * 5);
     }
 
     // A write-down that ends the turn is told in the window of the seat that moves next: that
@@ -252,16 +255,7 @@ private slots:
         SpokenNews* firstNews = game.Panel().findChild<SpokenNews*>();
         SpokenNews* secondNews = game.OpponentPanel().findChild<SpokenNews*>();
         QVERIFY(firstNews != nullptr && secondNews != nullptr && firstNews != secondNews);
-        const auto toldBy = [](SpokenNews* news, std::size_t first) {
-            QStringList told;
-            for (std::size_t i = first; i < Announcements().size(); ++i) {
-                if (Announcements()[i].object == news &&
-                    Announcements()[i].type == QAccessible::ObjectShow) {
-                    told << NameOf(news);
-                }
-            }
-            return told;
-        };
+        const auto toldBy = ToldBy;
         constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
 
         struct WriteDownCase {

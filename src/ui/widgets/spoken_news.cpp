@@ -11,8 +11,8 @@ namespace vandrel {
 namespace {
 
 QAccessibleInterface* SpokenNewsFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(SpokenNews::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType()) {
+    if (className == QLatin1String(SpokenNewsItem::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
@@ -27,6 +27,10 @@ SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), tellWaiting_(new QTim
     hide();
     tellWaiting_->setSingleShot(true);
     connect(tellWaiting_, &QTimer::timeout, this, &SpokenNews::TellWaiting);
+    for (SpokenNewsItem*& item : items_) {
+        item = new SpokenNewsItem(this);
+        item->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 void SpokenNews::Tell(const QString& text) {
@@ -67,9 +71,12 @@ void SpokenNews::Announce(const QString& text) {
     // Qt tells of the new name, which a screen reader ignores away from the focus; a
     // notification's appearance is what it reads out. The same text again is new news: the
     // dice may well show the same faces twice.
-    setAccessibleName(text);
+    lastNews_ = text;
+    SpokenNewsItem* item = items_[nextItem_];
+    nextItem_ = (nextItem_ + 1) % kItems;
+    item->setAccessibleName(text);
     if (QAccessible::isActive()) {
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessibleEvent shown(item, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 }

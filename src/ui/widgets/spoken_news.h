@@ -3,15 +3,29 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 
 class QTimer;
 
 namespace vandrel {
 
+// One piece of news as assistive technology sees it: a notification named with its text.
+class SpokenNewsItem : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
 // News for a screen reader about something the window shows but the keyboard focus is not on: a
 // roll, the dice a suggestion set aside, a write-down, the computer's moves. Screen readers speak
 // only the focused control's changes; a notification that appears is read wherever the focus is.
 // The widget is never drawn: what it says is already on the screen.
+//
+// Each piece of news is told by the next of a few notifications in turn: a screen reader reads a
+// notification's name when it gets to the event, which may be after the next news on a busy
+// machine, and a notification renamed meanwhile would be heard with the newer text.
 class SpokenNews : public QWidget {
     Q_OBJECT
 
@@ -31,7 +45,7 @@ public:
     // reader reads the notification's name when it gets to the event, and would hear the
     // last news as often as there were news.
     void Tell(const QString& text);
-    QString LastNews() const { return accessibleName(); }
+    QString LastNews() const { return lastNews_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,11 +54,16 @@ private:
     void Announce(const QString& text);
     void TellWaiting();
 
+    static constexpr std::size_t kItems = 8;
+
     QStringList waiting_;
     QTimer* tellWaiting_;
+    std::array<SpokenNewsItem*, kItems> items_{};
+    std::size_t nextItem_ = 0;
+    QString lastNews_;
 };
 
-// Makes Qt present every SpokenNews as a notification; safe to call more than once.
+// Makes Qt present every SpokenNewsItem as a notification; safe to call more than once.
 void InstallSpokenNewsAccessibility();
 
 }  // namespace vandrel
