@@ -273,6 +273,8 @@ def main():
         return 0
     except (CheckFailed, SessionFailed) as failure:
         print(f"Orca check failed: {failure}", file=sys.stderr)
+        # Where Orca was when the check gave up goes to the end of its debug log.
+        session.dump_orca_stacks()
         print(f"Orca's debug log: {session.orca_debug}", file=sys.stderr)
         return 1
     finally:
