@@ -153,9 +153,16 @@ def play(player, report):
 
     start = player.heard
     player.key("v")
+    question = re.compile(r"Vorschlag: auswerten")
     line = player.hear("the dice set aside by the suggestion",
-                       re.compile(rf"{SET_ASIDE.pattern}|Vorschlag: auswerten"))
-    if "Vorschlag: auswerten" in line:
+                       re.compile(rf"{SET_ASIDE.pattern}|{question.pattern}"))
+    if not question.search(line):
+        # Having set dice aside, the suggestion may want to write down and ask first.
+        try:
+            line = player.hear("the suggestion's question", question, seconds=5)
+        except CheckFailed:
+            pass
+    if question.search(line):
         # The suggestion wants to write down: its question is read, Enter agrees.
         player.key("Return")
         written = player.hear("the suggestion's write-down", WRITTEN)
