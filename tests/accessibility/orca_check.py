@@ -78,34 +78,58 @@ class Player:
         raise CheckFailed(f"{presses} presses of Tab did not bring the focus to {role} "
                           f"'{name}'; the last focus was {moves[-1] if moves else None}")
 
-    def write_down_whole_turn(self, who):
+    def tab_round(self, presses=40):
+        """Presses Tab until the focus comes to its first stop again; returns every stop."""
+        moves = self.focus_moves()
+        if not moves:
+            raise CheckFailed("Orca has not seen the focus anywhere yet")
+        stops = []
+        for _ in range(presses):
+            before = len(moves)
+            self.key("Tab")
+            deadline = time.monotonic() + 10
+            while len(moves) == before and time.monotonic() < deadline:
+                time.sleep(0.2)
+                moves = self.focus_moves()
+            if len(moves) == before:
+                raise CheckFailed(f"Tab moved the focus nowhere from {moves[-1]}; "
+                                  f"the stops so far: {stops}")
+            if stops and moves[-1] == stops[0]:
+                return stops
+            stops.append(moves[-1])
+        raise CheckFailed(f"{presses} presses of Tab did not come round: {stops}")
+
+    def write_down_whole_turn(self, who, seat=None):
         """Alt+A writes down; a sum above the limit goes on collecting, which Space rolls and
-        Alt+A writes down again. Returns the line with the points."""
+        Alt+A writes down again. Returns the line with the points. With two seats the news
+        starts with the seat's name, which tells it from the other seat's."""
+        written = re.compile(rf"(^|Benachrichtigung ){seat}: {WRITTEN.pattern}") if seat \
+            else WRITTEN
         for _ in range(3):
             self.key("alt+a")
-            line = self.hear(f"{who}'s write-down", WRITTEN)
+            line = self.hear(f"{who}'s write-down", written)
             if POINTS.search(line):
                 return line
-            self.roll_while_collecting(who)
+            self.roll_while_collecting(who, seat)
         raise CheckFailed(f"{who}'s turn did not end after three write-downs")
 
-    def hand_over(self, who, next_window):
-        """Writes the turn down until the other seat's window takes over. Orca's reading of the
-        newly active window may cut the write-down's news, so the handing over is what is
-        awaited."""
-        taken_over = re.compile(rf"{COLLECTING.pattern}|{next_window}")
-        for _ in range(3):
-            self.key("alt+a")
-            line = self.hear(f"{who}'s write-down or the next window", taken_over)
-            if not COLLECTING.search(line):
-                return
-            self.roll_while_collecting(who)
-        raise CheckFailed(f"{who}'s turn did not end after three write-downs")
+    def hand_over(self, who, seat, next_window):
+        """Writes the turn down until it passes to the other seat's window. That window is read
+        on its activation, and its news tells the write-down with every seat's points, so that
+        the reading of the window does not cut it. Returns the write-down's line."""
+        start = self.heard
+        written = self.write_down_whole_turn(who, seat)
+        # The window's name is said on its activation, before or after the news.
+        window = re.compile(next_window)
+        if not any(window.search(line) for line in self.heard_since(start)):
+            self.hear(f"the activation of the window '{next_window}'", window)
+        return written
 
-    def roll_while_collecting(self, who):
+    def roll_while_collecting(self, who, seat=None):
         time.sleep(0.5)
         self.key("space")
-        self.hear(f"{who}'s roll while collecting", re.compile(rf"Gewürfelt: {FACES}"))
+        prefix = f"{seat}: " if seat else ""
+        self.hear(f"{who}'s roll while collecting", re.compile(rf"{prefix}Gewürfelt: {FACES}"))
 
 
 def play(player, report):
@@ -129,9 +153,16 @@ def play(player, report):
 
     start = player.heard
     player.key("v")
+    question = re.compile(r"Vorschlag: auswerten")
     line = player.hear("the dice set aside by the suggestion",
-                       re.compile(rf"{SET_ASIDE.pattern}|Vorschlag: auswerten"))
-    if "Vorschlag: auswerten" in line:
+                       re.compile(rf"{SET_ASIDE.pattern}|{question.pattern}"))
+    if not question.search(line):
+        # Having set dice aside, the suggestion may want to write down and ask first.
+        try:
+            line = player.hear("the suggestion's question", question, seconds=5)
+        except CheckFailed:
+            pass
+    if question.search(line):
         # The suggestion wants to write down: its question is read, Enter agrees.
         player.key("Return")
         written = player.hear("the suggestion's write-down", WRITTEN)
@@ -153,6 +184,10 @@ def play(player, report):
     player.hear("a cell of the score sheet with its column's name", SHEET_CELL)
     report("Tab to the sheet, Down", player.heard_since(start))
 
+    # Every stop of the window's Tab round has a name to be read by.
+    stops = player.tab_round()
+    report("the Tab round", [f"{role}: {name}" for role, name in stops])
+
     # Two players: the second seat plays in the second window.
     # Each game starts anew (Ctrl+N): from the start points no seat can lose its first turn, so
     # no highscore entry comes between the checks.
@@ -164,14 +199,21 @@ def play(player, report):
     player.key("space")
     player.hear("the first seat's roll in a game of two",
                 re.compile(rf"Spieler 1: {ROLL.pattern}"))
-    player.hand_over("the first seat", r"Spieler 2 - Vandrel")
+    start = player.heard
+    written = player.hand_over("the first seat", "Spieler 1", r"Spieler 2 - Vandrel")
+    if not re.search(r"Spieler 1 -?[0-9]+ Punkte, Spieler 2 -?[0-9]+ Punkte", written):
+        raise CheckFailed(f"the handing-over write-down should tell both seats' points: "
+                          f"'{written}'")
+    report("Alt+A, the turn passes to the second window", player.heard_since(start))
     time.sleep(1)
     player.tab_to("Würfeln", "push button")
     start = player.heard
     player.key("space")
     player.hear("the second window's dice", re.compile(rf"Spieler 2: Gewürfelt: {FACES}"))
     report("Space in the second window", player.heard_since(start))
-    player.hand_over("the second seat", r"Brisel|Spieler 1 - Vandrel")
+    start = player.heard
+    player.hand_over("the second seat", "Spieler 2", r"Brisel|Spieler 1 - Vandrel")
+    report("Alt+A in the second window, the turn passes back", player.heard_since(start))
 
     # Against the computer: the player's turn, then the computer's, spoken step by step.
     player.key("shift+F2")
@@ -182,22 +224,29 @@ def play(player, report):
     player.key("space")
     player.hear("the player's roll against the computer", re.compile(rf"Gewürfelt: {FACES}"))
     start = player.heard
-    player.hand_over("the player against the computer", r"HAL: |HAL - Vandrel")
-    # The computer's result, or the main window taking over again at the end of its turn:
-    # Orca's reading of the newly active window can cut the result's news (a known gap).
-    result = player.hear("the computer's result or the end of its turn",
-                         re.compile(rf"HAL: {POINTS.pattern}|Brisel|Spieler 1 - Vandrel"),
-                         seconds=180)
-    lines = player.heard_since(start)
-    report("Alt+A, then the computer's turn", lines)
-    if not POINTS.search(result):
-        report("the computer's result was cut by the main window's activation", [result])
-    # The computer's window shows its result field's number; with the focus on it, Orca reads
-    # the field, and the news must not say the number a second time.
+    written = player.hand_over("the player against the computer", "Spieler 1",
+                               r"HAL - Vandrel")
+    if not re.search(r"Spieler 1 -?[0-9]+ Punkte, HAL -?[0-9]+ Punkte", written):
+        raise CheckFailed(f"the player's write-down should tell both seats' points: '{written}'")
+    # The computer rolls at once; its first roll is told with the write-down or after it.
+    first_roll = re.compile(rf"HAL: Gewürfelt: {FACES}")
+    if not first_roll.search(written):
+        player.hear("the computer's first roll", first_roll, seconds=60)
+    result = player.hear("the computer's result",
+                         re.compile(rf"HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ "
+                                    rf"Punkte, HAL -?[0-9]+ Punkte"), seconds=180)
+    # The main window takes over again; its reading comes after the result, not in its place.
+    time.sleep(3)
+    report("Alt+A, then the computer's turn", player.heard_since(start))
+    return result
+
+
+def check_nothing_said_twice(lines):
+    """A sentence right after itself is a doubled reading: the same focus, window or news
+    presented twice."""
     for first, second in zip(lines, lines[1:]):
         if first == second:
-            raise CheckFailed(f"Orca said '{first}' twice in a row during the computer's turn")
-    return result
+            raise CheckFailed(f"Orca said '{first}' twice in a row; Orca said {lines!r}")
 
 
 def main():
@@ -216,15 +265,23 @@ def main():
         session.start_speech()
         session.start_orca()
         session.start_game(game_path)
-        play(Player(session), report)
+        player = Player(session)
+        play(player, report)
+        check_nothing_said_twice(session.speech())
+        nameless = [(role, name) for role, name in player.focus_moves() if not name.strip()]
+        if nameless:
+            raise CheckFailed(f"the focus went to objects without a name: {nameless}")
         for step, lines in spoken:
             print(f"{step}:")
             for line in lines:
                 print(f"    {line}")
-        print("Orca check passed: rolls, suggestion, write-down, sheet and computer are spoken")
+        print("Orca check passed: rolls, suggestion, write-down, sheet, both windows and the "
+              "computer are spoken, nothing twice in a row, every focus named")
         return 0
     except (CheckFailed, SessionFailed) as failure:
         print(f"Orca check failed: {failure}", file=sys.stderr)
+        # Where Orca was when the check gave up goes to the end of its debug log.
+        session.dump_orca_stacks()
         print(f"Orca's debug log: {session.orca_debug}", file=sys.stderr)
         return 1
     finally:

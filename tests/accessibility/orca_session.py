@@ -121,7 +121,8 @@ class OrcaSession:
         if os.environ.get("ORCA_SETTINGS", "1") == "1":
             with open(os.path.join(settings, "user-settings.conf"), "w", encoding="utf-8") as f:
                 f.write(ORCA_SETTINGS)
-        self._start("orca", ["orca", "--replace", f"--debug-file={self.orca_debug}"])
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
+        self._start("orca", ["/usr/bin/python3", launcher, self.orca_debug])
         # Orca tells that it is ready by speaking; on a busy machine that takes seconds.
         self.wait_for_speech("Orca's greeting", lambda line: line != "", seconds=90)
 
@@ -148,6 +149,17 @@ class OrcaSession:
     def speech(self):
         with open(self.speech_file, encoding="utf-8", errors="replace") as f:
             return f.read().splitlines()
+
+    def dump_orca_stacks(self):
+        """Asks a running Orca where it is: its fault handler writes every thread's stack into
+        its debug file on SIGABRT, and Orca ends. For a check that heard nothing more."""
+        for name, process in self.processes:
+            if name == "orca" and process.poll() is None:
+                process.send_signal(signal.SIGABRT)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    pass
 
     def stop(self):
         for name, process in reversed(self.processes):

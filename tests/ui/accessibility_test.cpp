@@ -53,6 +53,20 @@ QString NameOf(QObject* object) {
     return iface == nullptr ? QStringLiteral("<none>") : iface->text(QAccessible::Name);
 }
 
+// What a panel's news told from the announcement with index first on, in order: each piece of
+// news is a notification inside the news widget that appears with its text as its name.
+QStringList ToldBy(const SpokenNews* news, std::size_t first) {
+    QStringList told;
+    for (std::size_t i = first; i < Announcements().size(); ++i) {
+        QObject* object = Announcements()[i].object;
+        if (Announcements()[i].type == QAccessible::ObjectShow && object != nullptr &&
+            object->parent() == news) {
+            told << NameOf(object);
+        }
+    }
+    return told;
+}
+
 QString Expected(int dieNumber, int32_t pips, const char* place) {
     static const std::array<const char*, 6> words = {"ein Auge",   "zwei Augen", "drei Augen",
                                                      "vier Augen", "fünf Augen", "sechs Augen"};
@@ -161,19 +175,11 @@ private slots:
         PlayPanel& panel = game.Panel();
         auto* news = panel.findChild<SpokenNews*>();
         QVERIFY(news != nullptr);
-        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(news);
-        QCOMPARE(notification->role(), QAccessible::Notification);
+        auto* item = news->findChild<SpokenNewsItem*>();
+        QVERIFY(item != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(item)->role(), QAccessible::Notification);
         QVERIFY(news->isHidden());
-        const auto toldSince = [news](std::size_t first) {
-            QStringList told;
-            for (std::size_t i = first; i < Announcements().size(); ++i) {
-                if (Announcements()[i].object == news &&
-                    Announcements()[i].type == QAccessible::ObjectShow) {
-                    told << NameOf(news);
-                }
-            }
-            return told;
-        };
+        const auto toldSince = [news](std::size_t first) { return ToldBy(news, first); };
 
         game.SeedForFaces({5, 2, 4, 2, 3, 3});
         std::size_t first = Announcements().size();
@@ -217,6 +223,85 @@ private slots:
             kWait);
     }
 
+    // News told in one go is told as one notification: a screen reader reads the name the
+    // notification has when it gets to the event, so two would both be heard as the second.
+    void newsToldTogetherIsOneNotification() {
+        QWidget window;
+        auto* news = new SpokenNews(&window);
+        const auto shown = [news] { return ToldBy(news, 0); };
+        news->Tell(QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte"));
+        news->Tell(QStringLiteral("HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shown(),
+            QStringList{QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte. "
+                                       "HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9")},
+            SpokenNews::kActivationWaitMs * 5);
+        // Told later, news keeps what it said until a screen reader gets to it, however late.
+        news->Tell(QStringLiteral("HAL: Herausgenommen: 6"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shown(),
+            (QStringList{QStringLiteral("Spieler 1: Aufgeschrieben: -4; Spieler 1 26 Punkte. "
+                                        "HAL: Gewürfelt: 1, 2, 3, 4, 5, 6; vorläufig -9"),
+                         QStringLiteral("HAL: Herausgenommen: 6")}),
+            SpokenNews::kActivationWaitMs * 5);
+    }
+
+    // A write-down that ends the turn is told in the window of the seat that moves next: that
+    // window becomes active, and a screen reader cuts what it is saying to read it. A write-down
+    // after which the turn goes on collecting stays with the seat that wrote it.
+    void aHandedOverWriteDownIsToldByTheNextSeat() {
+        GameFixture game;
+        game.main->ToolButtonSpieler2Click();
+        SpokenNews* firstNews = game.Panel().findChild<SpokenNews*>();
+        SpokenNews* secondNews = game.OpponentPanel().findChild<SpokenNews*>();
+        QVERIFY(firstNews != nullptr && secondNews != nullptr && firstNews != secondNews);
+        const auto toldBy = ToldBy;
+        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
+
+        struct WriteDownCase {
+            std::initializer_list<int32_t> dice;
+            bool handsOver;
+            const char* told;
+        };
+        // Above the limit the excess is written and the turn goes on collecting sixes; the
+        // collection's write-down ends the turn and takes the sixes off the next seat.
+        const std::array<WriteDownCase, 2> cases = {{
+            {{6, 6, 6, 6, 6, 6}, false, "Spieler 1: Aufgeschrieben: 6; Augenzahl 6 sammeln"},
+            {{6, 6, 1, 1, 1, 1},
+             true,
+             "Spieler 1: Aufgeschrieben: -12; Spieler 1 30 Punkte, Spieler 2 18 Punkte"},
+        }};
+        for (const WriteDownCase& writeDown : cases) {
+            const std::size_t beforeRoll = Announcements().size();
+            game.Click("ButtonWuerfeln");
+            QTRY_COMPARE_WITH_TIMEOUT(toldBy(firstNews, beforeRoll).size(), qsizetype{1}, kWait);
+            game.SetDice(writeDown.dice);
+            const std::size_t first = Announcements().size();
+            game.Click("ButtonAuswertung");
+            SpokenNews* teller = writeDown.handsOver ? secondNews : firstNews;
+            SpokenNews* silent = writeDown.handsOver ? firstNews : secondNews;
+            QTRY_COMPARE_WITH_TIMEOUT(toldBy(teller, first),
+                                      QStringList{QString::fromUtf8(writeDown.told)}, kWait);
+            QCOMPARE(toldBy(silent, first), QStringList{});
+        }
+
+        // The second seat's write-down hands the turn back: the first seat's panel tells it.
+        const std::size_t beforeRoll = Announcements().size();
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(toldBy(secondNews, beforeRoll).size(), qsizetype{1}, kWait);
+        for (int n = 1; n <= 6; ++n) {
+            game.session->SetDieValue(game.OpponentPanel().Seat(), n, n < 3 ? 6 : 4);
+        }
+        const std::size_t first = Announcements().size();
+        QTest::mouseClick(Controls(game.OpponentPanel()).ButtonAuswertung, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toldBy(firstNews, first),
+            QStringList{QStringLiteral(
+                "Spieler 2: Aufgeschrieben: -2; Spieler 1 30 Punkte, Spieler 2 16 Punkte")},
+            kWait);
+        QCOMPARE(toldBy(secondNews, first), QStringList{});
+    }
+
     void windowsAndPanelsAreNamedWithTheirRoles() {
         GameFixture game;
         game.main->ToolButtonSpieler2Click();
@@ -225,6 +310,8 @@ private slots:
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&first);
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Spieler 1, am Zug"));
+        // Said once: a screen reader reads a focused panel's description after its name.
+        QCOMPARE(group->text(QAccessible::Description), QString());
         QCOMPARE(NameOf(&second), QStringLiteral("Spieler 2"));
         // Once the first seat wrote down, the second is to move, and its panel says so.
         game.Click("ButtonWuerfeln");
@@ -250,6 +337,49 @@ private slots:
         QVERIFY(Controls(first).EditAuswertung->focusPolicy() & Qt::TabFocus);
         QCOMPARE(Controls(first).ButtonBerechne->nextInFocusChain(),
                  Controls(first).EditAuswertung);
+    }
+
+    // Reached with the keyboard, a field selects its text as before, but assistive technology
+    // hears of the focus first and of the selection after it: the other way round a screen
+    // reader reads the selection of a field it does not know as focused, then the field again.
+    void aFieldReachedByKeyIsAnnouncedBeforeItsSelection() {
+        GameFixture game;
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        PlayPanel& panel = game.Panel();
+        game.Click("ButtonWuerfeln");
+        QVERIFY(!Controls(panel).EditAuswertung->text().isEmpty());
+        const auto firstIndex = [](QObject* object, QAccessible::Event type) {
+            for (std::size_t i = 0; i < Announcements().size(); ++i) {
+                if (Announcements()[i].object == object && Announcements()[i].type == type) {
+                    return static_cast<int>(i);
+                }
+            }
+            return -1;
+        };
+        for (QLineEdit* edit : {Controls(panel).EditName, Controls(panel).EditAuswertung}) {
+            for (Qt::FocusReason reason :
+                 {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
+                Controls(panel).ButtonWuerfeln->setFocus();
+                edit->deselect();
+                Announcements().clear();
+                edit->setFocus(reason);
+                QTRY_COMPARE(edit->selectedText(), edit->text());
+                const int focus = firstIndex(edit, QAccessible::Focus);
+                const int selection = firstIndex(edit, QAccessible::TextSelectionChanged);
+                QVERIFY2(focus >= 0 && selection > focus,
+                         qPrintable(QStringLiteral("%1: focus told at %2, selection at %3")
+                                        .arg(edit->objectName())
+                                        .arg(focus)
+                                        .arg(selection)));
+            }
+        }
+        // A click puts the caret where it points and selects nothing, as ever.
+        Controls(panel).ButtonWuerfeln->setFocus();
+        Controls(panel).EditName->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(10);
+        QVERIFY(!Controls(panel).EditName->hasSelectedText());
     }
 
     void controlsAreNamedWithoutTheirAmpersand() {

@@ -10,6 +10,7 @@
 
 #include "engine/rule_settings.h"
 #include "play/turn_news.h"
+#include "play/write_down.h"
 #include "support/message_service.h"
 #include "ui/panel/die_accessible.h"
 #include "ui/panel/name_field_notice.h"
@@ -18,6 +19,7 @@
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/hint_text.h"
+#include "ui/widgets/selection_after_focus.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/widgets/spoken_news.h"
 
@@ -144,6 +146,9 @@ void PlayPanel::CreateControls() {
     connect(EditName, &QLineEdit::textChanged, this,
             [this](const QString& name) { session_.SetPlayerName(seat_, name); });
     NoticeUnkeptCharacters(*EditName);
+    for (QLineEdit* edit : {EditName, EditAuswertung}) {
+        SelectTextAfterFocus(*edit);
+    }
 }
 
 void PlayPanel::Setup(QWidget& ownerForm, const FacePictures& faces) {
@@ -194,12 +199,13 @@ void PlayPanel::ConnectSession() {
             ButtonWuerfeln->setFocus();
         }
     });
-    connect(&session_, &GameSession::entryWritten, this, [this](int seat, int entry) {
-        if (seat == seat_) {
-            FinishEntry(*ButtonAuswertung, *EditAuswertung, entry);
-            TellWriteDown(entry);
-        }
-    });
+    connect(&session_, &GameSession::entryWritten, this,
+            [this](int seat, int entry, bool turnEnded) {
+                if (seat == seat_) {
+                    FinishEntry(*ButtonAuswertung, *EditAuswertung, entry);
+                }
+                TellWriteDown(seat, entry, turnEnded);
+            });
     connect(&session_, &GameSession::nameChanged, this, [this](int seat, const QString& name) {
         if (seat == seat_) {
             EditName->setText(name);
@@ -348,13 +354,18 @@ void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result
 }
 
 void PlayPanel::TellNews(const std::string& news) {
+    TellNewsOf(seat_, news);
+}
+
+void PlayPanel::TellNewsOf(int32_t seat, const std::string& news) {
     if (news.empty()) {
         return;
     }
     // With two seats the listener must know whose dice they are.
-    News->Tell(QString::fromStdString(session_.Settings().PlayerCount >= 2
-                                          ? WithSeatName(PlayerName().toStdString(), news)
-                                          : news));
+    News->Tell(
+        QString::fromStdString(session_.Settings().PlayerCount >= 2
+                                   ? WithSeatName(session_.PlayerName(seat).toStdString(), news)
+                                   : news));
 }
 
 void PlayPanel::TellSetAsideBySuggestion() {
@@ -366,13 +377,21 @@ void PlayPanel::TellSetAsideBySuggestion() {
     TellNews(SetAsideNews(before, Turn()));
 }
 
-void PlayPanel::TellWriteDown(int32_t entry) {
+void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
+    // A write-down that hands the turn over is told by the next seat's panel: its window becomes
+    // active next, and a screen reader cuts what it is saying to read the newly active window.
+    // That panel's news waits for the activation, and the next seat's first moves follow it.
+    const RuleSettings& rules = session_.Settings();
+    const bool handedOver = turnEnded && rules.PlayerCount >= 2;
+    if ((handedOver ? NextSeat(writer, rules) : writer) != seat_) {
+        return;
+    }
     std::vector<SeatPoints> seats;
     const int32_t seatsInPlay = std::min(session_.Settings().PlayerCount, session_.SeatCount());
     for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
         seats.push_back({session_.PlayerName(seat).toStdString(), session_.SeatTotal(seat)});
     }
-    TellNews(WriteDownNews(entry, Turn(), seats));
+    TellNewsOf(writer, WriteDownNews(entry, session_.Turn(writer), seats));
 }
 
 QString PlayPanel::GroupName() const {

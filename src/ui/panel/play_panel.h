@@ -94,8 +94,9 @@ private:
     void EnableButton(QPushButton& button, bool enabled);
     // What a screen reader hears of a move, wherever the focus is.
     void TellNews(const std::string& news);
+    void TellNewsOf(int32_t seat, const std::string& news);
     void TellSetAsideBySuggestion();
-    void TellWriteDown(int32_t entry);
+    void TellWriteDown(int32_t writer, int32_t entry, bool turnEnded);
     void AnnounceGroupName();
 
     QLabel* Label1;

@@ -1,6 +1,5 @@
 #include "ui/panel/seat_marking.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -35,8 +34,6 @@ void SeatMarking::SetMarked(bool marked) {
     if (marked) {
         raise();
     }
-    // A screen reader hears whose turn it is from the panel's description.
-    parentWidget()->setAccessibleDescription(marked ? QStringLiteral("am Zug") : QString());
 }
 
 bool SeatMarking::eventFilter(QObject* watched, QEvent* event) {

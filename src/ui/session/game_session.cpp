@@ -177,7 +177,7 @@ void GameSession::WriteDown(int32_t seat) {
         Refuse(result.refusal);
         return;
     }
-    emit entryWritten(seat, result.entry);
+    emit entryWritten(seat, result.entry, result.turnEnded);
     emit turnChanged(seat);
     if (!result.turnEnded) {
         return;

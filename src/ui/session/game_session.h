@@ -94,7 +94,8 @@ signals:
     void rolled(int seat);
     void previewChanged(int seat);
     void suggested(int seat);
-    void entryWritten(int seat, int entry);
+    // turnEnded: the entry closed the seat's turn, which goes to the next seat if there is one.
+    void entryWritten(int seat, int entry, bool turnEnded);
     void newGameStarted(int seat);
     void gameLost(int seat, int turns);
     void turnFinished(int seat);

@@ -11,8 +11,8 @@ namespace vandrel {
 namespace {
 
 QAccessibleInterface* SpokenNewsFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(SpokenNews::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType()) {
+    if (className == QLatin1String(SpokenNewsItem::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
@@ -20,30 +20,33 @@ QAccessibleInterface* SpokenNewsFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), waitForActivation_(new QTimer(this)) {
+SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), tellWaiting_(new QTimer(this)) {
     InstallSpokenNewsAccessibility();
     setObjectName(QStringLiteral("SpokenNews"));
     setFocusPolicy(Qt::NoFocus);
     hide();
-    waitForActivation_->setSingleShot(true);
-    waitForActivation_->setInterval(kActivationWaitMs);
-    connect(waitForActivation_, &QTimer::timeout, this, &SpokenNews::TellWaiting);
+    tellWaiting_->setSingleShot(true);
+    connect(tellWaiting_, &QTimer::timeout, this, &SpokenNews::TellWaiting);
+    for (SpokenNewsItem*& item : items_) {
+        item = new SpokenNewsItem(this);
+        item->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 void SpokenNews::Tell(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
+    waiting_.append(text);
     if (window()->isActiveWindow()) {
-        Announce(text);
+        tellWaiting_->start(0);
         return;
     }
-    waiting_.append(text);
     // The window of the moment: the panel may have moved into another since it was made.
     // Installed again, the filter is still called once.
     window()->installEventFilter(this);
-    if (!waitForActivation_->isActive()) {
-        waitForActivation_->start();
+    if (!tellWaiting_->isActive() || tellWaiting_->interval() == 0) {
+        tellWaiting_->start(kActivationWaitMs);
     }
 }
 
@@ -52,15 +55,15 @@ bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
         window()->isActiveWindow() && !waiting_.isEmpty()) {
         // After the activation has run its course: the screen reader has heard of the window
         // and its focus before it hears the news.
-        waitForActivation_->start(0);
+        tellWaiting_->start(0);
     }
     return false;
 }
 
 void SpokenNews::TellWaiting() {
     const QStringList waiting = std::exchange(waiting_, {});
-    for (const QString& text : waiting) {
-        Announce(text);
+    if (!waiting.isEmpty()) {
+        Announce(waiting.join(QStringLiteral(". ")));
     }
 }
 
@@ -68,9 +71,12 @@ void SpokenNews::Announce(const QString& text) {
     // Qt tells of the new name, which a screen reader ignores away from the focus; a
     // notification's appearance is what it reads out. The same text again is new news: the
     // dice may well show the same faces twice.
-    setAccessibleName(text);
+    lastNews_ = text;
+    SpokenNewsItem* item = items_[nextItem_];
+    nextItem_ = (nextItem_ + 1) % kItems;
+    item->setAccessibleName(text);
     if (QAccessible::isActive()) {
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessibleEvent shown(item, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 }

@@ -46,6 +46,10 @@ OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, 
     }();
     (void)windowRoleInstalled;
     setObjectName(QStringLiteral("TForm2"));
+    // Shown beside the main window, it leaves the activation there: the game activates it when
+    // the turn passes to it. Taken by the window manager and taken back at once, the activation
+    // made a screen reader read the main window a second time.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Vandrel"));
     setFont(TahomaFont(11));
     setFixedSize(kClientSize);
