@@ -1,6 +1,8 @@
 #include "stats_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -53,6 +55,76 @@ std::string Quoted(std::string_view text) {
     return quoted + "'";
 }
 
+// An option that takes a value: its name, what it accepts (for the error texts) and how it
+// stores a value in the options; false for a value it does not accept.
+struct ValueOption {
+    std::string_view name;
+    std::string accepts;
+    std::function<bool(std::string_view value, StatsOptions& options)> store;
+};
+
+// An option that takes a whole number from low to high into a field of the options.
+template <typename Int, typename Field>
+ValueOption WholeOption(std::string_view name, Int low, Int high, Field StatsOptions::*field) {
+    return {name, RangeText(low, high),
+            [low, high, field](std::string_view value, StatsOptions& options) {
+                Int parsed{};
+                if (!ParseWhole(value, low, high, parsed)) {
+                    return false;
+                }
+                options.*field = parsed;
+                return true;
+            }};
+}
+
+// 1 to 64 strategy kinds, separated by commas.
+bool StorePlayers(std::string_view value, StatsOptions& options) {
+    std::vector<int32_t> players;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        const std::string_view item = value.substr(start, comma - start);
+        int32_t kind = 0;
+        if (!ParseWhole<int32_t>(item, 0, 5, kind) || players.size() == kMaxPlayers) {
+            return false;
+        }
+        players.push_back(kind);
+        if (comma == value.npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    options.Players = std::move(players);
+    return true;
+}
+
+bool StoreFormat(std::string_view value, StatsOptions& options) {
+    if (value != "text" && value != "json") {
+        return false;
+    }
+    options.Format = value == "json" ? StatsFormat::kJson : StatsFormat::kText;
+    return true;
+}
+
+// Every option that takes a value.
+const std::vector<ValueOption>& ValueOptions() {
+    constexpr int32_t kMostGames = std::numeric_limits<int32_t>::max();
+    static const std::vector<ValueOption> options = {
+        WholeOption<int32_t>("--games", 0, kMostGames, &StatsOptions::Games),
+        {"--players", "1 to 64 strategy kinds 0 to 5, separated by commas", StorePlayers},
+        WholeOption<int32_t>("--dice", 1, 6, &StatsOptions::Dice),
+        WholeOption<int32_t>("--rolls", 1, 10, &StatsOptions::Rolls),
+        WholeOption<int32_t>("--limit", 1, 36, &StatsOptions::Limit),
+        WholeOption<int32_t>("--start", 0, 1000000, &StatsOptions::Start),
+        WholeOption<uint64_t>("--seed", 0, std::numeric_limits<uint64_t>::max(),
+                              &StatsOptions::Seed),
+        WholeOption<int32_t>("--threads", 1, kMaxThreads, &StatsOptions::Threads),
+        WholeOption<int32_t>("--seats", 1, 2, &StatsOptions::Seats),
+        {"--format", "text or json", StoreFormat},
+    };
+    return options;
+}
+
 }  // namespace
 
 StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
@@ -95,36 +167,14 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             continue;
         }
 
-        const bool known = name == "--games" || name == "--players" || name == "--dice" ||
-                           name == "--limit" || name == "--start" || name == "--seed" ||
-                           name == "--format" || name == "--rolls" || name == "--threads" ||
-                           name == "--seats";
-        if (!known) {
+        const std::vector<ValueOption>& valueOptions = ValueOptions();
+        const auto option =
+            std::find_if(valueOptions.begin(), valueOptions.end(),
+                         [name](const ValueOption& candidate) { return candidate.name == name; });
+        if (option == valueOptions.end()) {
             return fail("unknown option " + Quoted(name) + " (try --help)");
         }
         given.insert(name);
-
-        auto accepts = [&]() -> std::string {
-            if (name == "--games")
-                return RangeText<int32_t>(0, std::numeric_limits<int32_t>::max());
-            if (name == "--players")
-                return "1 to 64 strategy kinds 0 to 5, separated by commas";
-            if (name == "--dice")
-                return RangeText(1, 6);
-            if (name == "--rolls")
-                return RangeText(1, 10);
-            if (name == "--limit")
-                return RangeText(1, 36);
-            if (name == "--start")
-                return RangeText(0, 1000000);
-            if (name == "--seed")
-                return RangeText<uint64_t>(0, std::numeric_limits<uint64_t>::max());
-            if (name == "--threads")
-                return RangeText(1, kMaxThreads);
-            if (name == "--seats")
-                return RangeText(1, 2);
-            return "text or json";
-        };
 
         std::string_view value;
         if (inlineValue) {
@@ -132,57 +182,11 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return fail(std::string(name) + " needs a value: " + accepts());
+            return fail(std::string(name) + " needs a value: " + option->accepts);
         }
-        auto bad = [&] {
-            return fail(std::string(name) + ": expected " + accepts() + ", got " + Quoted(value));
-        };
-
-        bool ok = true;
-        if (name == "--games") {
-            ok = ParseWhole<int32_t>(value, 0, std::numeric_limits<int32_t>::max(), options.Games);
-        } else if (name == "--dice") {
-            ok = ParseWhole<int32_t>(value, 1, 6, options.Dice);
-        } else if (name == "--rolls") {
-            ok = ParseWhole<int32_t>(value, 1, 10, options.Rolls);
-        } else if (name == "--limit") {
-            ok = ParseWhole<int32_t>(value, 1, 36, options.Limit);
-        } else if (name == "--start") {
-            ok = ParseWhole<int32_t>(value, 0, 1000000, options.Start);
-        } else if (name == "--seed") {
-            uint64_t seed = 0;
-            ok = ParseWhole<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max(), seed);
-            options.Seed = seed;
-        } else if (name == "--seats") {
-            ok = ParseWhole<int32_t>(value, 1, 2, options.Seats);
-        } else if (name == "--threads") {
-            int32_t threads = 0;
-            ok = ParseWhole<int32_t>(value, 1, kMaxThreads, threads);
-            options.Threads = threads;
-        } else if (name == "--format") {
-            ok = value == "text" || value == "json";
-            options.Format = value == "json" ? StatsFormat::kJson : StatsFormat::kText;
-        } else {  // --players
-            std::vector<int32_t> players;
-            size_t start = 0;
-            for (;;) {
-                const size_t comma = value.find(',', start);
-                const std::string_view item = value.substr(start, comma - start);
-                int32_t kind = 0;
-                if (!ParseWhole<int32_t>(item, 0, 5, kind) || players.size() == kMaxPlayers) {
-                    ok = false;
-                    break;
-                }
-                players.push_back(kind);
-                if (comma == value.npos) {
-                    break;
-                }
-                start = comma + 1;
-            }
-            options.Players = std::move(players);
-        }
-        if (!ok) {
-            return bad();
+        if (!option->store(value, options)) {
+            return fail(std::string(name) + ": expected " + option->accepts + ", got " +
+                        Quoted(value));
         }
     }
 

@@ -74,11 +74,6 @@ int main(int argc, char** argv) {
         output = options.Format == StatsFormat::kJson ? AnalysisJson(solution, options.Start)
                                                       : AnalysisText(solution, options.Start);
     } else {
-        SetInconsistencyHandler([](std::string_view message) {
-            std::fprintf(stderr, "vandrel-stats: %.*s\n", static_cast<int>(message.size()),
-                         message.data());
-        });
-
         RuleSettings rules;
         rules.DiceCount = options.Dice;
         rules.Limit = options.Limit;
@@ -92,6 +87,12 @@ int main(int argc, char** argv) {
             SetPlayerStrategy(game, static_cast<int32_t>(slot), options.Players[slot]);
         }
         PlayGamesInBlocks(game, options.Games, rules, seed, threads);
+        // Both forms of the output report the measures that rest on a broken record.
+        for (int32_t i = 0; i < BrokenMeasures(game.Statistics, game.SlotCount); ++i) {
+            std::fprintf(stderr, "vandrel-stats: %.*s\n",
+                         static_cast<int>(kInconsistencyMessage.size()),
+                         kInconsistencyMessage.data());
+        }
 
         if (options.Format == StatsFormat::kJson) {
             output = StatisticsJson(game, rules, seed, threads);

@@ -1,28 +1,18 @@
 #include "auto_statistics.h"
 
-#include <utility>
-
 namespace vandrel {
 
 namespace {
-
-InconsistencyHandler& Handler() {
-    static InconsistencyHandler handler;
-    return handler;
-}
 
 size_t Index(int32_t i) {
     return static_cast<size_t>(i);
 }
 
-// The sum of the slot's sum histogram, checked against its turn count.
-int64_t CheckedSumTotal(const TAutoStatistics& stats, int32_t slot) {
+// The sum of the slot's sum histogram: the turns it holds.
+int64_t SumTotal(const TAutoStatistics& stats, int32_t slot) {
     int64_t total = 0;
     for (int64_t count : stats.SumHistogram[Index(slot)]) {
         total += count;
-    }
-    if (stats.TurnCounts[Index(slot)] != total && Handler()) {
-        Handler()(kInconsistencyMessage);
     }
     return total;
 }
@@ -45,8 +35,8 @@ double WeightedMean(const Row& row, int32_t first, int32_t last, int64_t denomin
 
 }  // namespace
 
-void SetInconsistencyHandler(InconsistencyHandler handler) {
-    Handler() = std::move(handler);
+bool SumsMatchTurns(const TAutoStatistics& stats, int32_t slot) {
+    return SumTotal(stats, slot) == stats.TurnCounts[Index(slot)];
 }
 
 void RecordTurn(TAutoStatistics& stats, int32_t slot, int32_t sum, int32_t collected) {
@@ -96,12 +86,12 @@ void AddAll(TAutoStatistics& into, const TAutoStatistics& from) {
 }
 
 double MeanSum(const TAutoStatistics& stats, int32_t slot) {
-    const int64_t total = CheckedSumTotal(stats, slot);
+    const int64_t total = SumTotal(stats, slot);
     return WeightedMean(stats.SumHistogram[Index(slot)], 0, kMaxSum, total);
 }
 
 double MeanPoints(const TAutoStatistics& stats, int32_t slot, const RuleSettings& rules) {
-    const int64_t total = CheckedSumTotal(stats, slot);
+    const int64_t total = SumTotal(stats, slot);
     // Only sums below the limit cost points; the limit never exceeds the highest sum.
     const int32_t lastCosting = (rules.Limit <= kMaxSum ? rules.Limit : kMaxSum + 1) - 1;
     return WeightedMean(stats.SumHistogram[Index(slot)], 0, lastCosting, total, rules.Limit);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "engine/rule_settings.h"
@@ -46,18 +45,17 @@ void ClearAll(TAutoStatistics& stats);
 // Adds every count of `from` to `into`: the record of two runs taken together.
 void AddAll(TAutoStatistics& into, const TAutoStatistics& from);
 
-// Measures. MeanSum and MeanPoints check that the slot's sum histogram adds up to its turns and
-// raise the inconsistency alarm when it does not (and still return the value).
+// Measures. MeanSum and MeanPoints rest on the slot's sum histogram adding up to its turns;
+// SumsMatchTurns tells whether it does, and a broken record is still measured.
 double MeanSum(const TAutoStatistics& stats, int32_t slot);
 double MeanPoints(const TAutoStatistics& stats, int32_t slot, const RuleSettings& rules);
 double MeanCollected(const TAutoStatistics& stats, int32_t slot);
 double MeanPlace(const TAutoStatistics& stats, int32_t slot);
 double PlacePercent(const TAutoStatistics& stats, int32_t slot, int32_t place);
 
-// The alarm for broken statistics. The engine shows nothing itself; the windows connect a message
-// box here. Without a handler the alarm is silent.
+// Whether the slot's sum histogram adds up to its turn count, which the record always keeps so.
+// Where it does not, the statistics are broken: the reports tell it with this message.
+bool SumsMatchTurns(const TAutoStatistics& stats, int32_t slot);
 inline constexpr std::string_view kInconsistencyMessage = "Hier stimmt was nicht!!!";
-using InconsistencyHandler = std::function<void(std::string_view message)>;
-void SetInconsistencyHandler(InconsistencyHandler handler);
 
 }  // namespace vandrel

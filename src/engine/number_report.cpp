@@ -114,6 +114,17 @@ std::vector<std::string> NumberReport(const TAutoStatistics& stats, int32_t slot
     return lines;
 }
 
+int32_t BrokenMeasures(const TAutoStatistics& stats, int32_t slotCount) {
+    constexpr int32_t kMeasuresOfTheSums = 2;  // the mean sum and the mean points
+    int32_t broken = 0;
+    for (int32_t p = 0; p < slotCount; ++p) {
+        if (!SumsMatchTurns(stats, p)) {
+            broken += kMeasuresOfTheSums;
+        }
+    }
+    return broken;
+}
+
 std::string CutOffLine(const TAutoStatistics& stats) {
     if (stats.CutOffGames == 0) {
         return {};

@@ -24,6 +24,11 @@ std::vector<std::string> NumberReport(const TAutoStatistics& stats, int32_t slot
                                       const RuleSettings& rules,
                                       std::string_view decimalSeparator = ".");
 
+// How many of the report's measures rest on a broken record: the mean sum and the mean points of
+// every slot whose sum histogram does not add up to its turns (SumsMatchTurns), so that a broken
+// slot is told once per measure.
+int32_t BrokenMeasures(const TAutoStatistics& stats, int32_t slotCount);
+
 // The line under the table that counts the games cut off at the cap of passes, whose places went by
 // points instead of by play; empty when there were none.
 std::string CutOffLine(const TAutoStatistics& stats);

@@ -4,22 +4,10 @@
 
 #include "engine/rule_settings.h"
 #include "play/refusal.h"
+#include "play/score_book.h"
 #include "play/seat_turn.h"
 
 namespace vandrel {
-
-// Where a write-down puts its rows: one column of running totals per seat.
-class ScoreBook {
-public:
-    // Appends the seat's previous total plus the value as one new row and returns the new
-    // total; 0, with nothing written, for a seat without a column.
-    virtual int32_t AddToScore(int32_t seat, int32_t value) = 0;
-    // The last total written for the seat.
-    virtual int32_t SeatTotal(int32_t seat) const = 0;
-
-protected:
-    ~ScoreBook() = default;
-};
 
 // What a write-down did.
 struct WriteDownResult {

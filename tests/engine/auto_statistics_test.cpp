@@ -14,12 +14,6 @@ protected:
     std::unique_ptr<TAutoStatistics> owner = std::make_unique<TAutoStatistics>();
     TAutoStatistics& stats = *owner;
     RuleSettings rules;
-    std::vector<std::string> alarms;
-
-    void SetUp() override {
-        SetInconsistencyHandler([this](std::string_view m) { alarms.emplace_back(m); });
-    }
-    void TearDown() override { SetInconsistencyHandler(nullptr); }
 };
 
 TEST_F(StatisticsTest, ASlotWithoutTurnsOrGamesMeasuresZeroSilently) {
@@ -30,7 +24,7 @@ TEST_F(StatisticsTest, ASlotWithoutTurnsOrGamesMeasuresZeroSilently) {
     for (int32_t place : {1, 2, 256}) {
         EXPECT_EQ(PlacePercent(stats, 3, place), 0.0);
     }
-    EXPECT_TRUE(alarms.empty());
+    EXPECT_TRUE(SumsMatchTurns(stats, 3));
 }
 
 TEST_F(StatisticsTest, MeansOverRecordedTurns) {
@@ -48,7 +42,7 @@ TEST_F(StatisticsTest, MeansOverRecordedTurns) {
     EXPECT_DOUBLE_EQ(MeanPoints(stats, 1, rules), -1.0);
     rules.Limit = 20;
     EXPECT_DOUBLE_EQ(MeanPoints(stats, 1, rules), 0.0);
-    EXPECT_TRUE(alarms.empty());
+    EXPECT_TRUE(SumsMatchTurns(stats, 1));
 }
 
 TEST_F(StatisticsTest, PlacesAndTheirShares) {
@@ -64,13 +58,18 @@ TEST_F(StatisticsTest, PlacesAndTheirShares) {
     EXPECT_DOUBLE_EQ(MeanPlace(stats, 7), (1 + 1 + 1 + 2 + 4) / 5.0);
 }
 
-TEST_F(StatisticsTest, ABrokenHistogramRaisesTheAlarmAndStillMeasures) {
+TEST_F(StatisticsTest, ABrokenHistogramIsToldAndStillMeasured) {
     RecordTurn(stats, 0, 20, 0);
-    ++stats.TurnCounts[0];  // one turn more than the histogram holds
-    EXPECT_DOUBLE_EQ(MeanSum(stats, 0), 20.0);
-    EXPECT_DOUBLE_EQ(MeanPoints(stats, 0, rules), -10.0);
-    EXPECT_EQ(alarms,
-              (std::vector<std::string>{"Hier stimmt was nicht!!!", "Hier stimmt was nicht!!!"}));
+    EXPECT_TRUE(SumsMatchTurns(stats, 0));
+    for (const int64_t change : {int64_t{1}, int64_t{-2}}) {
+        SCOPED_TRACE(change);
+        stats.TurnCounts[0] += change;  // one turn more, then one less than the histogram holds
+        EXPECT_FALSE(SumsMatchTurns(stats, 0));
+        EXPECT_DOUBLE_EQ(MeanSum(stats, 0), 20.0);
+        EXPECT_DOUBLE_EQ(MeanPoints(stats, 0, rules), -10.0);
+    }
+    EXPECT_TRUE(SumsMatchTurns(stats, 1)) << "only the broken slot";
+    EXPECT_EQ(kInconsistencyMessage, "Hier stimmt was nicht!!!");
 }
 
 TEST_F(StatisticsTest, CountsGoPastTwoToTheThirtyFirst) {
@@ -94,7 +93,7 @@ TEST_F(StatisticsTest, CountsGoPastTwoToTheThirtyFirst) {
     EXPECT_DOUBLE_EQ(MeanSum(stats, 2), 30.0);
     EXPECT_DOUBLE_EQ(PlacePercent(stats, 2, 1), 100.0);
     EXPECT_DOUBLE_EQ(MeanPlace(stats, 2), 1.0);
-    EXPECT_TRUE(alarms.empty());
+    EXPECT_TRUE(SumsMatchTurns(stats, 2));
 }
 
 TEST_F(StatisticsTest, ClearingZeroesEverything) {

@@ -155,6 +155,23 @@ TEST(NumberReport, ASeededRunReportsWhatTheStatisticsHold) {
     char lost[16];
     std::snprintf(lost, sizeof lost, " %7.2f%%", PlacePercent(game->Statistics, 7, 8));
     EXPECT_EQ(lines[17].substr(27 + 7 * 9), lost);
+    EXPECT_EQ(BrokenMeasures(game->Statistics, 8), 0) << "the games keep the record whole";
+}
+
+TEST(NumberReport, EveryMeasureOnABrokenSlotIsCounted) {
+    auto owned = std::make_unique<TAutoStatistics>();
+    TAutoStatistics& stats = *owned;
+    for (int32_t slot = 0; slot < 6; ++slot) {
+        RecordTurn(stats, slot, 20, 0);
+    }
+    EXPECT_EQ(BrokenMeasures(stats, 6), 0);
+    ++stats.TurnCounts[1];
+    --stats.TurnCounts[3];
+    ++stats.TurnCounts[5];
+    // Mean sum and mean points of slots 1 and 3; slot 5 is not in the report.
+    EXPECT_EQ(BrokenMeasures(stats, 5), 4);
+    EXPECT_EQ(BrokenMeasures(stats, 6), 6);
+    EXPECT_EQ(BrokenMeasures(stats, 0), 0);
 }
 
 }  // namespace

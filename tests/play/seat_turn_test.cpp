@@ -75,6 +75,18 @@ TEST(RollDice, LocksTheTableAndRollsTheCupInDieOrder) {
          {2, 3, 4, 5},
          "6L 5L 2c 3c 4c 5c",
          TurnPhase::tpSumming},
+        {"the last die alone taken out is enough",
+         TurnWith("1c 2c 3c 4c 5c 6t", TurnPhase::tpSumming, 1),
+         6,
+         {2, 3, 4, 5, 6},
+         "2c 3c 4c 5c 6c 6L",
+         TurnPhase::tpSumming},
+        {"the last die in play alone taken out is enough",
+         TurnWith("1c 2c 3c 4t 5o 6o", TurnPhase::tpSumming, 1),
+         4,
+         {1, 2, 3},
+         "1c 2c 3c 4L 5o 6o",
+         TurnPhase::tpSumming},
         {"collecting stays collecting",
          TurnWith("3t 1c 1c 1c 1c 1c", TurnPhase::tpCollecting, 1, 3),
          6,
@@ -177,6 +189,10 @@ TEST(Preview, ShowsTheProvisionalResultOfThePhase) {
         {"only dice in play count", TurnWith("6c 6c 6c 6c 6o 6o"), 20, 4, 4},
         {"collecting counts cup and table",
          TurnWith("3t 3c 1c 2c 5c 6c", TurnPhase::tpCollecting, 1, 3), 30, 6, -6},
+        {"collecting counts the last die",
+         TurnWith("1c 2c 4c 4c 5c 3c", TurnPhase::tpCollecting, 1, 3), 30, 6, -3},
+        {"collecting counts the last die in play only",
+         TurnWith("1c 2c 1c 3t 3o 3o", TurnPhase::tpCollecting, 1, 3), 30, 4, -3},
         {"collecting a number no die shows",
          TurnWith("1c 2c 3c 4c 5c 6c", TurnPhase::tpCollecting, 1, 9), 5, 6, 0},
     };
@@ -204,6 +220,31 @@ TEST(DiceInPlay, LeavingAndRejoiningTheGameKeepsValueAndPlace) {
     NewGame(turn, rules);
     EXPECT_EQ(DiceOf(turn), "1c 2c 3c 4c 5c 6c");
     EXPECT_EQ(turn.Phase, TurnPhase::tpBeforeRoll);
+}
+
+TEST(DiceInPlay, GatheringAndANewGameReachTheLastDieInPlay) {
+    struct Case {
+        int32_t diceCount;
+        const char* before;
+        const char* gathered;
+        const char* newGame;
+    };
+    const Case cases[] = {
+        {6, "1c 2c 3c 4c 5c 6t", "1c 2c 3c 4c 5c 6c", "1c 2c 3c 4c 5c 6c"},
+        {6, "1L 2L 3L 4L 5L 6L", "1C 2C 3C 4C 5C 6C", "1c 2c 3c 4c 5c 6c"},
+        {4, "1c 2c 3c 4L 5o 6o", "1c 2c 3c 4C 5o 6o", "1c 2c 3c 4c 5o 6o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        RuleSettings rules;
+        rules.DiceCount = c.diceCount;
+        SeatTurn turn = TurnWith(c.before);
+        EXPECT_TRUE(GatherDice(turn, rules));
+        EXPECT_EQ(DiceOf(turn), c.gathered);
+        turn = TurnWith(c.before);
+        NewGame(turn, rules);
+        EXPECT_EQ(DiceOf(turn), c.newGame);
+    }
 }
 
 }  // namespace

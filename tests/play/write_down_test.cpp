@@ -16,31 +16,29 @@ namespace {
 using testing::DiceOf;
 using testing::TurnWith;
 
-// A score sheet of running totals; seats without a column get nothing.
-class SheetBook : public ScoreBook {
+// A score book whose columns start at the given totals, with columns in play for the first
+// `columns` seats, that notes every row written as "seat:new total", in order.
+class RecordedBook : public ScoreBookObserver {
 public:
-    SheetBook(std::map<int32_t, int32_t> totals, int32_t columns)
-        : totals_(std::move(totals)), columns_(columns) {}
-
-    int32_t AddToScore(int32_t seat, int32_t value) override {
-        if (seat >= columns_) {
-            return 0;
+    RecordedBook(const std::map<int32_t, int32_t>& totals, int32_t columns) {
+        for (const auto& [seat, total] : totals) {
+            book.StartColumn(seat, total);
         }
-        totals_[seat] += value;
-        rows.push_back(std::to_string(seat) + ":" + std::to_string(totals_[seat]));
-        return totals_[seat];
+        book.SetSeatsWithColumn(columns);
+        book.Watch(this);
     }
-    int32_t SeatTotal(int32_t seat) const override {
-        const auto found = totals_.find(seat);
-        return found == totals_.end() ? 0 : found->second;
-    }
+    RecordedBook(const RecordedBook&) = delete;
+    RecordedBook& operator=(const RecordedBook&) = delete;
 
-    // "seat:new total" per row, in the order written.
+    ScoreBook book;
     std::vector<std::string> rows;
 
 private:
-    std::map<int32_t, int32_t> totals_;
-    int32_t columns_;
+    void SeatsWithColumnChanged() override {}
+    void ColumnStarted(int32_t) override {}
+    void TotalAppended(int32_t seat) override {
+        rows.push_back(std::to_string(seat) + ":" + std::to_string(book.SeatTotal(seat)));
+    }
 };
 
 struct WriteDownCase {
@@ -96,6 +94,42 @@ TEST(WriteDown, ScoresEachPhaseIntoTheRightColumns) {
          false,
          false,
          TurnPhase::tpCollecting},
+        {"one over the limit goes on to collect ones",
+         TurnWith("6c 6c 6c 6c 6c 1c"),
+         0,
+         30,
+         2,
+         {{0, 30}, {1, 30}},
+         2,
+         {"0:30"},
+         1,
+         false,
+         false,
+         TurnPhase::tpCollecting},
+        {"summing down to exactly zero leaves the game on",
+         TurnWith("6c 5c 5c 4c 3c 3c"),
+         0,
+         30,
+         2,
+         {{0, 4}, {1, 30}},
+         2,
+         {"0:0", "1:30"},
+         -4,
+         true,
+         false,
+         TurnPhase::tpSumming},
+        {"summing down to minus one ends the game",
+         TurnWith("6c 5c 5c 4c 3c 3c"),
+         0,
+         30,
+         2,
+         {{0, 3}, {1, 30}},
+         2,
+         {"0:-1", "1:30"},
+         -4,
+         true,
+         true,
+         TurnPhase::tpSumming},
         {"collecting takes from the next seat",
          TurnWith("3t 3t 3c 1c 2c 5c", TurnPhase::tpCollecting, 2, 3),
          0,
@@ -129,6 +163,42 @@ TEST(WriteDown, ScoresEachPhaseIntoTheRightColumns) {
          3,
          {"0:22"},
          -8,
+         true,
+         false,
+         TurnPhase::tpCollecting},
+        {"collecting from itself down to exactly zero leaves the game on",
+         TurnWith("3t 3t 3c 1c 2c 5c", TurnPhase::tpCollecting, 2, 3),
+         0,
+         30,
+         1,
+         {{0, 9}},
+         2,
+         {"0:0"},
+         -9,
+         true,
+         false,
+         TurnPhase::tpCollecting},
+        {"collecting from itself down to minus one ends the game",
+         TurnWith("3t 3t 3c 1c 2c 5c", TurnPhase::tpCollecting, 2, 3),
+         0,
+         30,
+         1,
+         {{0, 8}},
+         2,
+         {"0:-1"},
+         -9,
+         true,
+         true,
+         TurnPhase::tpCollecting},
+        {"a seat at exactly zero stays in after collecting from the next",
+         TurnWith("3t 3t 3c 1c 2c 5c", TurnPhase::tpCollecting, 2, 3),
+         0,
+         30,
+         2,
+         {{0, 0}, {1, 30}},
+         2,
+         {"1:21"},
+         -9,
          true,
          false,
          TurnPhase::tpCollecting},
@@ -198,14 +268,17 @@ TEST(WriteDown, ScoresEachPhaseIntoTheRightColumns) {
         RuleSettings rules;
         rules.Limit = c.limit;
         rules.PlayerCount = c.playerCount;
-        SheetBook book(c.totals, c.columns);
+        RecordedBook recorded(c.totals, c.columns);
         SeatTurn turn = c.turn;
-        const WriteDownResult result = WriteDown(turn, rules, c.seat, book, false);
-        EXPECT_EQ(book.rows, c.rows);
+        const WriteDownResult result = WriteDown(turn, rules, c.seat, recorded.book, false);
+        EXPECT_EQ(recorded.rows, c.rows);
         EXPECT_EQ(result.entry, c.entry);
         EXPECT_EQ(result.turnEnded, c.turnEnded);
         EXPECT_EQ(turn.GameOver, c.gameOver);
         EXPECT_EQ(turn.Phase, c.phase);
+        if (c.phase == TurnPhase::tpCollecting && !c.turnEnded) {
+            EXPECT_EQ(turn.CollectNumber, c.entry) << "the excess is the number to collect";
+        }
         EXPECT_EQ(turn.TurnCount, c.turnEnded ? 1 : 0);
         if (c.phase == TurnPhase::tpBeforeRoll) {
             EXPECT_EQ(result.refusal, Refusal::WriteDownBeforeRoll);
@@ -222,7 +295,8 @@ TEST(WriteDown, APersonsDiceGoBackAComputersStayLying) {
     for (const bool computer : {false, true}) {
         SCOPED_TRACE(computer ? "computer" : "person");
         RuleSettings rules;
-        SheetBook book({{0, 30}}, 2);
+        ScoreBook book;
+        book.StartColumn(0, 30);
         SeatTurn turn = TurnWith("6L 6L 5t 4c 3c 2c");
         WriteDown(turn, rules, 0, book, computer);
         EXPECT_EQ(DiceOf(turn), computer ? "6L 6L 5t 4c 3c 2c" : "6c 6c 5c 4c 3c 2c");
@@ -234,15 +308,15 @@ TEST(WriteDown, APersonsDiceGoBackAComputersStayLying) {
 TEST(WriteDown, CollectingUsesTheNumberFoundBySumming) {
     RuleSettings rules;
     rules.PlayerCount = 2;
-    SheetBook book({{0, 30}, {1, 30}}, 2);
+    RecordedBook recorded({{0, 30}, {1, 30}}, 2);
     SeatTurn turn = TurnWith("6c 6c 6c 6c 6c 4c", TurnPhase::tpSumming, 3);
-    ASSERT_FALSE(WriteDown(turn, rules, 0, book, false).turnEnded);
+    ASSERT_FALSE(WriteDown(turn, rules, 0, recorded.book, false).turnEnded);
     EXPECT_EQ(turn.CollectNumber, 4);
     turn.RollCount = 1;
     turn.Dice = TurnWith("4t 4c 4c 1c 2c 3c").Dice;
-    const WriteDownResult collected = WriteDown(turn, rules, 0, book, false);
+    const WriteDownResult collected = WriteDown(turn, rules, 0, recorded.book, false);
     EXPECT_TRUE(collected.turnEnded);
-    EXPECT_EQ(book.rows, (std::vector<std::string>{"0:30", "1:18"}));
+    EXPECT_EQ(recorded.rows, (std::vector<std::string>{"0:30", "1:18"}));
     EXPECT_EQ(turn.TurnCount, 1) << "summing and collecting are one turn";
 }
 

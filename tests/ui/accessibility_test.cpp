@@ -439,11 +439,10 @@ private slots:
 
     void theHighscoreListReadsAsRankNameAndPoints() {
         GameFixture game;
-        game.highscores->Tag = 1;
         game.nameEntry->ProposeName(QStringLiteral("Anna"));
-        QVERIFY(game.highscores->InsertScore(12));
+        QVERIFY(game.highscores->InsertScore(12, HighscoreOffer::FromDemo));
         game.nameEntry->ProposeName(QStringLiteral("Bo"));
-        QVERIFY(game.highscores->InsertScore(7));
+        QVERIFY(game.highscores->InsertScore(7, HighscoreOffer::FromDemo));
         const QString reading = NameOf(Controls(game.highscores).LblNr);
         QVERIFY2(reading.startsWith(QStringLiteral("Platz 1: Anna, 12 Punkte. Platz 2: Bo, 7 "
                                                    "Punkte. Platz 3: ???, 0 Punkte.")),

@@ -98,10 +98,15 @@ void GameFixture::ClickTableDie(int dieNumber) {
                       Qt::LeftButton);
 }
 
+void GameFixture::SetDieValue(int32_t seat, int dieNumber, int32_t value) {
+    session->EditTurn(seat).Die(dieNumber).Value = value;
+    session->Refresh(seat);
+}
+
 void GameFixture::SetDice(std::initializer_list<int32_t> values) {
     int dieNumber = 1;
     for (const int32_t value : values) {
-        session->SetDieValue(Panel().Seat(), dieNumber++, value);
+        SetDieValue(Panel().Seat(), dieNumber++, value);
     }
 }
 
@@ -110,7 +115,7 @@ void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
     auto value = cupValues.begin();
     for (int n = 1; n <= DiceInPlay(rules) && value != cupValues.end(); ++n) {
         if (Panel().Die(n).IsInCup()) {
-            session->SetDieValue(Panel().Seat(), n, *value++);
+            SetDieValue(Panel().Seat(), n, *value++);
         }
     }
 }
@@ -147,8 +152,8 @@ void GameFixture::ForgetMessages() {
 
 QStringList GameFixture::Column(int column) const {
     QStringList cells;
-    for (int row = 1; row < main->Sheet().RowCount(); ++row) {
-        const QString cell = main->Sheet().Cell(column, row);
+    for (int row = 1; row < session->Sheet().RowCount(); ++row) {
+        const QString cell = session->Sheet().Cell(column, row);
         if (cell.isEmpty()) {
             break;
         }

@@ -15,6 +15,7 @@
 #include "engine/auto_game.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/score_book.h"
 #include "support/config_file.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/highscore_window.h"
@@ -75,6 +76,8 @@ public:
     PlayPanel& Panel() { return main->Panel(); }
     PlayPanel& OpponentPanel() { return opponent->Panel(); }
     ScoreSheet& Sheet() { return main->Sheet(); }
+    ScoreSheetModel& SheetModel() { return session->Sheet(); }
+    ScoreBook& Book() { return session->Book(); }
     QString DataFolderPath() const;
     QString ConfigPath() const;
 
@@ -83,6 +86,8 @@ public:
     void ClickCupDie(int dieNumber);
     void ClickTableDie(int dieNumber);
 
+    // Shows a value on a seat's die as if it had been rolled so.
+    void SetDieValue(int32_t seat, int dieNumber, int32_t value);
     // Gives the dice 1, 2, ... the values, as if they had been rolled so.
     void SetDice(std::initializer_list<int32_t> values);
     // Rolls with the mouse, then shows the values on the dice that were in the cup.
@@ -94,7 +99,7 @@ public:
     QStringList MessageTexts() const;
     void ForgetMessages();
 
-    // The column of a seat from row 1 down to its last filled row.
+    // The texts of a sheet's column from row 1 down to its last filled row.
     QStringList Column(int column) const;
 
     // The main window and the opponent window side by side, for the documentation's pictures.

@@ -112,7 +112,7 @@ private slots:
         second.NewGame();
         QTest::mouseClick(Controls(second).ButtonWuerfeln, Qt::LeftButton);
         for (int n = 1; n <= 6; ++n) {
-            game.session->SetDieValue(second.Seat(), n, 1);
+            game.SetDieValue(second.Seat(), n, 1);
         }
         QTest::mouseClick(Controls(second).ButtonAuswertung, Qt::LeftButton);
         QVERIFY(second.Turn().GameOver);

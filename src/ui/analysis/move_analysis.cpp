@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "play/score_book.h"
 #include "play/solver/position_values.h"
 #include "play/solver/solver_cache.h"
 #include "play/write_down.h"
 #include "support/message_service.h"
-#include "ui/panel/score_sheet.h"
 #include "ui/session/game_session.h"
 
 namespace vandrel {
@@ -67,18 +67,11 @@ ValueUnit MoveAnalysis::Unit() const {
 }
 
 int32_t MoveAnalysis::Points(int32_t seat) const {
-    ScoreSheetModel& sheet = session_.Sheet();
-    const int column = seat + 1;
-    int32_t points = session_.Settings().StartPoints;
-    if (column >= sheet.ColumnCount()) {
-        return points;
+    const ScoreBook& book = session_.Book();
+    if (!book.HasColumn(seat) || book.Column(seat).empty()) {
+        return session_.Settings().StartPoints;
     }
-    for (int row = 1; row < sheet.RowCount() && !sheet.Cell(column, row).isEmpty(); ++row) {
-        bool isNumber = false;
-        const int32_t total = sheet.Cell(column, row).toInt(&isNumber);
-        points = isNumber ? total : points;
-    }
-    return points;
+    return book.SeatTotal(seat);
 }
 
 std::optional<TurnTables> MoveAnalysis::TablesFor(int32_t seat, int32_t own, int32_t other) {

@@ -67,15 +67,16 @@ bool HighscoreWindow::QualifiesForList(int32_t score) const {
     return table_.QualifiesForList(score);
 }
 
-bool HighscoreWindow::InsertScore(int32_t score) {
+bool HighscoreWindow::InsertScore(int32_t score, HighscoreOffer offer) {
     // Other games may have saved results (or cleared the list) meanwhile.
     table_.Reload();
     if (!QualifiesForList(score)) {
         return false;
     }
-    const HighscoreName entry = askName_(std::abs(score), Tag == 0);
+    const bool fromDemo = offer == HighscoreOffer::FromDemo;
+    const HighscoreName entry = askName_(std::abs(score), !fromDemo);
     table_.InsertScore(score, entry.name, entry.remark);
-    if (Tag == 1) {
+    if (fromDemo) {
         FormShow();
     } else {
         context_.runModal(*this);

@@ -20,6 +20,10 @@ struct HighscoreName {
 };
 using AskHighscoreName = std::function<HighscoreName(int32_t score, bool ask)>;
 
+// Who offers a result to the list: a person is asked for the name and shown the list; the demo's
+// entry is made without asking, under the proposed name, and the list is not shown.
+enum class HighscoreOffer { FromPerson, FromDemo };
+
 // The list of the ten best results: ranks a lost game's finished turns, asks for the name
 // unless the demo played, saves the list and shows it.
 class HighscoreWindow : public QDialog {
@@ -32,7 +36,8 @@ public:
     // Where a new entry's name comes from: the name entry dialog, made after this window.
     void UseNameEntry(AskHighscoreName askName) { askName_ = std::move(askName); }
 
-    bool InsertScore(int32_t score);
+    // Enters the score when it beats the last place; false when it does not.
+    bool InsertScore(int32_t score, HighscoreOffer offer = HighscoreOffer::FromPerson);
     bool QualifiesForList(int32_t score) const;
     void LoeschenClick();
     void FormShow();
@@ -42,9 +47,6 @@ public:
     // The whole text of the place's row in the label when the row had to be cut to fit, else
     // empty: what the row's tooltip shows.
     QString CutRowText(const QLabel& label, int place) const;
-
-    // 1 while the demo offers a result: no name is asked and the list is not shown.
-    int32_t Tag = 0;
 
 protected:
     void showEvent(QShowEvent* event) override;

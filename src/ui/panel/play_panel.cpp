@@ -389,7 +389,7 @@ void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
     std::vector<SeatPoints> seats;
     const int32_t seatsInPlay = std::min(session_.Settings().PlayerCount, session_.SeatCount());
     for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
-        seats.push_back({session_.PlayerName(seat).toStdString(), session_.SeatTotal(seat)});
+        seats.push_back({session_.PlayerName(seat).toStdString(), session_.Book().SeatTotal(seat)});
     }
     TellNewsOf(writer, WriteDownNews(entry, session_.Turn(writer), seats));
 }
@@ -405,14 +405,6 @@ void PlayPanel::AnnounceGroupName() {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
-}
-
-int32_t PlayPanel::PipSum() const {
-    return vandrel::PipSum(Turn(), session_.Settings());
-}
-
-int32_t PlayPanel::MatchingPips(int32_t pips) const {
-    return vandrel::MatchingPips(Turn(), session_.Settings(), pips);
 }
 
 bool PlayPanel::IsComputerSeat() const {

@@ -56,8 +56,6 @@ public:
     const SeatTurn& Turn() const;
     const PlayDie& Die(int dieNumber) const { return Turn().Die(dieNumber); }
     bool IsLocked(int dieNumber) const { return Die(dieNumber).Locked; }
-    int32_t PipSum() const;
-    int32_t MatchingPips(int32_t pips) const;
     bool IsComputerSeat() const;
 
     // The opponent window's arrangement: the entry label further left, the suggestion button

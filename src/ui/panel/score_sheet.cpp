@@ -17,30 +17,56 @@ constexpr int kRowHeight = 18;
 
 }  // namespace
 
-ScoreSheetModel::ScoreSheetModel(QObject* parent) : QAbstractTableModel(parent) {}
+ScoreSheetModel::ScoreSheetModel(const ScoreBook& book, QObject* parent)
+    : QAbstractTableModel(parent), book_(book), columnCount_(book.SeatsWithColumn() + 1) {}
 
 QString ScoreSheetModel::Cell(int column, int row) const {
-    const auto cell = cells_.find({column, row});
-    return cell == cells_.end() ? QString() : cell->second;
+    if (column < 1 || row < 0) {
+        return {};
+    }
+    const int32_t seat = column - 1;
+    if (row == 0) {
+        const auto name = names_.find(seat);
+        return name == names_.end() ? QString() : name->second;
+    }
+    const std::span<const int32_t> numbers = book_.Column(seat);
+    const auto index = static_cast<std::size_t>(row - 1);
+    return index < numbers.size() ? QString::number(numbers[index]) : QString();
 }
 
-void ScoreSheetModel::SetCell(int column, int row, const QString& text) {
-    if (text.isEmpty()) {
-        cells_.erase({column, row});
+void ScoreSheetModel::SetSeatName(int32_t seat, const QString& name) {
+    if (name.isEmpty()) {
+        names_.erase(seat);
     } else {
-        cells_[{column, row}] = text;
+        names_[seat] = name;
     }
-    if (column >= columnCount_ || row >= rowCount_) {
+    if (seat >= 0 && seat + 1 < columnCount_) {
+        emit headerDataChanged(Qt::Horizontal, seat, seat);
+    }
+}
+
+void ScoreSheetModel::SeatsWithColumnChanged() {
+    SetColumnCount(book_.SeatsWithColumn() + 1);
+}
+
+void ScoreSheetModel::ColumnStarted(int32_t seat) {
+    if (seat + 1 < columnCount_ && rowCount_ > 1) {
+        emit dataChanged(index(0, seat), index(rowCount_ - 2, seat), {Qt::DisplayRole});
+    }
+}
+
+void ScoreSheetModel::TotalAppended(int32_t seat) {
+    const int column = seat + 1;
+    if (column >= columnCount_) {
         return;
     }
-    if (row == 0 && column > 0) {
-        emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
-    } else if (column == 0 && row > 0) {
-        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-    } else if (row > 0) {
-        const QModelIndex changed = index(row - 1, column - 1);
-        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    const int row = static_cast<int>(book_.Column(seat).size());
+    if (row >= rowCount_) {
+        SetRowCount(row + 10);
     }
+    const QModelIndex changed = index(row - 1, column - 1);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    emit totalAppended(column, row);
 }
 
 void ScoreSheetModel::SetColumnCount(int count) {
@@ -166,25 +192,6 @@ ScoreSheet::ScoreSheet(ScoreSheetModel& model, QWidget* parent)
 void ScoreSheet::ShowFirstRow() {
     scrollToTop();
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
-}
-
-std::optional<int32_t> ScoreSheetModel::AppendTotal(int column, int32_t value) {
-    if (column < 1 || column >= ColumnCount()) {
-        return std::nullopt;
-    }
-    int row = 1;
-    while (row < RowCount() && !Cell(column, row).isEmpty()) {
-        ++row;
-    }
-    if (row >= RowCount()) {
-        SetRowCount(row + 10);
-    }
-    bool isNumber = false;
-    const int32_t previous = Cell(column, row - 1).toInt(&isNumber);
-    const int32_t total = (isNumber ? previous : 0) + value;
-    SetCell(column, row, QString::number(total));
-    emit totalAppended(column, row);
-    return total;
 }
 
 }  // namespace vandrel

@@ -4,32 +4,30 @@
 #include <QTableView>
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <utility>
+
+#include "play/score_book.h"
 
 namespace vandrel {
 
-// The cells of the score sheet, kept by column and row whatever the sheet's current size: a
-// column hidden by a smaller column count shows the same texts when it comes back. Row 0 and
-// column 0 are the fixed header row and column; the view shows them as its headers.
-class ScoreSheetModel : public QAbstractTableModel {
+// The score book as the sheet shows it: the numbers of the book as texts and the seats' names in
+// the header row. Row 0 and column 0 are the fixed header row and column, which the view shows as
+// its headers; column s + 1 shows seat s, from its start points in row 1 down. The sheet shows the
+// book's columns in play and grows by ten rows when a column reaches its last row.
+class ScoreSheetModel : public QAbstractTableModel, public ScoreBookObserver {
     Q_OBJECT
 
 public:
-    explicit ScoreSheetModel(QObject* parent = nullptr);
+    // Shows the book, which outlives the model and tells it of every change.
+    explicit ScoreSheetModel(const ScoreBook& book, QObject* parent = nullptr);
 
+    // The text of a cell, whether or not the sheet shows it now.
     QString Cell(int column, int row) const;
-    void SetCell(int column, int row, const QString& text);
+    // The name in the seat's header cell; an empty name shows a placeholder.
+    void SetSeatName(int32_t seat, const QString& name);
 
     int ColumnCount() const { return columnCount_; }
-    void SetColumnCount(int count);
     int RowCount() const { return rowCount_; }
     void SetRowCount(int count);
-
-    // Appends the column's new total, the total of the row above plus the value, in the column's
-    // first empty row, growing the sheet by ten rows when no row is free. Nothing is written for a
-    // column the sheet does not show.
-    std::optional<int32_t> AppendTotal(int column, int32_t value);
 
     // Announces a new game's sheet, so that a view shows its first row again.
     void AnnounceNewGame() { emit newGameStarted(); }
@@ -46,8 +44,14 @@ signals:
     void newGameStarted();
 
 private:
-    std::map<std::pair<int, int>, QString> cells_;  // (column, row) to a non-empty text
-    int columnCount_ = 3;
+    void SeatsWithColumnChanged() override;
+    void ColumnStarted(int32_t seat) override;
+    void TotalAppended(int32_t seat) override;
+    void SetColumnCount(int count);
+
+    const ScoreBook& book_;
+    std::map<int32_t, QString> names_;  // seat to a non-empty name
+    int columnCount_;
     int rowCount_ = 100;
 };
 
@@ -59,15 +63,8 @@ class ScoreSheet : public QTableView {
 public:
     static constexpr int kDesignRowCount = 100;
 
-    // Shows the session's cells.
+    // Shows the session's score book.
     explicit ScoreSheet(ScoreSheetModel& model, QWidget* parent = nullptr);
-
-    QString Cell(int column, int row) const { return model_->Cell(column, row); }
-    void SetCell(int column, int row, const QString& text) { model_->SetCell(column, row, text); }
-    int ColumnCount() const { return model_->ColumnCount(); }
-    void SetColumnCount(int count) { model_->SetColumnCount(count); }
-    int RowCount() const { return model_->RowCount(); }
-    void SetRowCount(int count) { model_->SetRowCount(count); }
 
     // Scrolls back to the first row and column, as for a new game.
     void ShowFirstRow();

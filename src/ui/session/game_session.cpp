@@ -14,7 +14,9 @@ GameSession::GameSession(RuleSettings& rules, Random& random, MessageService& me
       rules_(rules),
       random_(random),
       messages_(messages),
-      sheet_(new ScoreSheetModel(this)) {}
+      sheet_(new ScoreSheetModel(book_, this)) {
+    book_.Watch(sheet_);
+}
 
 GameSession::~GameSession() = default;
 
@@ -32,26 +34,6 @@ bool GameSession::IsComputerSeat(int32_t seat) const {
 
 bool GameSession::ComputerPlays(int32_t seat) const {
     return IsDemoRunning(rules_) || IsComputerSeat(seat);
-}
-
-int32_t GameSession::AddToScore(int32_t seat, int32_t value) {
-    if (seat < 0 || seat >= kMaxSeats) {
-        return 0;
-    }
-    const std::optional<int32_t> total = sheet_->AppendTotal(seat + 1, value);
-    if (!total) {
-        return 0;
-    }
-    totals_[Index(seat)] = *total;
-    return *total;
-}
-
-int32_t GameSession::SeatTotal(int32_t seat) const {
-    return totals_[Index(seat)];
-}
-
-void GameSession::SetSeatTotal(int32_t seat, int32_t total) {
-    totals_[Index(seat)] = total;
 }
 
 void GameSession::OpenNamesFile() {
@@ -73,7 +55,7 @@ bool GameSession::SetPlayerName(int32_t seat, const QString& name) {
     }
     playerNames_[Index(seat)] = name;
     emit nameChanged(seat, name);
-    sheet_->SetCell(seat + 1, 0, name);
+    sheet_->SetSeatName(seat, name);
     const bool computerName = IsComputerSeat(seat) || IsDemoRunning(rules_);
     const QString key =
         QLatin1String(computerName ? "Computer" : "Spieler") + QString::number(seat + 1);
@@ -89,12 +71,7 @@ void GameSession::Refuse(Refusal refusal, int32_t collectNumber) {
 
 void GameSession::NewGame(int32_t seat) {
     vandrel::NewGame(EditTurn(seat), rules_);
-    totals_[Index(seat)] = 0;
-    const int column = seat + 1;
-    sheet_->SetCell(column, 1, QString::number(rules_.StartPoints));
-    for (int row = 2; row < sheet_->RowCount(); ++row) {
-        sheet_->SetCell(column, row, QString());
-    }
+    book_.StartColumn(seat, rules_.StartPoints);
     emit newGameStarted(seat);
     emit turnChanged(seat);
     if (seat == 0) {
@@ -172,7 +149,7 @@ void GameSession::WriteDown(int32_t seat) {
     }
     SeatTurn& turn = EditTurn(seat);
     const WriteDownResult result =
-        vandrel::WriteDown(turn, rules_, seat, *this, ComputerPlays(seat));
+        vandrel::WriteDown(turn, rules_, seat, book_, ComputerPlays(seat));
     if (result.refusal != Refusal::None) {
         Refuse(result.refusal);
         return;
@@ -196,11 +173,6 @@ void GameSession::WriteDown(int32_t seat) {
 
 void GameSession::SetPhase(int32_t seat, TurnPhase phase) {
     EditTurn(seat).Phase = phase;
-    emit turnChanged(seat);
-}
-
-void GameSession::SetDieValue(int32_t seat, int dieNumber, int32_t value) {
-    EditTurn(seat).Die(dieNumber).Value = value;
     emit turnChanged(seat);
 }
 

@@ -2,13 +2,13 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/score_book.h"
 #include "play/seat_turn.h"
 #include "play/suggestion.h"
 #include "play/write_down.h"
@@ -25,7 +25,7 @@ inline constexpr int32_t kMaxSeats = 257;
 // The interactive game of one run: every seat's turn, the score sheet with the seats' current
 // totals, the players' names and the names file. Windows show it and forward clicks to it; it
 // reports every change through its signals and every refusal through the message service.
-class GameSession : public QObject, public ScoreBook {
+class GameSession : public QObject {
     Q_OBJECT
 
 public:
@@ -50,11 +50,11 @@ public:
     // The computer moves this seat: the computer seat, or seat 0 in the demo.
     bool ComputerPlays(int32_t seat) const;
 
-    // The score sheet: column 0 empty, column s + 1 for seat s.
+    // The seats' columns of running totals, and the score sheet that shows them with the seats'
+    // names: column 0 empty, column s + 1 for seat s.
+    ScoreBook& Book() { return book_; }
+    const ScoreBook& Book() const { return book_; }
     ScoreSheetModel& Sheet() { return *sheet_; }
-    int32_t AddToScore(int32_t seat, int32_t value) override;
-    int32_t SeatTotal(int32_t seat) const override;
-    void SetSeatTotal(int32_t seat, int32_t total);
 
     // The names file; opened once, when the first window needs it.
     void OpenNamesFile();
@@ -72,8 +72,6 @@ public:
     Proposal Suggest(int32_t seat);
     void WriteDown(int32_t seat);
     void SetPhase(int32_t seat, TurnPhase phase);
-    // Shows a value on a die as if it had been rolled so.
-    void SetDieValue(int32_t seat, int dieNumber, int32_t value);
     // The dice of the last phase go back into the cup, locks untouched.
     void GatherDice(int32_t seat);
     // After the rules changed: dice leave or rejoin every seat's game.
@@ -115,7 +113,7 @@ private:
     MessageService& messages_;
     std::vector<SeatTurn> turns_;
     std::vector<QString> playerNames_;
-    std::array<int32_t, kMaxSeats> totals_{};
+    ScoreBook book_;
     ScoreSheetModel* sheet_;
     std::unique_ptr<ConfigFile> names_;
     MoveAdvisor* advisor_ = nullptr;

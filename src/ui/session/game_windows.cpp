@@ -24,10 +24,9 @@ namespace {
 // entry is made without asking.
 void CheckHighscore(GameSession& session, HighscoreWindow& highscores, NameEntryDialog& nameEntry,
                     int32_t seat, int32_t turns) {
-    highscores.Tag = IsDemoRunning(session.Settings()) ? 1 : 0;
     nameEntry.ProposeName(session.PlayerName(seat));
-    highscores.InsertScore(turns);
-    highscores.Tag = 0;
+    highscores.InsertScore(turns, IsDemoRunning(session.Settings()) ? HighscoreOffer::FromDemo
+                                                                    : HighscoreOffer::FromPerson);
 }
 
 // Every connection captures the session and the windows themselves, never the record that holds

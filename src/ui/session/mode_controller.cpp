@@ -57,7 +57,7 @@ void ModeController::ToolButtonSpieler1Click() {
     rules.PlayerCount = 1;
     rules.ComputerPlays = 0;
     opponent_.hide();
-    session_.Sheet().SetColumnCount(2);
+    session_.Book().SetSeatsWithColumn(1);
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     main_.Panel().TakeFocus();
     session_.ModeChanged();
@@ -74,7 +74,7 @@ void ModeController::ToolButtonSpielerComputerClick() {
     opponent_.ShowComputerControls(true);
     main_.activateWindow();
     main_.Panel().TakeFocus();
-    session_.Sheet().SetColumnCount(3);
+    session_.Book().SetSeatsWithColumn(2);
     session_.ModeChanged();
 }
 
@@ -86,14 +86,14 @@ void ModeController::ToolButtonSpieler2Click() {
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     opponent_.show();
     // A seat that never started a game gets one now.
-    if (session_.Sheet().Cell(kSecondSeat + 1, 1).isEmpty()) {
+    if (session_.Book().Column(kSecondSeat).empty()) {
         opponent_.StopAndNewGame();
     }
     SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
     opponent_.ShowComputerControls(false);
     main_.activateWindow();
     main_.Panel().TakeFocus();
-    session_.Sheet().SetColumnCount(3);
+    session_.Book().SetSeatsWithColumn(2);
     session_.ModeChanged();
 }
 
@@ -103,7 +103,7 @@ void ModeController::ToolButtonDemoClick() {
     rules.PlayerCount = 1;
     rules.ComputerPlays = 1;
     opponent_.hide();
-    session_.Sheet().SetColumnCount(2);
+    session_.Book().SetSeatsWithColumn(1);
     SetPlayerName(kFirstSeat, kKeyComputer1, kDefaultComputer1);
     demo_.ShowPlayerName(session_.PlayerName(kFirstSeat));
     session_.ModeChanged();

@@ -3,19 +3,17 @@
 #include <QString>
 
 #include "engine/auto_statistics.h"
+#include "engine/number_report.h"
 #include "support/message_service.h"
 
 namespace vandrel {
 
-void ConnectInconsistencyAlarm(MessageService* messages) {
-    if (messages == nullptr) {
-        SetInconsistencyHandler({});
-        return;
+void TellBrokenMeasures(MessageService& messages, const TAutoStatistics& stats, int32_t slotCount) {
+    const int32_t broken = BrokenMeasures(stats, slotCount);
+    for (int32_t i = 0; i < broken; ++i) {
+        messages.ShowInformation(QString::fromUtf8(
+            kInconsistencyMessage.data(), static_cast<qsizetype>(kInconsistencyMessage.size())));
     }
-    SetInconsistencyHandler([messages](std::string_view message) {
-        messages->ShowInformation(
-            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
-    });
 }
 
 }  // namespace vandrel

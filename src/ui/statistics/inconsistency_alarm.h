@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vandrel {
 
 class MessageService;
+struct TAutoStatistics;
 
-// Lets the statistics' consistency check raise its alarm as a message box of the given service,
-// which must outlive every report. Passing nullptr silences the alarm again.
-void ConnectInconsistencyAlarm(MessageService* messages);
+// Tells a broken record of the statistics as message boxes of the given service: one for every
+// measure of the report that rests on it.
+void TellBrokenMeasures(MessageService& messages, const TAutoStatistics& stats, int32_t slotCount);
 
 }  // namespace vandrel

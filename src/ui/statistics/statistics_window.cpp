@@ -97,34 +97,21 @@ QString Numbered(const char* base, size_t index) {
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(MessageService& messages, TAutoGame& game,
-                                   const RuleSettings& rules, Random& random, QWidget* parent)
+                                   const RuleSettings& rules, Random& random, QWidget* parent,
+                                   ColourChooser* colours)
     : QDialog(parent),
       messages_(messages),
       game_(game),
       rules_(rules),
       random_(random),
-      ownColours_(std::make_unique<ColourDialogChooser>(this)),
-      colours_(ownColours_.get()) {
-    BuildControls();
-    FormCreate();
-}
-
-StatisticsWindow::StatisticsWindow(MessageService& messages, TAutoGame& game,
-                                   const RuleSettings& rules, Random& random,
-                                   ColourChooser& colours, QWidget* parent)
-    : QDialog(parent),
-      messages_(messages),
-      game_(game),
-      rules_(rules),
-      random_(random),
-      colours_(&colours) {
+      ownColours_(colours == nullptr ? std::make_unique<ColourDialogChooser>(this) : nullptr),
+      colours_(colours == nullptr ? ownColours_.get() : colours) {
     BuildControls();
     FormCreate();
 }
 
 StatisticsWindow::~StatisticsWindow() {
     run_.reset();  // a run still going is cancelled and waited for before the statistics go
-    ConnectInconsistencyAlarm(nullptr);
 }
 
 void StatisticsWindow::BuildControls() {
@@ -219,9 +206,10 @@ void StatisticsWindow::BuildControls() {
     memo1_->setFont(CourierFont(11, true));
     memo1_->setReadOnly(true);
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setPlainText(
-        QString::fromUtf8(kReportHeader.data(), static_cast<qsizetype>(kReportHeader.size())) +
-        QLatin1Char('\n'));
+    reportLines_ = {
+        QString::fromUtf8(kReportHeader.data(), static_cast<qsizetype>(kReportHeader.size())),
+        QString()};
+    memo1_->setPlainText(reportLines_.join(QLatin1Char('\n')));
     auto* sheet2Layout = new QVBoxLayout(tabSheet2);
     sheet2Layout->setContentsMargins(0, 7, 0, 0);
     sheet2Layout->addWidget(memo1_);
@@ -239,7 +227,6 @@ void StatisticsWindow::BuildControls() {
 }
 
 void StatisticsWindow::FormCreate() {
-    ConnectInconsistencyAlarm(&messages_);
     ClearStatistics(game_);
     ComboBoxChange();
     shapeTable_ = shapes_;
@@ -374,10 +361,11 @@ void StatisticsWindow::PaintBox1Paint(QPainter& painter) {
 }
 
 void StatisticsWindow::UpdateMemo1() {
-    QStringList lines = memo1_->toPlainText().split(QLatin1Char('\n'));
-    while (lines.size() < kMemoMinimumLines) {
-        lines.append(QString());
+    // A line the report leaves out keeps what an earlier report wrote there.
+    while (reportLines_.size() < kMemoMinimumLines) {
+        reportLines_.append(QString());
     }
+    TellBrokenMeasures(messages_, game_.Statistics, game_.SlotCount);
     const std::string separator = QLocale().decimalPoint().toStdString();
     std::vector<std::string> report =
         NumberReport(game_.Statistics, game_.SlotCount, rules_, separator);
@@ -385,13 +373,13 @@ void StatisticsWindow::UpdateMemo1() {
     report.push_back(CutOffLine(game_.Statistics));
     for (size_t i = 0; i < report.size(); ++i) {
         const QString line = QString::fromStdString(report[i]);
-        if (static_cast<qsizetype>(i) < lines.size()) {
-            lines[static_cast<qsizetype>(i)] = line;
+        if (static_cast<qsizetype>(i) < reportLines_.size()) {
+            reportLines_[static_cast<qsizetype>(i)] = line;
         } else {
-            lines.append(line);
+            reportLines_.append(line);
         }
     }
-    memo1_->setPlainText(lines.join(QLatin1Char('\n')));
+    memo1_->setPlainText(reportLines_.join(QLatin1Char('\n')));
 }
 
 void StatisticsWindow::reject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <chrono>
@@ -44,11 +45,10 @@ class StatisticsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    // Colour choices go to a real colour dialog.
+    // Colour choices go to the given chooser, which outlives the window, or without one to a
+    // real colour dialog.
     StatisticsWindow(MessageService& messages, TAutoGame& game, const RuleSettings& rules,
-                     Random& random, QWidget* parent = nullptr);
-    StatisticsWindow(MessageService& messages, TAutoGame& game, const RuleSettings& rules,
-                     Random& random, ColourChooser& colours, QWidget* parent = nullptr);
+                     Random& random, QWidget* parent = nullptr, ColourChooser* colours = nullptr);
     ~StatisticsWindow() override;
 
     // How long a click on "&Start" waits for its run before it shows the progress dialog and
@@ -105,6 +105,8 @@ private:
     QTabWidget* pageControl1_ = nullptr;
     PaintBox* paintBox1_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
+    // The lines of the table of numbers that the memo shows.
+    QStringList reportLines_;
 
     // Entry p: the shape whose brush colour draws slot p.
     std::array<ColourShape*, kSlotColourCount> shapeTable_{};

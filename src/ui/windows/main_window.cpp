@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -63,7 +62,7 @@ MainWindow::MainWindow(GameContext& context, GameSession& session, QWidget* pare
     move(73, 77);
 
     session_.OpenNamesFile();
-    WriteHelpFile(HelpLines(), context_.messages, context_.endProgram);
+    WriteHelpFile(HelpPageLines(), context_.messages, context_.endProgram);
     Frame1->Setup(*this, faces_);
     FileNew1Execute();
 }
@@ -127,33 +126,11 @@ void MainWindow::CreateClientArea() {
         faces_[i] = face;
     }
 
-    HlpMemo = new QPlainTextEdit(client_);
-    HlpMemo->setObjectName(QStringLiteral("HlpMemo"));
-    HlpMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    HlpMemo->setPlainText(HelpPageLines().join(QLatin1Char('\n')));
-    HlpMemo->hide();
-
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(kStatusBarHeight);
     setStatusBar(StatusBar);
     ShowTurnStatus(*StatusBar, session_);
-}
-
-QStringList MainWindow::HelpLines() const {
-    return HlpMemo->toPlainText().split(QLatin1Char('\n'));
-}
-
-int32_t MainWindow::AddToScore(int32_t seat, int32_t value) {
-    return session_.AddToScore(seat, value);
-}
-
-int32_t MainWindow::SeatTotal(int32_t seat) const {
-    return session_.SeatTotal(seat);
-}
-
-ConfigFile& MainWindow::Config() {
-    return session_.Names();
 }
 
 void MainWindow::FileNew1Execute() {
@@ -216,7 +193,7 @@ void MainWindow::FormActivate() {
 }
 
 void MainWindow::Hilfe1Execute() {
-    ShowHelp(HelpLines(), context_.shell, context_.messages, context_.endProgram);
+    ShowHelp(HelpPageLines(), context_.shell, context_.messages, context_.endProgram);
 }
 
 void MainWindow::DockBeside(QWidget& side) {

@@ -10,7 +10,6 @@
 class QAction;
 class QActionGroup;
 class QMenu;
-class QPlainTextEdit;
 class QScrollArea;
 class QStatusBar;
 class QToolBar;
@@ -18,7 +17,6 @@ class QToolBar;
 namespace vandrel {
 
 class AnchoredArea;
-class ConfigFile;
 class GameContext;
 class GameSession;
 class ModeController;
@@ -27,8 +25,8 @@ class ScoreSheet;
 class ShapeWidget;
 
 // The main window: the score sheet on the left, seat 0's play panel on the right, the commands in
-// the toolbar and the menu, hints in the status bar. It owns what both seats share: the sheet,
-// the die faces; the sheet's cells, the totals and the names file are the session's.
+// the toolbar and the menu, hints in the status bar. It owns what both seats share: the sheet and
+// the die faces; the score book, the sheet's texts and the names file are the session's.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -46,17 +44,10 @@ public:
     // the controller's.
     void UseModeController(ModeController& modes) { modes_ = &modes; }
 
-    // Appends the seat's new total, the previous one plus the value, to its column and returns
-    // it; 0, with nothing written, when the sheet shows no column for the seat.
-    int32_t AddToScore(int32_t seat, int32_t value);
-    int32_t SeatTotal(int32_t seat) const;
-
     ScoreSheet& Sheet() { return *StringGrid1; }
     PlayPanel& Panel() { return *Frame1; }
     QMenu& ExtrasMenu() { return *extras_; }
-    ConfigFile& Config();
     const FacePictures& Faces() const { return faces_; }
-    QStringList HelpLines() const;
 
     // Where the platform cannot place windows (Wayland), the opponent's window stands inside this
     // one, right of the client area; the window grows by its width while it is shown.
@@ -110,7 +101,6 @@ private:
     ScoreSheet* StringGrid1 = nullptr;
     PlayPanel* Frame1 = nullptr;
     QScrollArea* PanelScroller = nullptr;
-    QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
     QMenu* extras_ = nullptr;
     QWidget* docked_ = nullptr;

@@ -25,18 +25,6 @@ double GamesToPlay(double quick) {
     return games != nullptr ? std::atof(games) : quick;
 }
 
-class Totals final : public ScoreBook {
-public:
-    explicit Totals(int32_t start) : totals_{start, start} {}
-    int32_t AddToScore(int32_t seat, int32_t value) override {
-        return totals_[static_cast<size_t>(seat)] += value;
-    }
-    int32_t SeatTotal(int32_t seat) const override { return totals_[static_cast<size_t>(seat)]; }
-
-private:
-    std::array<int32_t, 2> totals_;
-};
-
 class Table {
 public:
     Table(const BestResponseSolution& solution, const RuleSettings& settings, uint64_t seed)
@@ -46,7 +34,10 @@ public:
     // moves first.
     bool BestSeatWins(int32_t computerSeat) {
         std::array<SeatTurn, 2> turns;
-        Totals book(settings_.StartPoints);
+        ScoreBook book;
+        for (int32_t seat = 0; seat < 2; ++seat) {
+            book.StartColumn(seat, settings_.StartPoints);
+        }
         for (SeatTurn& turn : turns) {
             NewGame(turn, settings_);
         }
@@ -59,7 +50,7 @@ public:
     }
 
 private:
-    void PlayTurn(SeatTurn& turn, int32_t seat, bool computer, Totals& book) {
+    void PlayTurn(SeatTurn& turn, int32_t seat, bool computer, ScoreBook& book) {
         // A seat pushed below zero is out at the end of this turn, whatever it does.
         const bool decided = book.SeatTotal(seat) < 0;
         const TurnTables* tables = computer || decided

@@ -25,7 +25,7 @@ namespace {
 
 // Ends seat 0's game after its first turn: two points left, then a turn that costs four.
 void LoseAfterOneTurn(GameFixture& game) {
-    game.main->AddToScore(0, -28);
+    game.Book().AddToScore(0, -28);
     game.Click("ButtonWuerfeln");
     game.SetDice({6, 5, 5, 4, 3, 3});
     game.Click("ButtonAuswertung");
@@ -90,7 +90,6 @@ private slots:
         const auto& first = game.highscores->Table().Entries()[0];
         QCOMPARE(first.Points, 1);
         QCOMPARE(first.Name, QStringLiteral("Anna"));
-        QCOMPARE(game.highscores->Tag, 0);
         // Saved at once, whole: 256 records.
         QCOMPARE(QFile(game.DataFolderPath() + "/highscore.dat").size(), qint64{32256});
         game.highscores->FormShow();
@@ -113,28 +112,30 @@ private slots:
         LoseAfterOneTurn(game);
         QVERIFY(game.modalDialogs.isEmpty());
         QCOMPARE(game.highscores->Table().Entries()[0].Name, QStringLiteral("Demo PC"));
-        QCOMPARE(game.highscores->Tag, 0);
         // The labels are up to date for a later showing.
         QVERIFY(Controls(game.highscores).LblName->text().startsWith(QStringLiteral(" Demo PC\n")));
+        // A person's result offered after it is asked for and shown again.
+        QVERIFY(game.highscores->InsertScore(3));
+        QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
     }
 
     void scoresRankBehindEqualOnesAndMustBeatTheLastPlace() {
         GameFixture game;
-        game.highscores->Tag = 1;  // no dialogs
         for (const auto& [score, name] : std::vector<std::pair<int, QString>>{
                  {5, "first five"}, {7, "seven"}, {5, "second five"}}) {
             Controls(game.nameEntry).EditName->setText(name);
-            QVERIFY(game.highscores->InsertScore(score));
+            QVERIFY(game.highscores->InsertScore(score, HighscoreOffer::FromDemo));
         }
         const auto& entries = game.highscores->Table().Entries();
         QCOMPARE(entries[0].Name, QStringLiteral("seven"));
         QCOMPARE(entries[1].Name, QStringLiteral("first five"));
         QCOMPARE(entries[2].Name, QStringLiteral("second five"));
         for (int i = 0; i < 7; ++i) {
-            QVERIFY(game.highscores->InsertScore(3));
+            QVERIFY(game.highscores->InsertScore(3, HighscoreOffer::FromDemo));
         }
         QCOMPARE(entries[9].Points, 3);
-        QVERIFY(!game.highscores->InsertScore(3));  // equal to place 10: does not enter
+        // Equal to place 10: does not enter.
+        QVERIFY(!game.highscores->InsertScore(3, HighscoreOffer::FromDemo));
         QVERIFY(!game.highscores->QualifiesForList(3));
         QVERIFY(game.highscores->QualifiesForList(4));
     }
@@ -264,9 +265,8 @@ private slots:
 
     void theListShowsWhatAnotherGameSavedMeanwhile() {
         GameFixture game;
-        game.highscores->Tag = 1;
         Controls(game.nameEntry).EditName->setText(QStringLiteral("Hier"));
-        QVERIFY(game.highscores->InsertScore(4));
+        QVERIFY(game.highscores->InsertScore(4, HighscoreOffer::FromDemo));
         {
             RecordingMessageService otherMessages;
             HighscoreTable otherGame(game.DataFolderPath(), otherMessages);
@@ -282,9 +282,8 @@ private slots:
     void clearingAsksFirst() {
         for (const bool yes : {false, true}) {
             GameFixture game;
-            game.highscores->Tag = 1;
             Controls(game.nameEntry).EditName->setText(QStringLiteral("Dora"));
-            game.highscores->InsertScore(4);
+            game.highscores->InsertScore(4, HighscoreOffer::FromDemo);
             const QString path = game.DataFolderPath() + "/highscore.dat";
             const QByteArray before = [&] {
                 QFile file(path);

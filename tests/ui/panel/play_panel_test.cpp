@@ -216,7 +216,7 @@ private slots:
         game.rules.DiceCount = 4;
         PlayPanel& panel = game.Panel();
         for (const int n : {5, 6}) {
-            game.session->SetDieValue(panel.Seat(), n, 6);
+            game.SetDieValue(panel.Seat(), n, 6);
         }
         game.session->ApplyRules();
         game.Click("ButtonWuerfeln");
@@ -226,8 +226,8 @@ private slots:
         for (int n = 1; n <= 4; ++n) {
             sum += panel.Die(n).Value;
         }
-        QCOMPARE(panel.PipSum(), sum);
-        QCOMPARE(panel.MatchingPips(6),
+        QCOMPARE(PipSum(panel.Turn(), game.rules), sum);
+        QCOMPARE(MatchingPips(panel.Turn(), game.rules, 6),
                  6 * static_cast<int32_t>(
                          std::count_if(panel.Turn().Dice.begin(), panel.Turn().Dice.begin() + 4,
                                        [](const PlayDie& d) { return d.Value == 6; })));
@@ -249,14 +249,15 @@ private slots:
         PlayPanel& panel = game.Panel();
         QTest::keyClicks(Controls(panel).EditName, QStringLiteral("X"));
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Spieler 1X - Vandrel"));
-        QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Spieler 1X"));
-        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"),
+        QCOMPARE(game.SheetModel().Cell(1, 0), QStringLiteral("Spieler 1X"));
+        QCOMPARE(game.session->Names().ReadString("Namen", "Spieler1", "?"),
                  QStringLiteral("Spieler 1X"));
         // In the demo the seat's name is kept as the computer's.
         game.rules.ComputerPlays = 1;
         QVERIFY(panel.SetPlayerName(QStringLiteral("Robo")));
-        QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"), QStringLiteral("Robo"));
-        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"),
+        QCOMPARE(game.session->Names().ReadString("Namen", "Computer1", "?"),
+                 QStringLiteral("Robo"));
+        QCOMPARE(game.session->Names().ReadString("Namen", "Spieler1", "?"),
                  QStringLiteral("Spieler 1X"));
     }
 
@@ -279,7 +280,8 @@ private slots:
         QCOMPARE(game.messages.Messages().size(), std::size_t{0});
         field->setText(QStringLiteral("Zoë €"));
         QCOMPARE(field->toolTip(), plainTip);
-        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"), QStringLiteral("Zoë €"));
+        QCOMPARE(game.session->Names().ReadString("Namen", "Spieler1", "?"),
+                 QStringLiteral("Zoë €"));
     }
 
     void aFolderInPlaceOfTheNamesFileIsLeftAloneAndTheGameGoesOn() {
@@ -297,8 +299,9 @@ private slots:
         QVERIFY(messages[0].text.contains(QStringLiteral("keine gewöhnliche Datei")));
         // The name is shown and kept in memory, and the game goes on.
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Emma - Vandrel"));
-        QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Emma"));
-        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"), QStringLiteral("Emma"));
+        QCOMPARE(game.SheetModel().Cell(1, 0), QStringLiteral("Emma"));
+        QCOMPARE(game.session->Names().ReadString("Namen", "Spieler1", "?"),
+                 QStringLiteral("Emma"));
         QVERIFY(QFileInfo(game.DataFolderPath() + QStringLiteral("/vandrel.ini")).isDir());
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Turn().RollCount, 1);

@@ -1,4 +1,4 @@
-// The score sheet: appending running totals, growing, hiding and showing columns.
+// The score sheet: showing the score book's running totals, growing, hiding and showing columns.
 #include <QBrush>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -15,21 +15,21 @@ class ScoreSheetTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void addToScoreAppendsRunningTotals() {
+    void theSheetShowsTheRunningTotals() {
         GameFixture game;
-        game.Sheet().SetColumnCount(3);
-        QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
-        QCOMPARE(game.main->AddToScore(0, -4), 26);
-        QCOMPARE(game.main->AddToScore(0, 0), 26);
-        QCOMPARE(game.main->AddToScore(0, -30), -4);
+        game.Book().SetSeatsWithColumn(2);
+        QCOMPARE(game.SheetModel().Cell(1, 1), QStringLiteral("30"));
+        QCOMPARE(game.Book().AddToScore(0, -4), 26);
+        QCOMPARE(game.Book().AddToScore(0, 0), 26);
+        QCOMPARE(game.Book().AddToScore(0, -30), -4);
         QCOMPARE(game.Column(1), QStringList({"30", "26", "26", "-4"}));
-        QCOMPARE(game.main->SeatTotal(0), -4);
-        // Seat 1's column is its own; without start points its first total counts from 0 (the
-        // header row holds no number).
-        game.Sheet().SetCell(2, 1, QString());
-        QCOMPARE(game.main->AddToScore(1, -9), -9);
-        QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("-9"));
-        QCOMPARE(game.main->SeatTotal(1), -9);
+        QCOMPARE(game.Column(2), QStringList({"30"}));  // seat 1's column is its own
+        const QAbstractItemModel& model = *game.Sheet().model();
+        QCOMPARE(model.data(model.index(3, 0)).toString(), QStringLiteral("-4"));
+        QCOMPARE(model.data(model.index(4, 0)).toString(), QString());
+        // A seat's new game shows its start points alone.
+        game.Book().StartColumn(0, 25);
+        QCOMPARE(game.Column(1), QStringList({"25"}));
     }
 
     void theSheetFollowsTheNewestTotalAndStartsAtTheTopAfterNew() {
@@ -43,63 +43,55 @@ private slots:
         };
         // Far more rows than the sheet shows, for both seats, past the design's 100 rows.
         for (int entry = 0; entry < 120; ++entry) {
-            game.main->AddToScore(entry % 2, -1);
+            game.Book().AddToScore(entry % 2, -1);
             const int seat = entry % 2;
             const int row = entry / 2 + 2;
             QVERIFY2(inSight(seat + 1, row), qPrintable(QStringLiteral("entry %1").arg(entry)));
         }
         QVERIFY(!inSight(1, 1));
         QTest::keyClick(game.main.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(sheet.RowCount(), ScoreSheet::kDesignRowCount);
+        QCOMPARE(game.SheetModel().RowCount(), ScoreSheet::kDesignRowCount);
         QVERIFY(inSight(1, 1));
         QCOMPARE(sheet.verticalScrollBar()->value(), 0);
     }
 
-    void aCellThatHoldsNoNumberCountsAsZero() {
-        GameFixture game;
-        game.Sheet().SetCell(1, 2, QStringLiteral("abc"));
-        QCOMPARE(game.main->AddToScore(0, -3), -3);
-        QCOMPARE(game.Sheet().Cell(1, 3), QStringLiteral("-3"));
-    }
-
     void aSeatWithoutAColumnGetsNothing() {
         GameFixture game;
-        QCOMPARE(game.Sheet().ColumnCount(), 2);  // one-player mode
-        game.session->SetSeatTotal(1, 17);
-        QCOMPARE(game.main->AddToScore(1, -5), 0);
-        QCOMPARE(game.main->SeatTotal(1), 17);
-        QCOMPARE(game.Sheet().Cell(2, 1), QStringLiteral("30"));  // the opponent's start points
-        QVERIFY(game.Sheet().Cell(2, 2).isEmpty());
+        QCOMPARE(game.SheetModel().ColumnCount(), 2);  // one-player mode
+        QCOMPARE(game.Book().AddToScore(1, -5), 0);
+        QCOMPARE(game.Book().SeatTotal(1), 30);
+        QCOMPARE(game.SheetModel().Cell(2, 1),
+                 QStringLiteral("30"));  // the opponent's start points
+        QVERIFY(game.SheetModel().Cell(2, 2).isEmpty());
     }
 
     void aFullColumnGrowsTheSheetByTenRows() {
         GameFixture game;
-        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.SheetModel().RowCount(), 100);
         for (int row = 2; row < 100; ++row) {
-            game.main->AddToScore(0, -1);
+            game.Book().AddToScore(0, -1);
         }
-        QCOMPARE(game.Sheet().RowCount(), 100);
-        QCOMPARE(game.Sheet().Cell(1, 99), QStringLiteral("-68"));
-        QCOMPARE(game.main->AddToScore(0, -1), -69);
-        QCOMPARE(game.Sheet().RowCount(), 110);
-        QCOMPARE(game.Sheet().Cell(1, 100), QStringLiteral("-69"));
+        QCOMPARE(game.SheetModel().RowCount(), 100);
+        QCOMPARE(game.SheetModel().Cell(1, 99), QStringLiteral("-68"));
+        QCOMPARE(game.Book().AddToScore(0, -1), -69);
+        QCOMPARE(game.SheetModel().RowCount(), 110);
+        QCOMPARE(game.SheetModel().Cell(1, 100), QStringLiteral("-69"));
         QCOMPARE(game.Sheet().model()->rowCount(), 109);  // row 0 is the header
 
         // A new game for both seats sets the sheet back to 100 rows.
         game.main->FileNewAlleExecute();
-        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.SheetModel().RowCount(), 100);
         QCOMPARE(game.Column(1), QStringList({"30"}));
     }
 
     void aHiddenColumnKeepsItsTexts() {
         GameFixture game;
-        game.Sheet().SetColumnCount(3);
-        game.Sheet().SetCell(2, 0, QStringLiteral("HAL"));
-        game.Sheet().SetCell(2, 1, QStringLiteral("30"));
-        game.main->AddToScore(1, -2);
-        game.Sheet().SetColumnCount(2);
+        game.Book().SetSeatsWithColumn(2);
+        game.SheetModel().SetSeatName(1, QStringLiteral("HAL"));
+        game.Book().AddToScore(1, -2);
+        game.Book().SetSeatsWithColumn(1);
         QCOMPARE(game.Sheet().model()->columnCount(), 1);
-        game.Sheet().SetColumnCount(3);
+        game.Book().SetSeatsWithColumn(2);
         QCOMPARE(game.Sheet().model()->columnCount(), 2);
         QCOMPARE(game.Sheet().model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("HAL"));
@@ -109,14 +101,14 @@ private slots:
 
     void anUnnamedColumnShowsItsSeatAsAPlaceholder() {
         GameFixture game;
-        game.Sheet().SetColumnCount(3);
-        game.Sheet().SetCell(1, 0, QString());
-        game.Sheet().SetCell(2, 0, QStringLiteral("HAL"));
+        game.Book().SetSeatsWithColumn(2);
+        game.SheetModel().SetSeatName(0, QString());
+        game.SheetModel().SetSeatName(1, QStringLiteral("HAL"));
         const QAbstractItemModel& model = *game.Sheet().model();
         const QColor placeholder = QGuiApplication::palette().color(QPalette::PlaceholderText);
 
         // The empty name cell stays empty; its header shows whose column it is, greyed.
-        QCOMPARE(game.Sheet().Cell(1, 0), QString());
+        QCOMPARE(game.SheetModel().Cell(1, 0), QString());
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Spieler 1"));
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),

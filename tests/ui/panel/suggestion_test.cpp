@@ -115,7 +115,7 @@ private slots:
         game.SetDice({6, 6, 6, 6, 5, 1});
         game.Click("ButtonBerechne");  // 5 kept, the 1 rolled again
         game.Click("ButtonWuerfeln");
-        game.session->SetDieValue(game.Panel().Seat(), 6, 4);
+        game.SetDieValue(game.Panel().Seat(), 6, 4);
         game.Panel().ButtonBerechneClick(nullptr);
         QVERIFY(game.MessageTexts().isEmpty());
         QCOMPARE(Controls(game.Panel()).LabelEintrag->text(), QStringLiteral("Auswertung"));

@@ -64,13 +64,12 @@ private slots:
 
         GameFixture game;
         game.rules.PlayerCount = playerCount;
-        game.Sheet().SetColumnCount(playerCount + 1);
-        game.Sheet().SetCell(2, 1, QStringLiteral("30"));
+        game.Book().SetSeatsWithColumn(playerCount);
         PlayPanel& panel = game.Panel();
 
         game.Click("ButtonWuerfeln");
         for (int n = 1; n <= 6; ++n) {
-            game.session->SetDieValue(panel.Seat(), n, dice[static_cast<std::size_t>(n - 1)]);
+            game.SetDieValue(panel.Seat(), n, dice[static_cast<std::size_t>(n - 1)]);
         }
         game.ClickCupDie(1);  // a die on the table counts like one in the cup
         game.Click("ButtonAuswertung");
@@ -95,8 +94,7 @@ private slots:
     void collectingTakesTheMatchingPipsFromTheNextSeat() {
         GameFixture game;
         game.rules.PlayerCount = 2;
-        game.Sheet().SetColumnCount(3);
-        game.Sheet().SetCell(2, 1, QStringLiteral("30"));
+        game.Book().SetSeatsWithColumn(2);
         PlayPanel& panel = game.Panel();
         RollAndWriteDown(game, {6, 6, 6, 6, 5, 4});
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
@@ -179,15 +177,14 @@ private slots:
 
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        game.main->AddToScore(0, startTotal - 30);
+        game.Book().AddToScore(0, startTotal - 30);
         for (const auto* dice : {&summingDice, &collectingDice}) {
             if (dice->empty()) {
                 continue;
             }
             game.Click("ButtonWuerfeln");
             for (int n = 1; n <= 6; ++n) {
-                game.session->SetDieValue(panel.Seat(), n,
-                                          (*dice)[static_cast<std::size_t>(n - 1)]);
+                game.SetDieValue(panel.Seat(), n, (*dice)[static_cast<std::size_t>(n - 1)]);
             }
             game.Click("ButtonAuswertung");
         }
@@ -206,15 +203,15 @@ private slots:
     void aNewGameStartsAfresh() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        game.main->AddToScore(0, -29);
+        game.Book().AddToScore(0, -29);
         RollAndWriteDown(game, {1, 1, 1, 1, 1, 1});
         QVERIFY(panel.Turn().GameOver);
         game.main->FileNewAlleExecute();
         QVERIFY(!panel.Turn().GameOver);
         QCOMPARE(panel.Turn().TurnCount, 0);
-        QCOMPARE(game.main->SeatTotal(0), 0);
+        QCOMPARE(game.Book().SeatTotal(0), 30);  // the start points
         QCOMPARE(game.Column(1), QStringList{"30"});
-        QVERIFY(game.Sheet().Cell(1, 2).isEmpty());
+        QVERIFY(game.SheetModel().Cell(1, 2).isEmpty());
         QVERIFY(Controls(panel).EditAuswertung->text().isEmpty());
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Turn().RollCount, 1);

@@ -57,10 +57,11 @@ private slots:
         QCOMPARE(game.opponent->y(), 77);
         PlayPanel& computer = game.OpponentPanel();
         QCOMPARE(computer.PlayerName(), QStringLiteral("HAL"));
-        QCOMPARE(game.Sheet().Cell(2, 0), QStringLiteral("HAL"));
+        QCOMPARE(game.SheetModel().Cell(2, 0), QStringLiteral("HAL"));
         QCOMPARE(game.opponent->windowTitle(), QStringLiteral("HAL - Vandrel"));
-        QCOMPARE(game.main->Config().ReadString("Namen", "Computer2", "?"), QStringLiteral("HAL"));
-        QCOMPARE(game.Sheet().ColumnCount(), 3);
+        QCOMPARE(game.session->Names().ReadString("Namen", "Computer2", "?"),
+                 QStringLiteral("HAL"));
+        QCOMPARE(game.SheetModel().ColumnCount(), 3);
         QCOMPARE(Controls(computer).ButtonWuerfeln->text(), QStringLiteral("&Start"));
         QVERIFY(Controls(computer).ButtonWuerfeln->isEnabled());
         QVERIFY(!Controls(computer).ButtonAuswertung->isEnabled());
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(Controls(game.opponent).LabelSpeed->isVisible());
         QVERIFY(Controls(game.opponent).TrackBar1->isVisible());
         // Seat 0 keeps the design name: nothing was written for it.
-        QCOMPARE(game.main->Config().ReadString("Namen", "Spieler1", "?"), QStringLiteral("?"));
+        QCOMPARE(game.session->Names().ReadString("Namen", "Spieler1", "?"), QStringLiteral("?"));
         QVERIFY(!game.context.firstActivation);
         game.opponent->move(0, 0);
         game.main->FormActivate();  // only the first activation acts
@@ -104,13 +105,13 @@ private slots:
             QVERIFY2(Checked(game, mode.action), mode.action);
             QCOMPARE(game.rules.PlayerCount, mode.playerCount);
             QCOMPARE(game.rules.ComputerPlays, mode.computerPlays);
-            QCOMPARE(game.Sheet().ColumnCount(), mode.columns);
+            QCOMPARE(game.SheetModel().ColumnCount(), mode.columns);
             QCOMPARE(game.opponent->isVisible(), mode.opponentShown);
             QCOMPARE(game.Panel().PlayerName(), QString::fromUtf8(mode.seat0));
             QCOMPARE(game.main->windowTitle(), QString::fromUtf8(mode.seat0) + " - Vandrel");
             if (mode.seat1 != nullptr) {
                 QCOMPARE(game.OpponentPanel().PlayerName(), QString::fromUtf8(mode.seat1));
-                QCOMPARE(game.Sheet().Cell(2, 0), QString::fromUtf8(mode.seat1));
+                QCOMPARE(game.SheetModel().Cell(2, 0), QString::fromUtf8(mode.seat1));
                 QCOMPARE(game.opponent->windowTitle(),
                          QString::fromUtf8(mode.seat1) + " - Vandrel");
             }
@@ -128,7 +129,7 @@ private slots:
         const int32_t turns = second.Turn().TurnCount;
         game.main->ToolButtonSpieler1Click();
         QVERIFY(!game.opponent->isVisible());
-        QCOMPARE(game.Sheet().Cell(2, 1), column.first());
+        QCOMPARE(game.SheetModel().Cell(2, 1), column.first());
         game.main->ToolButtonSpieler2Click();
         QCOMPARE(game.Column(2), column);
         QCOMPARE(second.Turn().TurnCount, turns);
@@ -141,13 +142,13 @@ private slots:
         QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
         QVERIFY(Controls(game.opponent).Timer1->isActive());
         game.main->ToolButtonSpieler1Click();
-        game.Sheet().SetRowCount(130);
+        game.SheetModel().SetRowCount(130);
         game.main->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QVERIFY(!game.opponent->isVisible());  // one player: it stays hidden
         QCOMPARE(game.OpponentPanel().Turn().RollCount, 0);
         QCOMPARE(game.Column(2), QStringList({"30"}));
-        QCOMPARE(game.Sheet().RowCount(), 100);
+        QCOMPARE(game.SheetModel().RowCount(), 100);
     }
 
     void theOptionsDialogShowsTheSettings() {
@@ -321,7 +322,7 @@ private slots:
             },
             GameFixture::Start::AsTheProgramOpens);
         QCOMPARE(game.messages.Messages().size(), std::size_t{1});
-        QCOMPARE(game.Sheet().ColumnCount(), 3);
+        QCOMPARE(game.SheetModel().ColumnCount(), 3);
         QCOMPARE(Controls(game.OpponentPanel()).ButtonWuerfeln->text(), QStringLiteral("&Start"));
         QVERIFY(!Controls(game.OpponentPanel()).ButtonAuswertung->isEnabled());
         QVERIFY(Controls(game.opponent).TrackBar1->isVisible());

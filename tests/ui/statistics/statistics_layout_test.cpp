@@ -161,7 +161,8 @@ void StatisticsLayoutTest::StartsClearedWithSixSlotsAndOnlyTheHeader() {
     game.Statistics.TurnCounts[3] = 4;
     game.SlotCount = 1;
 
-    f.window = std::make_unique<StatisticsWindow>(f.messages, game, f.rules, f.random, f.colours);
+    f.window = std::make_unique<StatisticsWindow>(f.messages, game, f.rules, f.random, nullptr,
+                                                  &f.colours);
     QCOMPARE(game.Statistics.GameCount, 0);
     QCOMPARE(game.Statistics.TurnCounts[3], 0);
     QCOMPARE(game.SlotCount, 6);

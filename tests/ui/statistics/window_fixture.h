@@ -38,7 +38,8 @@ struct WindowFixture {
     WindowFixture() {
         InstallQtGermanTranslation();
         LoadWineFonts();
-        window = std::make_unique<StatisticsWindow>(messages, *game, rules, random, colours);
+        window =
+            std::make_unique<StatisticsWindow>(messages, *game, rules, random, nullptr, &colours);
         window->SetProgressDelay(std::chrono::minutes(10));
         window->show();
     }

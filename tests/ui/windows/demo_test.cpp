@@ -78,7 +78,7 @@ private slots:
             QCOMPARE(game.rules.PlayerCount, 1);
             QCOMPARE(game.rules.ComputerPlays, 1);
             QVERIFY(!game.opponent->isVisible());
-            QCOMPARE(game.Sheet().ColumnCount(), 2);
+            QCOMPARE(game.SheetModel().ColumnCount(), 2);
             QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Demo PC"));
             QCOMPARE(Controls(demo).EditName->text(), QStringLiteral("Demo PC"));
             QCOMPARE(game.main->windowTitle(), QStringLiteral("Demo PC - Vandrel"));
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(game.rules.ComputerPlays, 0);
         QVERIFY(game.main->findChild<QAction*>(QStringLiteral("ActionSpieler1"))->isChecked());
         QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Spieler 1"));
-        QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"),
+        QCOMPARE(game.session->Names().ReadString("Namen", "Computer1", "?"),
                  QStringLiteral("Demo PC"));
         QVERIFY(game.messages.Messages().empty());
     }
@@ -207,9 +207,10 @@ private slots:
             QTest::keyClicks(Controls(demo).EditName, QStringLiteral("Robo"));
             QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Robo"));
             QCOMPARE(game.main->windowTitle(), QStringLiteral("Robo - Vandrel"));
-            QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Robo"));
+            QCOMPARE(game.SheetModel().Cell(1, 0), QStringLiteral("Robo"));
         });
-        QCOMPARE(game.main->Config().ReadString("Namen", "Computer1", "?"), QStringLiteral("Robo"));
+        QCOMPARE(game.session->Names().ReadString("Namen", "Computer1", "?"),
+                 QStringLiteral("Robo"));
         // The demo gives the seat its player's name back when it closes.
         QCOMPARE(game.Panel().PlayerName(), QStringLiteral("Spieler 1"));
     }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <span>
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
@@ -51,12 +52,12 @@ private slots:
         // The game's name; the program's name follows a player's name.
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Brisel"));
         QCOMPARE(Controls(game.Panel()).EditName->text(), QStringLiteral("Spieler 1"));
-        QVERIFY(game.Sheet().Cell(1, 0).isEmpty());
-        QCOMPARE(game.Sheet().Cell(1, 1), QStringLiteral("30"));
+        QVERIFY(game.SheetModel().Cell(1, 0).isEmpty());
+        QCOMPARE(game.SheetModel().Cell(1, 1), QStringLiteral("30"));
         // One player: two columns, the one-player button down.
         QCOMPARE(game.rules.PlayerCount, 1);
         QCOMPARE(game.rules.ComputerPlays, 0);
-        QCOMPARE(game.Sheet().ColumnCount(), 2);
+        QCOMPARE(game.SheetModel().ColumnCount(), 2);
         QVERIFY(Action(game, "ActionSpieler1")->isChecked());
         QVERIFY(!game.context.firstActivation);
         // The help page was written beside the program.
@@ -71,7 +72,7 @@ private slots:
         });
         QCOMPARE(Controls(game.Panel()).EditName->text(), QStringLiteral("Zora"));
         QCOMPARE(game.main->windowTitle(), QStringLiteral("Zora - Vandrel"));
-        QCOMPARE(game.Sheet().Cell(1, 0), QStringLiteral("Zora"));
+        QCOMPARE(game.SheetModel().Cell(1, 0), QStringLiteral("Zora"));
     }
 
     void hintsSplitIntoTooltipAndStatusText() {
@@ -326,12 +327,13 @@ private slots:
         QVERIFY(panel.Turn().TurnCount >= 1);
 
         // Every turn wrote two rows into the lone player's column, each a running total.
-        const QStringList column = game.Column(1);
-        QCOMPARE(column.size(), 1 + 2 * panel.Turn().TurnCount);
-        QCOMPARE(column.last().toInt(), game.main->SeatTotal(0));
-        QVERIFY(game.main->SeatTotal(0) < 0);
-        for (qsizetype row = 0; row + 1 < column.size(); ++row) {
-            QVERIFY(column[row + 1].toInt() <= column[row].toInt());
+        const std::span<const int32_t> column = game.Book().Column(0);
+        QCOMPARE(column.size(), static_cast<std::size_t>(1 + 2 * panel.Turn().TurnCount));
+        QCOMPARE(game.Column(1).size(), static_cast<qsizetype>(column.size()));
+        QCOMPARE(game.Column(1).last(), QString::number(column.back()));
+        QVERIFY(column.back() < 0);
+        for (std::size_t row = 0; row + 1 < column.size(); ++row) {
+            QVERIFY(column[row + 1] <= column[row]);
         }
         // The only messages were the suggestion's proposals to write down, all answered OK.
         for (const auto& message : game.messages.Messages()) {

@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(game.rules.PlayerCount, 1);
         QCOMPARE(game.rules.ComputerPlays, 0);
         QVERIFY(game.main->findChild<QAction*>(QStringLiteral("ActionSpieler1"))->isChecked());
-        QCOMPARE(game.Sheet().ColumnCount(), 2);
+        QCOMPARE(game.SheetModel().ColumnCount(), 2);
     }
 
     void theComputersLostGameEntersTheHighscoreList() {
