@@ -7,8 +7,8 @@
 #include "play/solver/solver_cache.h"
 #include "play/write_down.h"
 #include "support/message_service.h"
-#include "ui/panel/score_sheet.h"
 #include "ui/session/game_session.h"
+#include "ui/session/score_sheet_model.h"
 
 namespace vandrel {
 

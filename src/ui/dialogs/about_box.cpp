@@ -12,7 +12,7 @@
 #include "support/program_version.h"
 #include "support/project_info.h"
 #include "ui/icons/command_icons.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/widgets/centre_on_screen.h"
 #include "ui/widgets/link_label.h"
 

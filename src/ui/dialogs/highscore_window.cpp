@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "support/game_fonts.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 
 namespace vandrel {
 

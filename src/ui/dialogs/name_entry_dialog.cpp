@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "support/game_fonts.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 
 namespace vandrel {
 

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "support/game_fonts.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/widgets/centre_on_screen.h"
 
 namespace vandrel {

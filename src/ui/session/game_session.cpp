@@ -4,7 +4,7 @@
 #include "support/config_names.h"
 #include "support/message_service.h"
 #include "support/program_paths.h"
-#include "ui/panel/score_sheet.h"
+#include "ui/session/score_sheet_model.h"
 
 namespace vandrel {
 

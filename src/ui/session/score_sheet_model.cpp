@@ -1,4 +1,4 @@
-#include "ui/panel/score_sheet.h"
+#include "ui/session/score_sheet_model.h"
 
 #include <QBrush>
 #include <QGuiApplication>

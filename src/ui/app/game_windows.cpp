@@ -1,4 +1,4 @@
-#include "ui/session/game_windows.h"
+#include "ui/app/game_windows.h"
 
 #include <QGuiApplication>
 
@@ -11,7 +11,7 @@
 #include "ui/dialogs/name_entry_dialog.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/panel/play_panel.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/opponent_window.h"

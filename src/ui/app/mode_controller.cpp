@@ -1,15 +1,15 @@
 // The four game modes, the new game for both seats, the options and the first activation, which
 // opens the game against the computer.
-#include "ui/session/mode_controller.h"
+#include "ui/app/mode_controller.h"
 
 #include "engine/rule_settings.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/panel/play_panel.h"
-#include "ui/panel/score_sheet.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/session/game_session.h"
+#include "ui/session/score_sheet_model.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/opponent_window.h"
