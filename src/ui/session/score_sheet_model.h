@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QTableView>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,31 +48,6 @@ private:
     std::map<std::pair<int, int>, QString> cells_;  // (column, row) to a non-empty text
     int columnCount_ = 3;
     int rowCount_ = 100;
-};
-
-// The score sheet: column 0 empty, column s + 1 belongs to seat s with the seat's name in row 0,
-// its start points in row 1 and one running total per entry below.
-class ScoreSheet : public QTableView {
-    Q_OBJECT
-
-public:
-    static constexpr int kDesignRowCount = 100;
-
-    // Shows the session's cells.
-    explicit ScoreSheet(ScoreSheetModel& model, QWidget* parent = nullptr);
-
-    QString Cell(int column, int row) const { return model_->Cell(column, row); }
-    void SetCell(int column, int row, const QString& text) { model_->SetCell(column, row, text); }
-    int ColumnCount() const { return model_->ColumnCount(); }
-    void SetColumnCount(int count) { model_->SetColumnCount(count); }
-    int RowCount() const { return model_->RowCount(); }
-    void SetRowCount(int count) { model_->SetRowCount(count); }
-
-    // Scrolls back to the first row and column, as for a new game.
-    void ShowFirstRow();
-
-private:
-    ScoreSheetModel* model_;
 };
 
 }  // namespace vandrel
