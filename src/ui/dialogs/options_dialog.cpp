@@ -12,6 +12,7 @@
 #include "support/game_fonts.h"
 #include "ui/services/game_context.h"
 #include "ui/widgets/centre_on_screen.h"
+#include "ui/widgets/dialog_frame.h"
 
 namespace vandrel {
 
@@ -90,9 +91,7 @@ int32_t LeadingInteger(const QString& text) {
 }
 
 OptionsDialog::OptionsDialog(GameContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      context_(context) {
+    : QDialog(parent, DialogFrame()), context_(context) {
     setObjectName(QStringLiteral("TInputsDlg"));
     setWindowTitle(QStringLiteral("Brisel Vorgaben"));
     setFont(WindowFont());

@@ -13,6 +13,7 @@
 #include "support/game_fonts.h"
 #include "ui/icons/command_icons.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
@@ -21,8 +22,7 @@ namespace vandrel {
 constexpr int32_t kDemoSeat = 0;
 
 DemoDialog::DemoDialog(GameSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame()),
       session_(session),
       computer_(session, kDemoSeat, true, {true, {}, {}}) {
     setObjectName(QStringLiteral("TFormDemo"));

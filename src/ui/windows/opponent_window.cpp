@@ -15,6 +15,7 @@
 #include "support/message_service.h"
 #include "ui/panel/play_panel.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
@@ -35,8 +36,7 @@ QAccessibleInterface* OpponentWindowFactory(const QString& className, QObject* o
 }  // namespace
 
 OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, DialogFrame()),
       session_(session),
       computer_(session, 1, false,
                 {false, QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")}) {
