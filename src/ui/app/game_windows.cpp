@@ -24,7 +24,7 @@ namespace {
 // entry is made without asking.
 void CheckHighscore(GameSession& session, HighscoreWindow& highscores, NameEntryDialog& nameEntry,
                     int32_t seat, int32_t turns) {
-    highscores.Tag = IsDemoRunning(session.Settings()) ? 1 : 0;
+    highscores.Tag = session.Mode() == GameMode::Demo ? 1 : 0;
     nameEntry.ProposeName(session.PlayerName(seat));
     highscores.InsertScore(turns);
     highscores.Tag = 0;
@@ -70,8 +70,16 @@ void Connect(GameContext& context, const GameWindows& windows) {
             }
         }
     });
+    ModeController* modes = windows.modes.get();
+    QObject::connect(&main, &MainWindow::modeRequested, &main,
+                     [modes](GameMode mode) { modes->Enter(mode); });
+    QObject::connect(&main, &MainWindow::newGameForBothRequested, &main,
+                     [modes] { modes->NewGameForBoth(); });
+    QObject::connect(&main, &MainWindow::optionsRequested, &main,
+                     [modes] { modes->EditOptions(); });
+    QObject::connect(&main, &MainWindow::activated, &main, [modes] { modes->Activated(); });
     QObject::connect(opponent, &OpponentWindow::closed, &main,
-                     [modes = windows.modes.get()] { modes->ToolButtonSpieler1Click(); });
+                     [modes] { modes->Enter(GameMode::OnePlayer); });
 }
 
 // The exact analysis advises the session, grades below both panels and is switched in the menu.
@@ -114,7 +122,6 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
     windows.modes =
         std::make_unique<ModeController>(context, *windows.session, *windows.main,
                                          *windows.opponent, *windows.demo, *windows.options);
-    windows.main->UseModeController(*windows.modes);
     AttachMoveAnalysis(windows);
     Connect(context, windows);
     return windows;

@@ -38,7 +38,7 @@ void ModeController::SetPlayerName(int32_t seat, const char* key, const char* de
                                           QString::fromUtf8(defaultName)));
 }
 
-void ModeController::FileNewAlleExecute() {
+void ModeController::NewGameForBoth() {
     main_.FileNew1Execute();
     if (session_.Settings().PlayerCount > 1) {
         opponent_.show();
@@ -51,11 +51,26 @@ void ModeController::FileNewAlleExecute() {
     session_.Sheet().AnnounceNewGame();
 }
 
-void ModeController::ToolButtonSpieler1Click() {
-    main_.CheckModeButton("ActionSpieler1");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 1;
-    rules.ComputerPlays = 0;
+void ModeController::Enter(GameMode mode) {
+    main_.CheckModeButton(mode);
+    WriteMode(session_.Settings(), mode);
+    switch (mode) {
+        case GameMode::OnePlayer:
+            EnterOnePlayer();
+            break;
+        case GameMode::TwoPlayers:
+            EnterTwoPlayers();
+            break;
+        case GameMode::AgainstComputer:
+            EnterAgainstComputer();
+            break;
+        case GameMode::Demo:
+            EnterDemo();
+            break;
+    }
+}
+
+void ModeController::EnterOnePlayer() {
     opponent_.hide();
     session_.Sheet().SetColumnCount(2);
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
@@ -63,26 +78,18 @@ void ModeController::ToolButtonSpieler1Click() {
     session_.ModeChanged();
 }
 
-void ModeController::ToolButtonSpielerComputerClick() {
-    main_.CheckModeButton("ActionSpielerComputer1");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 2;
-    rules.ComputerPlays = 1;
+void ModeController::EnterAgainstComputer() {
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     opponent_.show();
     SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
-    opponent_.ShowComputerControls(true);
+    opponent_.ShowSeatControls();
     main_.activateWindow();
     main_.Panel().TakeFocus();
     session_.Sheet().SetColumnCount(3);
     session_.ModeChanged();
 }
 
-void ModeController::ToolButtonSpieler2Click() {
-    main_.CheckModeButton("ActionSpieler2");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 2;
-    rules.ComputerPlays = 0;
+void ModeController::EnterTwoPlayers() {
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     opponent_.show();
     // A seat that never started a game gets one now.
@@ -90,18 +97,14 @@ void ModeController::ToolButtonSpieler2Click() {
         opponent_.StopAndNewGame();
     }
     SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
-    opponent_.ShowComputerControls(false);
+    opponent_.ShowSeatControls();
     main_.activateWindow();
     main_.Panel().TakeFocus();
     session_.Sheet().SetColumnCount(3);
     session_.ModeChanged();
 }
 
-void ModeController::ToolButtonDemoClick() {
-    main_.CheckModeButton("ActionDemo1");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 1;
-    rules.ComputerPlays = 1;
+void ModeController::EnterDemo() {
     opponent_.hide();
     session_.Sheet().SetColumnCount(2);
     SetPlayerName(kFirstSeat, kKeyComputer1, kDefaultComputer1);
@@ -109,10 +112,10 @@ void ModeController::ToolButtonDemoClick() {
     session_.ModeChanged();
     // The computer plays this seat until the dialog is closed.
     context_.runModal(demo_);
-    ToolButtonSpieler1Click();
+    Enter(GameMode::OnePlayer);
 }
 
-void ModeController::Options1Execute() {
+void ModeController::EditOptions() {
     RuleSettings& rules = session_.Settings();
     const std::optional<RuleSettings> chosen = options_.EditSettings(rules);
     if (!chosen) {
@@ -124,25 +127,17 @@ void ModeController::Options1Execute() {
     // leave or rejoin both seats' games.
     session_.ApplyRules();
     // The chosen mode is entered anew even when it did not change.
-    if (rules.PlayerCount == 1 && rules.ComputerPlays == 0) {
-        ToolButtonSpieler1Click();
-    } else if (rules.PlayerCount == 2 && rules.ComputerPlays == 1) {
-        ToolButtonSpielerComputerClick();
-    } else if (rules.PlayerCount == 2 && rules.ComputerPlays == 0) {
-        ToolButtonSpieler2Click();
-    } else if (rules.PlayerCount == 1 && rules.ComputerPlays == 1) {
-        ToolButtonDemoClick();
-    }
+    Enter(ReadMode(rules));
 }
 
-void ModeController::FormActivate() {
+void ModeController::Activated() {
     if (!context_.firstActivation) {
         return;
     }
     context_.firstActivation = false;
     // The opponent stands right beside the main window, level with it as designed.
     opponent_.PlaceBeside(main_.frameGeometry());
-    ToolButtonSpielerComputerClick();
+    Enter(GameMode::AgainstComputer);
 }
 
 }  // namespace vandrel

@@ -26,14 +26,6 @@ int32_t GameSession::AddSeat() {
     return SeatCount() - 1;
 }
 
-bool GameSession::IsComputerSeat(int32_t seat) const {
-    return rules_.ComputerPlays == 1 && seat != 0;
-}
-
-bool GameSession::ComputerPlays(int32_t seat) const {
-    return IsDemoRunning(rules_) || IsComputerSeat(seat);
-}
-
 int32_t GameSession::AddToScore(int32_t seat, int32_t value) {
     if (seat < 0 || seat >= kMaxSeats) {
         return 0;
@@ -74,7 +66,7 @@ bool GameSession::SetPlayerName(int32_t seat, const QString& name) {
     playerNames_[Index(seat)] = name;
     emit nameChanged(seat, name);
     sheet_->SetCell(seat + 1, 0, name);
-    const bool computerName = IsComputerSeat(seat) || IsDemoRunning(rules_);
+    const bool computerName = ComputerPlays(seat);
     const QString key =
         QLatin1String(computerName ? "Computer" : "Spieler") + QString::number(seat + 1);
     return names_->WriteString(QLatin1String(kNamesSection), key, name);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "play/game_mode.h"
 #include "ui/widgets/die_image.h"
 
 class QAction;
@@ -21,7 +22,6 @@ class AnchoredArea;
 class ConfigFile;
 class GameContext;
 class GameSession;
-class ModeController;
 class PlayPanel;
 class ScoreSheet;
 class ShapeWidget;
@@ -42,10 +42,6 @@ public:
     MainWindow(GameContext& context, GameSession& session, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The mode commands, the new game for both seats, the options and the first activation are
-    // the controller's.
-    void UseModeController(ModeController& modes) { modes_ = &modes; }
-
     // Appends the seat's new total, the previous one plus the value, to its column and returns
     // it; 0, with nothing written, when the sheet shows no column for the seat.
     int32_t AddToScore(int32_t seat, int32_t value);
@@ -63,9 +59,10 @@ public:
     void DockBeside(QWidget& side);
 
     // Puts the mode's toolbar button down (the four are one group).
-    void CheckModeButton(const char* actionName);
+    void CheckModeButton(GameMode mode);
 
-    // Commands.
+    // Commands. The mode commands, the new game for both seats, the options and the activation
+    // are asked for by the signals below; the window does not carry them out itself.
     void FileNew1Execute();
     void FileNewAlleExecute();
     void ToolButtonSpieler1Click();
@@ -82,6 +79,10 @@ public:
     void FormActivate();
 
 signals:
+    void modeRequested(vandrel::GameMode mode);
+    void newGameForBothRequested();
+    void optionsRequested();
+    void activated();
     void highscoreRequested();
     void highscoreClearRequested();
     void aboutRequested();
@@ -100,7 +101,6 @@ private:
 
     GameContext& context_;
     GameSession& session_;
-    ModeController* modes_ = nullptr;
     FacePictures faces_{};
 
     AnchoredArea* client_ = nullptr;
@@ -112,6 +112,8 @@ private:
     QScrollArea* PanelScroller = nullptr;
     QPlainTextEdit* HlpMemo = nullptr;
     QActionGroup* modeGroup_ = nullptr;
+    // The mode commands' actions in the order of GameMode.
+    std::array<QAction*, 4> modeActions_{};
     QMenu* extras_ = nullptr;
     QWidget* docked_ = nullptr;
     // Fitted into the screen when first shown.
