@@ -59,10 +59,8 @@ void ModeController::Enter(GameMode mode) {
             EnterOnePlayer();
             break;
         case GameMode::TwoPlayers:
-            EnterTwoPlayers();
-            break;
         case GameMode::AgainstComputer:
-            EnterAgainstComputer();
+            EnterTwoSeats(mode);
             break;
         case GameMode::Demo:
             EnterDemo();
@@ -78,25 +76,18 @@ void ModeController::EnterOnePlayer() {
     session_.ModeChanged();
 }
 
-void ModeController::EnterAgainstComputer() {
+void ModeController::EnterTwoSeats(GameMode mode) {
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     opponent_.show();
-    SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
-    opponent_.ShowSeatControls();
-    main_.activateWindow();
-    main_.Panel().TakeFocus();
-    session_.Sheet().SetColumnCount(3);
-    session_.ModeChanged();
-}
-
-void ModeController::EnterTwoPlayers() {
-    SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
-    opponent_.show();
-    // A seat that never started a game gets one now.
-    if (session_.Sheet().Cell(kSecondSeat + 1, 1).isEmpty()) {
-        opponent_.StopAndNewGame();
+    if (mode == GameMode::AgainstComputer) {
+        SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
+    } else {
+        // A seat that never started a game gets one now.
+        if (session_.Sheet().Cell(kSecondSeat + 1, 1).isEmpty()) {
+            opponent_.StopAndNewGame();
+        }
+        SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
     }
-    SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
     opponent_.ShowSeatControls();
     main_.activateWindow();
     main_.Panel().TakeFocus();

@@ -29,8 +29,8 @@ public:
 
 private:
     void EnterOnePlayer();
-    void EnterTwoPlayers();
-    void EnterAgainstComputer();
+    // Two players, or a person against the computer: the second seat's window shows.
+    void EnterTwoSeats(GameMode mode);
     void EnterDemo();
     // A name that cannot be stored has been reported by the names file; the mode is switched
     // all the same, so the result is not needed.
