@@ -16,9 +16,9 @@
 #include "support/qt_german.h"
 #include "support/shell_service.h"
 #include "support/widgets/message_box_service.h"
+#include "ui/app/game_windows.h"
 #include "ui/icons/command_icons.h"
-#include "ui/session/game_context.h"
-#include "ui/session/game_windows.h"
+#include "ui/services/game_context.h"
 #include "ui/widgets/marker_contrast_style.h"
 #include "ui/windows/main_window.h"
 

@@ -19,16 +19,6 @@ struct RuleSettings {
 // The process-wide settings. Only the start-up names them; the windows are given them.
 extern RuleSettings Rules;
 
-// Mode (1, 1): the computer plays the only seat. (2, 2) never occurs, so equality means demo.
-inline bool IsDemoRunning(const RuleSettings& rules) {
-    return rules.PlayerCount == rules.ComputerPlays;
-}
-
-// Mode (2, 1): a person plays seat 0 against the computer on seat 1.
-inline bool IsComputerOpponent(const RuleSettings& rules) {
-    return rules.PlayerCount == 2 && rules.ComputerPlays == 1;
-}
-
 inline constexpr int32_t kMaxDice = 6;
 
 // The number of dice every loop over dice visits. The dialogs only offer 1..6; the clamp keeps a

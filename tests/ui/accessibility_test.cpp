@@ -290,7 +290,7 @@ private slots:
         QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(toldBy(secondNews, beforeRoll).size(), qsizetype{1}, kWait);
         for (int n = 1; n <= 6; ++n) {
-            game.session->SetDieValue(game.OpponentPanel().Seat(), n, n < 3 ? 6 : 4);
+            game.SetDieValue(game.OpponentPanel().Seat(), n, n < 3 ? 6 : 4);
         }
         const std::size_t first = Announcements().size();
         QTest::mouseClick(Controls(game.OpponentPanel()).ButtonAuswertung, Qt::LeftButton);

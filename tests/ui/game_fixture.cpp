@@ -11,7 +11,7 @@
 #include "support/game_fonts.h"
 #include "support/program_paths.h"
 #include "support/qt_german.h"
-#include "ui/session/game_windows.h"
+#include "ui/app/game_windows.h"
 #include "ui/widgets/marker_contrast_style.h"
 #include "window_controls.h"
 

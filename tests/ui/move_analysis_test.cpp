@@ -189,7 +189,7 @@ private slots:
     // is graded when they are ready.
     void twoSeatsGradeInWinChance() {
         GameFixture game;
-        game.modes->ToolButtonSpieler2Click();
+        game.main->ToolButtonSpieler2Click();
         Check(game, "Zugbewertung1");
         game.Click("ButtonWuerfeln");
         game.SetDice({1, 1, 1, 1, 1, 2});
@@ -206,7 +206,7 @@ private slots:
     // win chance, and the panel shows that one.
     void againstTheComputerGradesAgainstItsPlay() {
         GameFixture game;
-        game.modes->ToolButtonSpielerComputerClick();
+        game.main->ToolButtonSpielerComputerClick();
         Check(game, "Zugbewertung1");
         game.Click("ButtonWuerfeln");
         game.SetDice({1, 1, 1, 1, 1, 2});

@@ -9,6 +9,7 @@
 #include "play/write_down.h"
 #include "support/message_service.h"
 #include "ui/session/game_session.h"
+#include "ui/session/score_sheet_model.h"
 
 namespace vandrel {
 

@@ -12,8 +12,9 @@
 #include "support/program_version.h"
 #include "support/project_info.h"
 #include "ui/icons/command_icons.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/widgets/centre_on_screen.h"
+#include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/link_label.h"
 
 namespace vandrel {
@@ -34,9 +35,7 @@ QLabel* MakeBlackLabel(const QString& text, const char* name, QPoint place, QWid
 }  // namespace
 
 AboutBox::AboutBox(GameContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      context_(context) {
+    : QDialog(parent, DialogFrame()), context_(context) {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("Info"));
     setFont(WindowFont());

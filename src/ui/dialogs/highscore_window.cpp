@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 #include "support/game_fonts.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
+#include "ui/widgets/dialog_frame.h"
 
 namespace vandrel {
 
@@ -43,10 +44,7 @@ int RowAt(const QLabel& label, QPoint position) {
 }  // namespace
 
 HighscoreWindow::HighscoreWindow(GameContext& context, const QString& dataFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      context_(context),
-      table_(dataFolder, context.messages) {
+    : QDialog(parent, DialogFrame()), context_(context), table_(dataFolder, context.messages) {
     setObjectName(QStringLiteral("THighForm"));
     setWindowTitle(QStringLiteral("Highscore"));
     setFont(WindowFont());

@@ -6,13 +6,13 @@
 #include <QPushButton>
 
 #include "support/game_fonts.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
+#include "ui/widgets/dialog_frame.h"
 
 namespace vandrel {
 
 NameEntryDialog::NameEntryDialog(GameContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+    : QDialog(parent, DialogFrame(CloseButton::Without)), context_(context) {
     setObjectName(QStringLiteral("TEnterNameForm"));
     setWindowTitle(QStringLiteral("Name eingeben"));
     setFont(WindowFont());

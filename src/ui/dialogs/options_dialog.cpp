@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "play/game_mode.h"
 #include "support/game_fonts.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/widgets/centre_on_screen.h"
+#include "ui/widgets/dialog_frame.h"
 
 namespace vandrel {
 
@@ -90,9 +92,7 @@ int32_t LeadingInteger(const QString& text) {
 }
 
 OptionsDialog::OptionsDialog(GameContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      context_(context) {
+    : QDialog(parent, DialogFrame()), context_(context) {
     setObjectName(QStringLiteral("TInputsDlg"));
     setWindowTitle(QStringLiteral("Brisel Vorgaben"));
     setFont(WindowFont());
@@ -186,17 +186,16 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 std::optional<RuleSettings> OptionsDialog::EditSettings(const RuleSettings& current) {
     struct ModeChoice {
         QRadioButton* radio;
-        int32_t playerCount;
-        int32_t computerPlays;
+        GameMode mode;
     };
     // In the order the choice is read back: the first checked one wins.
-    const ModeChoice modes[] = {{RadioButtonEinSpieler, 1, 0},
-                                {RadioButtonSpielerComputer, 2, 1},
-                                {RadioButtonZweiSpieler, 2, 0},
-                                {RadioButtonDemo, 1, 1}};
+    const ModeChoice modes[] = {{RadioButtonEinSpieler, GameMode::OnePlayer},
+                                {RadioButtonSpielerComputer, GameMode::AgainstComputer},
+                                {RadioButtonZweiSpieler, GameMode::TwoPlayers},
+                                {RadioButtonDemo, GameMode::Demo}};
+    const GameMode currentMode = ReadMode(current);
     for (const ModeChoice& mode : modes) {
-        if (mode.playerCount == current.PlayerCount &&
-            mode.computerPlays == current.ComputerPlays) {
+        if (mode.mode == currentMode) {
             mode.radio->setChecked(true);
         }
     }
@@ -219,8 +218,7 @@ std::optional<RuleSettings> OptionsDialog::EditSettings(const RuleSettings& curr
         }
     }
     RuleSettings settings = current;
-    settings.PlayerCount = chosen->playerCount;
-    settings.ComputerPlays = chosen->computerPlays;
+    WriteMode(settings, chosen->mode);
     settings.MaxRolls = ComboBoxAnzWuerfeln->currentIndex() + 1;
     settings.DiceCount = ComboBoxAnzWuerfel->currentIndex() + 1;
     settings.StartPoints = LeadingInteger(ComboBoxStartguthaben->currentText());

@@ -17,7 +17,7 @@ namespace vandrel {
 class GameContext;
 
 // "Brisel Vorgaben": the game mode and the four rules of the game. The dialog only shows and
-// returns the choices; the main window applies them.
+// returns the choices; the mode controller applies them.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 

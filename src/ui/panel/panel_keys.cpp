@@ -117,12 +117,12 @@ bool PanelKeys::FocusMoved(QObject* watched, const QFocusEvent& event) {
 }
 
 bool PanelKeys::KeyPressed(int key) {
-    // The computer's seat is played by the computer: keys pick none of its dice, ask for no
-    // suggestion and write nothing down; Space and Enter press its "&Start" while it may be
-    // pressed.
-    const bool computerSeat = panel_.IsComputerSeat();
+    // A seat the computer opponent plays takes no person's moves: keys pick none of its dice,
+    // ask for no suggestion and write nothing down; Space and Enter press its "&Start" while it
+    // may be pressed.
+    const bool personsMoves = panel_.Driver().TakesPersonsMoves();
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        if (!computerSeat) {
+        if (personsMoves) {
             PickDie(key - Qt::Key_0);
         }
         return true;
@@ -134,12 +134,12 @@ bool PanelKeys::KeyPressed(int key) {
             }
             return true;
         case Qt::Key_V:
-            if (!computerSeat && panel_.ButtonBerechne->isEnabled()) {
+            if (personsMoves && panel_.ButtonBerechne->isEnabled()) {
                 panel_.ButtonBerechne->click();
             }
             return true;
         case Qt::Key_A:
-            if (!computerSeat && panel_.ButtonAuswertung->isEnabled()) {
+            if (personsMoves && panel_.ButtonAuswertung->isEnabled()) {
                 panel_.ButtonAuswertung->click();
             }
             return true;

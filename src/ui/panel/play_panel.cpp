@@ -233,10 +233,10 @@ void PlayPanel::ShowNewGame() {
     LabelEintrag->clear();
     ProgressBar1->setValue(0);
     EnableButton(*ButtonWuerfeln, true);
-    ButtonWuerfeln->setText(IsComputerSeat() ? QStringLiteral("&Start")
-                                             : QStringLiteral("&Würfeln"));
+    const bool personsMoves = Driver().TakesPersonsMoves();
+    ButtonWuerfeln->setText(personsMoves ? QStringLiteral("&Würfeln") : QStringLiteral("&Start"));
     EnableButton(*ButtonBerechne, false);
-    EnableButton(*ButtonAuswertung, !IsComputerSeat());
+    EnableButton(*ButtonAuswertung, personsMoves);
     EditAuswertung->clear();
 }
 
@@ -284,10 +284,10 @@ void PlayPanel::ShowRoll() {
     const int32_t rollCount = Turn().RollCount;
     ProgressBar1->setValue(rollCount);
     EnableButton(*ButtonAuswertung, true);
-    const bool suggestionAllowed = session_.Settings().PlayerCount == 1 || !IsComputerSeat();
-    EnableButton(*ButtonBerechne, suggestionAllowed);
-    EnableButton(*ButtonWuerfeln, rollCount < session_.Settings().MaxRolls && !IsComputerSeat());
-    if (suggestionAllowed) {
+    const bool personsMoves = Driver().TakesPersonsMoves();
+    EnableButton(*ButtonBerechne, personsMoves);
+    EnableButton(*ButtonWuerfeln, rollCount < session_.Settings().MaxRolls && personsMoves);
+    if (personsMoves) {
         // Enter asks for a suggestion next.
         ButtonBerechne->setFocus();
     }
@@ -320,20 +320,19 @@ void PlayPanel::ButtonBerechneClick(QObject*) {
 }
 
 void PlayPanel::ButtonAuswertungClick(QObject* sender) {
-    if (ConfirmSuggestion(sender)) {
-        return;
+    // Without a sender the suggestion chose to write down: a person is asked first, the
+    // computer's choice is only shown.
+    if (sender == nullptr) {
+        if (Driver().ComputerMoves()) {
+            LabelEintrag->setText(QStringLiteral("Auswertung"));
+        } else if (!PersonAcceptsSuggestedWriteDown()) {
+            return;
+        }
     }
     session_.WriteDown(seat_);
 }
 
-bool PlayPanel::ConfirmSuggestion(QObject* sender) {
-    if (sender != nullptr) {
-        return false;
-    }
-    if (session_.ComputerPlays(seat_)) {
-        LabelEintrag->setText(QStringLiteral("Auswertung"));
-        return false;
-    }
+bool PlayPanel::PersonAcceptsSuggestedWriteDown() {
     // The box stands below the suggestion button: the button's place in the window's client
     // area (below the menu bar, as the message service places boxes), less 80 to the left and
     // 32 further down.
@@ -341,7 +340,7 @@ bool PlayPanel::ConfirmSuggestion(QObject* sender) {
     const QWidget* clientArea = mainWindow != nullptr ? mainWindow->centralWidget() : window();
     const QPoint button = ButtonBerechne->mapTo(clientArea, QPoint(0, 0));
     const QPoint topLeft(button.x() - 80, button.y() + 32);
-    return !session_.Messages().ConfirmAt(QStringLiteral("Vorschlag: auswerten"), topLeft);
+    return session_.Messages().ConfirmAt(QStringLiteral("Vorschlag: auswerten"), topLeft);
 }
 
 void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result) {
@@ -407,8 +406,8 @@ void PlayPanel::AnnounceGroupName() {
     }
 }
 
-bool PlayPanel::IsComputerSeat() const {
-    return session_.IsComputerSeat(seat_);
+SeatDriver PlayPanel::Driver() const {
+    return session_.Driver(seat_);
 }
 
 QString PlayPanel::PlayerName() const {
@@ -433,8 +432,8 @@ void PlayPanel::UseOpponentLayout(std::function<void(QObject* sender)> rollButto
             [this, click = std::move(rollButtonClick)] { click(ButtonWuerfeln); });
 }
 
-void PlayPanel::ShowComputerSeat(bool computer) {
-    if (computer) {
+void PlayPanel::ShowDriver() {
+    if (!Driver().TakesPersonsMoves()) {
         EnableButton(*ButtonAuswertung, false);
         EnableButton(*ButtonBerechne, false);
         ButtonWuerfeln->setText(QStringLiteral("&Start"));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "play/game_mode.h"
 #include "play/seat_turn.h"
 #include "ui/panel/die_view.h"
 
@@ -45,7 +46,6 @@ public:
     void SetAsideDieClick(int dieNumber);
     void ButtonBerechneClick(QObject* sender);
     void ButtonAuswertungClick(QObject* sender);
-    bool ConfirmSuggestion(QObject* sender);
 
     // Puts the name into the name edit; false when its name handling could not store it in the
     // names file, which ends the command that set it.
@@ -56,14 +56,16 @@ public:
     const SeatTurn& Turn() const;
     const PlayDie& Die(int dieNumber) const { return Turn().Die(dieNumber); }
     bool IsLocked(int dieNumber) const { return Die(dieNumber).Locked; }
-    bool IsComputerSeat() const;
+    // Who moves this seat, and so what a person may do at the panel.
+    SeatDriver Driver() const;
 
     // The opponent window's arrangement: the entry label further left, the suggestion button
     // lower, and the roll button's click going to the window.
     void UseOpponentLayout(std::function<void(QObject* sender)> rollButtonClick);
-    // The roll button of a seat that the computer plays starts its turns ("&Start"); a person's
-    // seat rolls with it ("&Würfeln") and may write down and ask for a suggestion once it rolled.
-    void ShowComputerSeat(bool computer);
+    // Shows the controls of the seat's driver: the roll button of the computer opponent's seat
+    // starts its turns ("&Start"); a person's seat rolls with it ("&Würfeln") and may write down
+    // and ask for a suggestion once it rolled.
+    void ShowDriver();
     void SetRollButtonEnabled(bool enabled);
     // Puts the keyboard focus where a key does no harm: on the roll button while it may be
     // pressed, else on the panel itself; never into the name field. In a window that is not
@@ -88,6 +90,8 @@ private:
     void ShowRoll();
     void ShowPreview();
     void ShowNewGame();
+    // Before a write-down that the suggestion chose for a person: false when the person declines.
+    bool PersonAcceptsSuggestedWriteDown();
     void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);
     void EnableButton(QPushButton& button, bool enabled);
     // What a screen reader hears of a move, wherever the focus is.

@@ -1,13 +1,78 @@
 #include "ui/session/computer_turn.h"
 
+#include <QTimer>
+
 #include "ui/session/game_session.h"
+#include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
 
-ComputerTurn::ComputerTurn(GameSession& session, int32_t seat, bool startsNewGame, Labels labels)
-    : session_(session), seat_(seat), steps_(startsNewGame), labels_(std::move(labels)) {}
+ComputerTurn::ComputerTurn(GameSession& session, Role role, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      role_(role),
+      // The demo plays the main window's seat, the opponent the second one.
+      seat_(role == Role::Demo ? 0 : 1),
+      // After a lost game the demo starts the next one at once.
+      steps_(role == Role::Demo),
+      timer_(new QTimer(this)) {
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer_, &QTimer::timeout, this, &ComputerTurn::Tick);
+}
+
+void ComputerTurn::SetSpeed(int position, int maximum) {
+    timer_->setInterval(SpeedInterval(position, maximum));
+}
+
+bool ComputerTurn::IsRunning() const {
+    return timer_->isActive();
+}
+
+void ComputerTurn::Start() {
+    timer_->start();
+    Tick();
+}
+
+void ComputerTurn::Stop() {
+    timer_->stop();
+}
+
+void ComputerTurn::PlayOneTurn() {
+    steps_.StartWithRoll();
+    targetTurns_ = session_.Turn(seat_).TurnCount + 1;
+    Start();
+}
+
+bool ComputerTurn::PlanOneMoreTurn() {
+    if (targetTurns_ >= kMostTargetTurns) {
+        return false;
+    }
+    ++targetTurns_;
+    return true;
+}
+
+bool ComputerTurn::NothingLeftToPlay() const {
+    return role_ == Role::Opponent && (session_.Turn(seat_).TurnCount >= targetTurns_ ||
+                                       !session_.Driver(seat_).ComputerMoves());
+}
+
+void ComputerTurn::Tick() {
+    if (tickRunning_) {
+        return;
+    }
+    tickRunning_ = true;
+    if (NothingLeftToPlay()) {
+        timer_->stop();
+        emit stopped();
+    } else {
+        PlayStep();
+        emit stepped();
+    }
+    tickRunning_ = false;
+}
 
 void ComputerTurn::PlayStep() {
+    const bool opponent = role_ == Role::Opponent;
     switch (steps_.Next(session_.EditTurn(seat_), session_.Settings())) {
         case ComputerStep::Idle:
             break;
@@ -18,17 +83,18 @@ void ComputerTurn::PlayStep() {
             session_.NewGame(seat_);
             [[fallthrough]];
         case ComputerStep::Roll:
-            if (labels_.clearBeforeRoll) {
+            // The demo rolls as a control would: what the panel said of the last step goes.
+            if (!opponent) {
                 session_.ReportComputerAction(seat_, QString());
             }
             session_.Roll(seat_);
-            if (!labels_.afterRoll.isEmpty()) {
-                session_.ReportComputerAction(seat_, labels_.afterRoll);
+            if (opponent) {
+                session_.ReportComputerAction(seat_, QStringLiteral("Gewürfelt"));
             }
             break;
         case ComputerStep::TakeOut:
-            if (!labels_.beforeTakeOut.isEmpty()) {
-                session_.ReportComputerAction(seat_, labels_.beforeTakeOut);
+            if (opponent) {
+                session_.ReportComputerAction(seat_, QStringLiteral("Würfel rausgenommen"));
             }
             if (session_.Suggest(seat_) == Proposal::WriteDown) {
                 session_.ReportComputerAction(seat_, QStringLiteral("Auswertung"));

@@ -4,7 +4,7 @@
 #include "support/config_names.h"
 #include "support/message_service.h"
 #include "support/program_paths.h"
-#include "ui/panel/score_sheet.h"
+#include "ui/session/score_sheet_model.h"
 
 namespace vandrel {
 
@@ -28,14 +28,6 @@ int32_t GameSession::AddSeat() {
     return SeatCount() - 1;
 }
 
-bool GameSession::IsComputerSeat(int32_t seat) const {
-    return rules_.ComputerPlays == 1 && seat != 0;
-}
-
-bool GameSession::ComputerPlays(int32_t seat) const {
-    return IsDemoRunning(rules_) || IsComputerSeat(seat);
-}
-
 void GameSession::OpenNamesFile() {
     names_ = std::make_unique<ConfigFile>(ConfigFilePath(), messages_);
     // The first use of the data folder: where none can take the files, the player learns which
@@ -56,7 +48,7 @@ bool GameSession::SetPlayerName(int32_t seat, const QString& name) {
     playerNames_[Index(seat)] = name;
     emit nameChanged(seat, name);
     sheet_->SetSeatName(seat, name);
-    const bool computerName = IsComputerSeat(seat) || IsDemoRunning(rules_);
+    const bool computerName = ComputerPlays(seat);
     const QString key =
         QLatin1String(computerName ? "Computer" : "Spieler") + QString::number(seat + 1);
     return names_->WriteString(QLatin1String(kNamesSection), key, name);

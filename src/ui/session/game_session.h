@@ -8,6 +8,7 @@
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/game_mode.h"
 #include "play/score_book.h"
 #include "play/seat_turn.h"
 #include "play/suggestion.h"
@@ -45,10 +46,12 @@ public:
     SeatTurn& EditTurn(int32_t seat) { return turns_[Index(seat)]; }
     void Refresh(int32_t seat) { emit turnChanged(seat); }
 
-    // Seat 1 when the computer plays against a person; seat 0 is never one, also not in the demo.
-    bool IsComputerSeat(int32_t seat) const;
-    // The computer moves this seat: the computer seat, or seat 0 in the demo.
-    bool ComputerPlays(int32_t seat) const;
+    // The game mode, as the rules carry it.
+    GameMode Mode() const { return ReadMode(rules_); }
+    // Who moves the seat in the current mode: a person, the computer opponent or the demo.
+    SeatDriver Driver(int32_t seat) const { return SeatDriver::Of(Mode(), seat); }
+    // The computer moves this seat: the computer opponent's, or seat 0 in the demo.
+    bool ComputerPlays(int32_t seat) const { return Driver(seat).ComputerMoves(); }
 
     // The seats' columns of running totals, and the score sheet that shows them with the seats'
     // names: column 0 empty, column s + 1 for seat s.

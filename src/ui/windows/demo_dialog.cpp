@@ -6,13 +6,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 
-#include "engine/rule_settings.h"
 #include "support/game_fonts.h"
 #include "ui/icons/command_icons.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
@@ -21,10 +20,10 @@ namespace vandrel {
 constexpr int32_t kDemoSeat = 0;
 
 DemoDialog::DemoDialog(GameSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogFrame()),
       session_(session),
-      computer_(session, kDemoSeat, true, {true, {}, {}}) {
+      computer_(new ComputerTurn(session, ComputerTurn::Role::Demo, this)) {
+    Q_ASSERT(computer_->Seat() == kDemoSeat);
     setObjectName(QStringLiteral("TFormDemo"));
     setWindowTitle(QStringLiteral("Demo"));
     setFont(WindowFont());
@@ -57,13 +56,7 @@ void DemoDialog::CreateControls() {
     Label2->adjustSize();
     Label2->setBuddy(EditName);
 
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setGeometry(2, 67, 215, 33);
-    TrackBar1->setRange(0, kTrackBarMaximum);
-    TrackBar1->setPageStep(4);
-    TrackBar1->setValue(1);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1 = MakeSpeedSlider(this, {2, 67, 215, 33}, kTrackBarMaximum, 1);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     Label1 = new QLabel(QStringLiteral("&Geschwindigkeit"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -101,9 +94,7 @@ void DemoDialog::CreateControls() {
     // Escape closes the dialog through reject(), as the cancel button would.
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &DemoDialog::Timer1Timer);
+    connect(computer_, &ComputerTurn::stepped, this, &DemoDialog::HaltAtGameEnd);
 }
 
 void DemoDialog::showEvent(QShowEvent* event) {
@@ -122,24 +113,23 @@ void DemoDialog::done(int result) {
 void DemoDialog::FormShow() {
     // A roll waiting for its decision is answered first.
     if (session_.Turn(kDemoSeat).RollCount > 0) {
-        computer_.Steps().StartWithTakeOut();
+        computer_->Steps().StartWithTakeOut();
     } else {
-        computer_.Steps().StartWithRoll();
+        computer_->Steps().StartWithRoll();
     }
-    Timer1->start();
     ButtonWeiter->setEnabled(false);
-    Timer1Timer();
+    computer_->Start();
 }
 
 void DemoDialog::FormClose() {
     if (session_.Turn(kDemoSeat).RollCount == 0) {
         session_.GatherDice(kDemoSeat);
     }
-    Timer1->stop();
+    computer_->Stop();
 }
 
 void DemoDialog::TrackBar1Change() {
-    Timer1->setInterval(SpeedInterval(TrackBar1->value(), TrackBar1->maximum()));
+    computer_->SetSpeed(TrackBar1->value(), TrackBar1->maximum());
 }
 
 void DemoDialog::CheckBoxEndeStopClick() {
@@ -151,13 +141,12 @@ void DemoDialog::CheckBoxEndeStopClick() {
 }
 
 void DemoDialog::ButtonWeiterClick() {
-    if (Timer1->isActive()) {
-        Timer1->stop();
+    if (computer_->IsRunning()) {
+        computer_->Stop();
         return;
     }
-    Timer1->start();
-    computer_.Steps().StartWithRoll();
-    Timer1Timer();
+    computer_->Steps().StartWithRoll();
+    computer_->Start();
 }
 
 void DemoDialog::SpeedButton1Click() {
@@ -171,13 +160,14 @@ void DemoDialog::EditNameChange(const QString& name) {
 }
 
 void DemoDialog::Timer1Timer() {
-    computer_.RunTick([this] {
-        computer_.PlayStep();
-        if (session_.Turn(kDemoSeat).GameOver && CheckBoxEndeStop->isChecked()) {
-            Timer1->stop();
-            ButtonWeiter->setEnabled(true);
-        }
-    });
+    computer_->Tick();
+}
+
+void DemoDialog::HaltAtGameEnd() {
+    if (session_.Turn(kDemoSeat).GameOver && CheckBoxEndeStop->isChecked()) {
+        computer_->Stop();
+        ButtonWeiter->setEnabled(true);
+    }
 }
 
 }  // namespace vandrel

@@ -10,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-class QTimer;
 class QToolButton;
 
 namespace vandrel {
@@ -18,8 +17,8 @@ namespace vandrel {
 class GameSession;
 
 // The control desk of the demo, in which the computer plays the main window's seat alone, game
-// after game. While the dialog is open its timer plays the turns step by step; the desk renames
-// the demo player, sets the speed, halts at the end of a game and resumes.
+// after game. While the dialog is open it shows the computer playing the turns step by step; the
+// desk renames the demo player, sets the speed, halts at the end of a game and resumes.
 class DemoDialog : public QDialog {
     Q_OBJECT
 
@@ -43,7 +42,7 @@ public:
     void ShowPlayerName(const QString& name);
 
     // The timer's step counter: odd steps roll, even steps take dice out.
-    int32_t& StepCount() { return computer_.Steps().StepCount; }
+    int32_t& StepCount() { return computer_->Steps().StepCount; }
 
 public slots:
     void done(int result) override;
@@ -56,6 +55,8 @@ protected:
 
 private:
     void CreateControls();
+    // After each step: a finished game halts the demo while the box asks for it.
+    void HaltAtGameEnd();
 
     QLabel* Label2;
     QLineEdit* EditName;
@@ -65,10 +66,9 @@ private:
     QToolButton* SpeedButton1;
     QPushButton* ButtonWeiter;
     QPushButton* Button1;
-    QTimer* Timer1;
 
     GameSession& session_;
-    ComputerTurn computer_;
+    ComputerTurn* computer_;
 };
 
 }  // namespace vandrel

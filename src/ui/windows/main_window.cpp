@@ -21,10 +21,9 @@
 #include "support/program_paths.h"
 #include "ui/icons/command_icons.h"
 #include "ui/panel/play_panel.h"
-#include "ui/panel/score_sheet.h"
-#include "ui/session/game_context.h"
+#include "ui/panel/score_sheet_view.h"
+#include "ui/services/game_context.h"
 #include "ui/session/game_session.h"
-#include "ui/session/mode_controller.h"
 #include "ui/widgets/anchored_area.h"
 #include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
@@ -160,36 +159,36 @@ void MainWindow::ActionStatstik1Execute() {
     emit statisticsRequested();
 }
 
-void MainWindow::CheckModeButton(const char* actionName) {
-    findChild<QAction*>(QLatin1String(actionName))->setChecked(true);
+void MainWindow::CheckModeButton(GameMode mode) {
+    modeActions_[static_cast<std::size_t>(mode)]->setChecked(true);
 }
 
 void MainWindow::FileNewAlleExecute() {
-    modes_->FileNewAlleExecute();
+    emit newGameForBothRequested();
 }
 
 void MainWindow::ToolButtonSpieler1Click() {
-    modes_->ToolButtonSpieler1Click();
+    emit modeRequested(GameMode::OnePlayer);
 }
 
 void MainWindow::ToolButtonSpieler2Click() {
-    modes_->ToolButtonSpieler2Click();
+    emit modeRequested(GameMode::TwoPlayers);
 }
 
 void MainWindow::ToolButtonDemoClick() {
-    modes_->ToolButtonDemoClick();
+    emit modeRequested(GameMode::Demo);
 }
 
 void MainWindow::ToolButtonSpielerComputerClick() {
-    modes_->ToolButtonSpielerComputerClick();
+    emit modeRequested(GameMode::AgainstComputer);
 }
 
 void MainWindow::Options1Execute() {
-    modes_->Options1Execute();
+    emit optionsRequested();
 }
 
 void MainWindow::FormActivate() {
-    modes_->FormActivate();
+    emit activated();
 }
 
 void MainWindow::Hilfe1Execute() {

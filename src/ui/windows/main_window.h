@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "play/game_mode.h"
 #include "ui/widgets/die_image.h"
 
 class QAction;
@@ -19,7 +20,6 @@ namespace vandrel {
 class AnchoredArea;
 class GameContext;
 class GameSession;
-class ModeController;
 class PlayPanel;
 class ScoreSheet;
 class ShapeWidget;
@@ -40,10 +40,6 @@ public:
     MainWindow(GameContext& context, GameSession& session, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The mode commands, the new game for both seats, the options and the first activation are
-    // the controller's.
-    void UseModeController(ModeController& modes) { modes_ = &modes; }
-
     ScoreSheet& Sheet() { return *StringGrid1; }
     PlayPanel& Panel() { return *Frame1; }
     QMenu& ExtrasMenu() { return *extras_; }
@@ -54,9 +50,10 @@ public:
     void DockBeside(QWidget& side);
 
     // Puts the mode's toolbar button down (the four are one group).
-    void CheckModeButton(const char* actionName);
+    void CheckModeButton(GameMode mode);
 
-    // Commands.
+    // Commands. The mode commands, the new game for both seats, the options and the activation
+    // are asked for by the signals below; the window does not carry them out itself.
     void FileNew1Execute();
     void FileNewAlleExecute();
     void ToolButtonSpieler1Click();
@@ -73,6 +70,10 @@ public:
     void FormActivate();
 
 signals:
+    void modeRequested(vandrel::GameMode mode);
+    void newGameForBothRequested();
+    void optionsRequested();
+    void activated();
     void highscoreRequested();
     void highscoreClearRequested();
     void aboutRequested();
@@ -91,7 +92,6 @@ private:
 
     GameContext& context_;
     GameSession& session_;
-    ModeController* modes_ = nullptr;
     FacePictures faces_{};
 
     AnchoredArea* client_ = nullptr;
@@ -102,6 +102,8 @@ private:
     PlayPanel* Frame1 = nullptr;
     QScrollArea* PanelScroller = nullptr;
     QActionGroup* modeGroup_ = nullptr;
+    // The mode commands' actions in the order of GameMode.
+    std::array<QAction*, 4> modeActions_{};
     QMenu* extras_ = nullptr;
     QWidget* docked_ = nullptr;
     // Fitted into the screen when first shown.

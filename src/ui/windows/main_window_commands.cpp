@@ -85,6 +85,7 @@ void MainWindow::CreateCommands() {
         modeGroup_->addAction(mode);
     }
     onePlayer->setChecked(true);
+    modeActions_ = {onePlayer, twoPlayers, againstComputer, demo};
 
     QAction* options = MakeAction(
         *this,

@@ -7,14 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QTimer>
 #include <algorithm>
 
-#include "engine/rule_settings.h"
 #include "support/game_fonts.h"
 #include "support/message_service.h"
 #include "ui/panel/play_panel.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
@@ -35,11 +34,9 @@ QAccessibleInterface* OpponentWindowFactory(const QString& className, QObject* o
 }  // namespace
 
 OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, DialogFrame()),
       session_(session),
-      computer_(session, 1, false,
-                {false, QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")}) {
+      computer_(new ComputerTurn(session, ComputerTurn::Role::Opponent, this)) {
     static const bool windowRoleInstalled = [] {
         QAccessible::installFactory(OpponentWindowFactory);
         return true;
@@ -57,7 +54,8 @@ OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, 
     CreateControls();
 
     Frame1->Setup(*this, faces);
-    Q_ASSERT(Frame1->Seat() == computer_.Seat());
+    Q_ASSERT(Frame1->Seat() == computer_->Seat());
+    connect(computer_, &ComputerTurn::stopped, this, &OpponentWindow::StopStep);
     StopAndNewGame();
     TrackBar1Change();
 }
@@ -72,13 +70,7 @@ void OpponentWindow::CreateControls() {
     // This seat's roll button starts the computer's turn when the computer plays it.
     Frame1->UseOpponentLayout([this](QObject* sender) { ButtonStartClick(sender); });
 
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setGeometry(8, 427, 134, 33);
-    TrackBar1->setRange(0, kTrackBarMaximum);
-    TrackBar1->setPageStep(4);
-    TrackBar1->setValue(2);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1 = MakeSpeedSlider(this, {8, 427, 134, 33}, kTrackBarMaximum, 2);
     TrackBar1->hide();
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
@@ -88,69 +80,48 @@ void OpponentWindow::CreateControls() {
     LabelSpeed->adjustSize();
     LabelSpeed->setBuddy(TrackBar1);
     LabelSpeed->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, &OpponentWindow::Timer1Timer);
 }
 
 void OpponentWindow::StopAndNewGame() {
-    Timer1->stop();
+    computer_->Stop();
     Frame1->NewGame();
 }
 
 void OpponentWindow::TrackBar1Change() {
-    Timer1->setInterval(SpeedInterval(TrackBar1->value(), TrackBar1->maximum()));
+    computer_->SetSpeed(TrackBar1->value(), TrackBar1->maximum());
 }
 
 void OpponentWindow::ButtonStartClick(QObject* sender) {
-    const RuleSettings& rules = session_.Settings();
     if (Frame1->Turn().GameOver) {
         session_.Messages().ShowInformation(QStringLiteral("Das Spiel ist aus."));
         return;
     }
-    if (!IsComputerOpponent(rules)) {
+    if (Frame1->Driver().TakesPersonsMoves()) {
         Frame1->ButtonWuerfelnClick(sender);
         return;
     }
-    if (Timer1->isActive()) {
+    if (computer_->IsRunning()) {
         session_.Messages().ShowInformation(QStringLiteral("Berechnung ist bereits gestartet."));
-        if (targetTurns_ < kMostTargetTurns) {
-            ++targetTurns_;
-        }
+        computer_->PlanOneMoreTurn();
         return;
     }
-    computer_.Steps().StartWithRoll();
     // The window takes the focus on its panel, where a key typed meanwhile does no harm to the
     // computer's game (not in the name field, where a digit would rename the computer).
     Frame1->SetRollButtonEnabled(false);
     TakeFocus();
-    targetTurns_ = Frame1->Turn().TurnCount + 1;
-    Timer1->start();
-    // The first step does not wait for the interval.
-    Timer1Timer();
+    computer_->PlayOneTurn();
 }
 
 void OpponentWindow::Timer1Timer() {
-    computer_.RunTick([this] {
-        const RuleSettings& rules = session_.Settings();
-        if (Frame1->Turn().TurnCount >= targetTurns_ || rules.ComputerPlays == 0 ||
-            rules.PlayerCount != 2) {
-            StopStep();
-        } else {
-            computer_.PlayStep();
-        }
-    });
+    computer_->Tick();
 }
 
 void OpponentWindow::StopStep() {
-    Timer1->stop();
     session_.ReportComputerAction(Frame1->Seat(), QString());
     if (Frame1->Turn().RollCount == 0) {
         Frame1->ResetDice();
     }
-    if (Frame1->Turn().TurnCount >= targetTurns_) {
+    if (Frame1->Turn().TurnCount >= computer_->TargetTurns()) {
         Frame1->SetRollButtonEnabled(!Frame1->Turn().GameOver);
         Frame1->TakeFocus();
         emit mainWindowWanted();
@@ -159,11 +130,11 @@ void OpponentWindow::StopStep() {
 
 void OpponentWindow::PassTurn(int32_t seat) {
     if (seat != Frame1->Seat()) {
-        if (isVisible() && !Frame1->Turn().GameOver && !Timer1->isActive()) {
-            if (IsComputerOpponent(session_.Settings())) {
-                ButtonStartClick(nullptr);
-            } else {
+        if (isVisible() && !Frame1->Turn().GameOver && !computer_->IsRunning()) {
+            if (Frame1->Driver().TakesPersonsMoves()) {
                 TakeFocus();
+            } else {
+                ButtonStartClick(nullptr);
             }
         }
     } else {
@@ -172,19 +143,20 @@ void OpponentWindow::PassTurn(int32_t seat) {
 }
 
 void OpponentWindow::FormClose() {
-    Timer1->stop();
+    computer_->Stop();
     emit closed();
 }
 
-void OpponentWindow::ShowComputerControls(bool computer) {
-    Frame1->ShowComputerSeat(computer);
+void OpponentWindow::ShowSeatControls() {
+    Frame1->ShowDriver();
+    const bool computer = !Frame1->Driver().TakesPersonsMoves();
     LabelSpeed->setVisible(computer);
     TrackBar1->setVisible(computer);
     setWindowTitle(Frame1->PlayerName() + QStringLiteral(" - Vandrel"));
 }
 
 void OpponentWindow::StopComputer() {
-    Timer1->stop();
+    computer_->Stop();
 }
 
 void OpponentWindow::PlaceBeside(const QRect& mainFrame) {

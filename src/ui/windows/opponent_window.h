@@ -8,7 +8,6 @@
 
 class QLabel;
 class QSlider;
-class QTimer;
 
 namespace vandrel {
 
@@ -17,7 +16,7 @@ class MessageService;
 class PlayPanel;
 
 // The window of the second seat. A second person plays on its panel in the two-player mode; in
-// the player-against-computer mode its timer plays the computer's turns one visible step at a
+// the player-against-computer mode it shows the computer playing its turns one visible step at a
 // time, at the speed of its track bar.
 class OpponentWindow : public QWidget {
     Q_OBJECT
@@ -25,8 +24,6 @@ class OpponentWindow : public QWidget {
 public:
     static constexpr QSize kClientSize{150, 471};
     static constexpr int kTrackBarMaximum = 12;
-    // "&Start" pressed during the computer's turn plans one more turn, up to this many.
-    static constexpr int32_t kMostTargetTurns = 99999;
 
     // Sets up its panel as the next seat (seat 1, as the main window's panel came first) and
     // starts that seat's game.
@@ -41,9 +38,9 @@ public:
     void PassTurn(int32_t seat);
     void FormClose();
 
-    // The computer's controls (speed, "&Start") for the player-against-computer mode, or the
-    // second person's for two players; the caption shows the seat's name.
-    void ShowComputerControls(bool computer);
+    // The controls of the seat's driver: the computer's (speed, "&Start") against the computer,
+    // the second person's for two players; the caption shows the seat's name.
+    void ShowSeatControls();
     // Stops a running computer turn.
     void StopComputer();
     // Stands right beside the main window's frame and level with it, on the main window's screen.
@@ -56,9 +53,9 @@ public:
     PlayPanel& Panel() { return *Frame1; }
 
     // The timer's step counter: odd steps roll, even steps take dice out.
-    int32_t StepCount() { return computer_.Steps().StepCount; }
+    int32_t StepCount() { return computer_->Steps().StepCount; }
     // The computer seat's turn count at which the timer stops.
-    int32_t TargetTurns() const { return targetTurns_; }
+    int32_t TargetTurns() const { return computer_->TargetTurns(); }
 
 signals:
     // The main window should take the focus.
@@ -76,11 +73,9 @@ private:
     PlayPanel* Frame1;
     QLabel* LabelSpeed;
     QSlider* TrackBar1;
-    QTimer* Timer1;
 
     GameSession& session_;
-    ComputerTurn computer_;
-    int32_t targetTurns_ = 0;
+    ComputerTurn* computer_;
 };
 
 }  // namespace vandrel

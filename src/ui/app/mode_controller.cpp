@@ -1,14 +1,14 @@
 // The four game modes, the new game for both seats, the options and the first activation, which
 // opens the game against the computer.
-#include "ui/session/mode_controller.h"
+#include "ui/app/mode_controller.h"
 
 #include "engine/rule_settings.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/panel/play_panel.h"
-#include "ui/panel/score_sheet.h"
-#include "ui/session/game_context.h"
+#include "ui/panel/score_sheet_view.h"
+#include "ui/services/game_context.h"
 #include "ui/session/game_session.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/main_window.h"
@@ -38,7 +38,7 @@ void ModeController::SetPlayerName(int32_t seat, const char* key, const char* de
                                           QString::fromUtf8(defaultName)));
 }
 
-void ModeController::FileNewAlleExecute() {
+void ModeController::NewGameForBoth() {
     main_.FileNew1Execute();
     if (session_.Settings().PlayerCount > 1) {
         opponent_.show();
@@ -51,11 +51,24 @@ void ModeController::FileNewAlleExecute() {
     session_.Sheet().AnnounceNewGame();
 }
 
-void ModeController::ToolButtonSpieler1Click() {
-    main_.CheckModeButton("ActionSpieler1");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 1;
-    rules.ComputerPlays = 0;
+void ModeController::Enter(GameMode mode) {
+    main_.CheckModeButton(mode);
+    WriteMode(session_.Settings(), mode);
+    switch (mode) {
+        case GameMode::OnePlayer:
+            EnterOnePlayer();
+            break;
+        case GameMode::TwoPlayers:
+        case GameMode::AgainstComputer:
+            EnterTwoSeats(mode);
+            break;
+        case GameMode::Demo:
+            EnterDemo();
+            break;
+    }
+}
+
+void ModeController::EnterOnePlayer() {
     opponent_.hide();
     session_.Book().SetSeatsWithColumn(1);
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
@@ -63,45 +76,26 @@ void ModeController::ToolButtonSpieler1Click() {
     session_.ModeChanged();
 }
 
-void ModeController::ToolButtonSpielerComputerClick() {
-    main_.CheckModeButton("ActionSpielerComputer1");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 2;
-    rules.ComputerPlays = 1;
+void ModeController::EnterTwoSeats(GameMode mode) {
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     opponent_.show();
-    SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
-    opponent_.ShowComputerControls(true);
-    main_.activateWindow();
-    main_.Panel().TakeFocus();
-    session_.Book().SetSeatsWithColumn(2);
-    session_.ModeChanged();
-}
-
-void ModeController::ToolButtonSpieler2Click() {
-    main_.CheckModeButton("ActionSpieler2");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 2;
-    rules.ComputerPlays = 0;
-    SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
-    opponent_.show();
-    // A seat that never started a game gets one now.
-    if (session_.Book().Column(kSecondSeat).empty()) {
-        opponent_.StopAndNewGame();
+    if (mode == GameMode::AgainstComputer) {
+        SetPlayerName(kSecondSeat, kKeyComputer2, kDefaultComputer2);
+    } else {
+        // A seat that never started a game gets one now.
+        if (session_.Book().Column(kSecondSeat).empty()) {
+            opponent_.StopAndNewGame();
+        }
+        SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
     }
-    SetPlayerName(kSecondSeat, kKeySpieler2, kDefaultSpieler2);
-    opponent_.ShowComputerControls(false);
+    opponent_.ShowSeatControls();
     main_.activateWindow();
     main_.Panel().TakeFocus();
     session_.Book().SetSeatsWithColumn(2);
     session_.ModeChanged();
 }
 
-void ModeController::ToolButtonDemoClick() {
-    main_.CheckModeButton("ActionDemo1");
-    RuleSettings& rules = session_.Settings();
-    rules.PlayerCount = 1;
-    rules.ComputerPlays = 1;
+void ModeController::EnterDemo() {
     opponent_.hide();
     session_.Book().SetSeatsWithColumn(1);
     SetPlayerName(kFirstSeat, kKeyComputer1, kDefaultComputer1);
@@ -109,10 +103,10 @@ void ModeController::ToolButtonDemoClick() {
     session_.ModeChanged();
     // The computer plays this seat until the dialog is closed.
     context_.runModal(demo_);
-    ToolButtonSpieler1Click();
+    Enter(GameMode::OnePlayer);
 }
 
-void ModeController::Options1Execute() {
+void ModeController::EditOptions() {
     RuleSettings& rules = session_.Settings();
     const std::optional<RuleSettings> chosen = options_.EditSettings(rules);
     if (!chosen) {
@@ -124,25 +118,17 @@ void ModeController::Options1Execute() {
     // leave or rejoin both seats' games.
     session_.ApplyRules();
     // The chosen mode is entered anew even when it did not change.
-    if (rules.PlayerCount == 1 && rules.ComputerPlays == 0) {
-        ToolButtonSpieler1Click();
-    } else if (rules.PlayerCount == 2 && rules.ComputerPlays == 1) {
-        ToolButtonSpielerComputerClick();
-    } else if (rules.PlayerCount == 2 && rules.ComputerPlays == 0) {
-        ToolButtonSpieler2Click();
-    } else if (rules.PlayerCount == 1 && rules.ComputerPlays == 1) {
-        ToolButtonDemoClick();
-    }
+    Enter(ReadMode(rules));
 }
 
-void ModeController::FormActivate() {
+void ModeController::Activated() {
     if (!context_.firstActivation) {
         return;
     }
     context_.firstActivation = false;
     // The opponent stands right beside the main window, level with it as designed.
     opponent_.PlaceBeside(main_.frameGeometry());
-    ToolButtonSpielerComputerClick();
+    Enter(GameMode::AgainstComputer);
 }
 
 }  // namespace vandrel

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "ui/app/mode_controller.h"
 #include "ui/session/game_session.h"
-#include "ui/session/mode_controller.h"
 #include "ui/windows/main_window.h"
 
 namespace vandrel {

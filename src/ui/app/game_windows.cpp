@@ -1,4 +1,4 @@
-#include "ui/session/game_windows.h"
+#include "ui/app/game_windows.h"
 
 #include <QGuiApplication>
 
@@ -11,7 +11,7 @@
 #include "ui/dialogs/name_entry_dialog.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/panel/play_panel.h"
-#include "ui/session/game_context.h"
+#include "ui/services/game_context.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/opponent_window.h"
@@ -25,8 +25,8 @@ namespace {
 void CheckHighscore(GameSession& session, HighscoreWindow& highscores, NameEntryDialog& nameEntry,
                     int32_t seat, int32_t turns) {
     nameEntry.ProposeName(session.PlayerName(seat));
-    highscores.InsertScore(turns, IsDemoRunning(session.Settings()) ? HighscoreOffer::FromDemo
-                                                                    : HighscoreOffer::FromPerson);
+    highscores.InsertScore(turns, session.Mode() == GameMode::Demo ? HighscoreOffer::FromDemo
+                                                                   : HighscoreOffer::FromPerson);
 }
 
 // Every connection captures the session and the windows themselves, never the record that holds
@@ -69,8 +69,16 @@ void Connect(GameContext& context, const GameWindows& windows) {
             }
         }
     });
+    ModeController* modes = windows.modes.get();
+    QObject::connect(&main, &MainWindow::modeRequested, &main,
+                     [modes](GameMode mode) { modes->Enter(mode); });
+    QObject::connect(&main, &MainWindow::newGameForBothRequested, &main,
+                     [modes] { modes->NewGameForBoth(); });
+    QObject::connect(&main, &MainWindow::optionsRequested, &main,
+                     [modes] { modes->EditOptions(); });
+    QObject::connect(&main, &MainWindow::activated, &main, [modes] { modes->Activated(); });
     QObject::connect(opponent, &OpponentWindow::closed, &main,
-                     [modes = windows.modes.get()] { modes->ToolButtonSpieler1Click(); });
+                     [modes] { modes->Enter(GameMode::OnePlayer); });
 }
 
 // The exact analysis advises the session, grades below both panels and is switched in the menu.
@@ -113,7 +121,6 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
     windows.modes =
         std::make_unique<ModeController>(context, *windows.session, *windows.main,
                                          *windows.opponent, *windows.demo, *windows.options);
-    windows.main->UseModeController(*windows.modes);
     AttachMoveAnalysis(windows);
     Connect(context, windows);
     return windows;

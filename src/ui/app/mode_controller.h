@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "play/game_mode.h"
+
 namespace vandrel {
 
 class DemoDialog;
@@ -13,21 +15,23 @@ class OptionsDialog;
 
 // The four game modes, the new game for both seats, the options command and the main window's
 // first activation: which seats play, who plays them, which windows and sheet columns show, and
-// which names the seats carry. The main window's commands come here.
+// which names the seats carry. The main window's requests come here.
 class ModeController {
 public:
     ModeController(GameContext& context, GameSession& session, MainWindow& main,
                    OpponentWindow& opponent, DemoDialog& demo, OptionsDialog& options);
 
-    void FileNewAlleExecute();
-    void ToolButtonSpieler1Click();
-    void ToolButtonSpieler2Click();
-    void ToolButtonDemoClick();
-    void ToolButtonSpielerComputerClick();
-    void Options1Execute();
-    void FormActivate();
+    void NewGameForBoth();
+    // Enters the mode, also when it is the current one: names, windows and columns are set anew.
+    void Enter(GameMode mode);
+    void EditOptions();
+    void Activated();
 
 private:
+    void EnterOnePlayer();
+    // Two players, or a person against the computer: the second seat's window shows.
+    void EnterTwoSeats(GameMode mode);
+    void EnterDemo();
     // A name that cannot be stored has been reported by the names file; the mode is switched
     // all the same, so the result is not needed.
     void SetPlayerName(int32_t seat, const char* key, const char* defaultName);
