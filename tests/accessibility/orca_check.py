@@ -62,19 +62,24 @@ class Player:
         with open(self.session.orca_debug, encoding="utf-8", errors="replace") as log:
             return ORCA_FOCUS.findall(log.read())
 
+    def tab_and_wait(self, seen):
+        """Presses Tab and returns the focus moves once Orca has logged one more than `seen`, or
+        after 10 s: Orca logs a move a moment after the key."""
+        self.key("Tab")
+        deadline = time.monotonic() + 10
+        moves = self.focus_moves()
+        while len(moves) == seen and time.monotonic() < deadline:
+            time.sleep(0.2)
+            moves = self.focus_moves()
+        return moves
+
     def tab_to(self, name, role, presses=30):
         """Presses Tab until Orca has the focus on the control, as a player listens for it."""
         moves = self.focus_moves()
         for _ in range(presses):
             if moves and moves[-1] == (role, name):
                 return
-            before = len(moves)
-            self.key("Tab")
-            # Orca logs the move a moment later; the next Tab waits for it.
-            deadline = time.monotonic() + 10
-            while len(moves) == before and time.monotonic() < deadline:
-                time.sleep(0.2)
-                moves = self.focus_moves()
+            moves = self.tab_and_wait(len(moves))
         raise CheckFailed(f"{presses} presses of Tab did not bring the focus to {role} "
                           f"'{name}'; the last focus was {moves[-1] if moves else None}")
 
@@ -86,11 +91,7 @@ class Player:
         stops = []
         for _ in range(presses):
             before = len(moves)
-            self.key("Tab")
-            deadline = time.monotonic() + 10
-            while len(moves) == before and time.monotonic() < deadline:
-                time.sleep(0.2)
-                moves = self.focus_moves()
+            moves = self.tab_and_wait(before)
             if len(moves) == before:
                 raise CheckFailed(f"Tab moved the focus nowhere from {moves[-1]}; "
                                   f"the stops so far: {stops}")
