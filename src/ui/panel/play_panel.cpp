@@ -386,7 +386,7 @@ void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
         return;
     }
     std::vector<SeatPoints> seats;
-    const int32_t seatsInPlay = std::min(session_.Settings().PlayerCount, session_.SeatCount());
+    const int32_t seatsInPlay = std::min(rules.PlayerCount, session_.SeatCount());
     for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
         seats.push_back({session_.PlayerName(seat).toStdString(), session_.Book().SeatTotal(seat)});
     }
