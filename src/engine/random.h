@@ -82,6 +82,19 @@ public:
     // One die face, 1..6.
     int32_t Face() { return static_cast<int32_t>(Below(6)) + 1; }
 
+    // The generator's whole state, to be stored and restored: a generator given the state of
+    // another gives the same numbers from then on. An all-zero state would give only zeros; a
+    // restored one is refused (false, nothing changed).
+    using State = std::array<uint64_t, 4>;
+    State GetState() const { return state_; }
+    bool SetState(const State& state) {
+        if (state == State{}) {
+            return false;
+        }
+        state_ = state;
+        return true;
+    }
+
     // Two generators are equal when they will give the same numbers from now on.
     bool operator==(const Random&) const = default;
 

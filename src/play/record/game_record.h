@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/rule_settings.h"
+
+namespace vandrel {
+
+// The newest version of the record's text; a reader refuses a later one.
+inline constexpr int32_t kGameRecordVersion = 1;
+
+// One thing that happened in a game, in the order it happened at the play panels.
+enum class RecordEventKind : uint8_t {
+    NewGame,     // Seat's new game: its column starts with the start points, every die in the cup
+    Roll,        // Seat rolled; Faces: every die in play as it lies after the roll
+    TakeOut,     // Seat set Die aside
+    PutBack,     // Seat put Die back into the cup
+    WriteDown,   // Seat wrote down its phase; Entry is what the sheet showed (checked on replay)
+    GatherDice,  // the dice of Seat's last phase went back into the cup, locks untouched
+    ResetDice,   // every die of Seat went back into the cup, unlocked
+    Rules,       // the rules, and with them the game mode, from here on: Rules
+    Name,        // Seat's name from here on: Name
+};
+
+struct RecordEvent {
+    RecordEventKind Kind = RecordEventKind::NewGame;
+    int32_t Seat = 0;
+    // The computer made this move (one of its steps), not a person at the screen.
+    bool ByComputer = false;
+    int32_t Die = 0;  // TakeOut, PutBack: 1..6
+    std::array<int32_t, kMaxDice>
+        Faces{};         // Roll: die n shows Faces[n - 1]; 0 for a die out of play
+    int32_t Entry = 0;   // WriteDown
+    RuleSettings Rules;  // Rules
+    std::string Name;    // Name, UTF-8
+
+    bool operator==(const RecordEvent&) const = default;
+};
+
+// What a computer player was doing when the record was saved: kept for resuming the run, not part
+// of the game itself.
+struct ComputerRun {
+    bool Running = false;
+    int32_t TargetTurns = 0;  // the opponent stops when its turn count reaches this
+    int32_t StepCount = 0;    // where its step machine stands (odd: a roll step)
+
+    bool operator==(const ComputerRun&) const = default;
+};
+
+// A whole game: the rules and names it started with and every event since. Replaying the events
+// through the play model gives the game back exactly, without a generator.
+struct GameRecord {
+    RuleSettings Rules;              // the rules and the game mode at the start
+    std::vector<std::string> Names;  // the seats' names at the start, UTF-8; seat 0 first
+    std::vector<RecordEvent> Events;
+
+    // What the program stood at when it saved, for resuming; not needed to replay.
+    std::optional<Random::State> RandomState;
+    ComputerRun Opponent;  // the computer opponent (seat 1)
+    ComputerRun Demo;      // the demo (seat 0)
+    // A seat's game ended: the record is complete.
+    bool Finished = false;
+
+    bool operator==(const GameRecord&) const = default;
+};
+
+// The record as text: UTF-8, one line a field or event, the version on the first line.
+std::string WriteGameRecord(const GameRecord& record);
+
+struct GameRecordReading {
+    std::optional<GameRecord> record;
+    // Why there is none, in German, for the player (UTF-8), naming the line where it helps.
+    std::string error;
+};
+
+// Reads a record and replays it: a damaged, truncated, hostile or later-version text, or events
+// the rules of the game refuse, give no record and the reason.
+GameRecordReading ReadGameRecord(std::string_view text);
+
+}  // namespace vandrel
