@@ -213,6 +213,10 @@ TEST(WriteGameRecord, KeepsEveryNameOnItsLineAndReadsItBack) {
         for (const char byte : text) {
             EXPECT_FALSE(byte != '\n' && static_cast<unsigned char>(byte) < 0x20) << c.what;
         }
+        // Nor what some editors take for a line end: NEL and the line and paragraph separators.
+        for (const char* breaking : {"\x7F", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+            EXPECT_EQ(text.find(breaking), std::string::npos) << c.what;
+        }
         const GameRecordReading reading = ReadGameRecord(text);
         ASSERT_TRUE(reading.record) << c.what << ": " << reading.error;
         const std::string expected = c.readBack.empty() ? c.name : c.readBack;
