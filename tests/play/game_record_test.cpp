@@ -260,6 +260,16 @@ struct DamageCase {
     const char* reason;  // a part of the message
 };
 
+template <size_t count>
+void ExpectRefused(const DamageCase (&cases)[count]) {
+    for (const DamageCase& c : cases) {
+        const GameRecordReading reading = ReadGameRecord(c.text);
+        EXPECT_FALSE(reading.record) << c.what;
+        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
+            << c.what << ": " << reading.error;
+    }
+}
+
 TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
     const std::string record(kRecord);
     const DamageCase cases[] = {
@@ -398,12 +408,7 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
         {"too large", record + std::string(kMaxGameRecordBytes, '\n'),
          "größer als ein Spielprotokoll"},
     };
-    for (const DamageCase& c : cases) {
-        const GameRecordReading reading = ReadGameRecord(c.text);
-        EXPECT_FALSE(reading.record) << c.what;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.what << ": " << reading.error;
-    }
+    ExpectRefused(cases);
 }
 
 // Events the text holds well but the game does not allow are refused by the replay, with the
@@ -433,12 +438,7 @@ TEST(ReadGameRecord, RefusesEventsTheGameDoesNotAllowNamingTheirLine) {
         {"a face on a die out of play", Replaced(record, "dice=6\n", "dice=5\n"),
          "Zeile 12: Platz 1: Würfel 6"},
     };
-    for (const DamageCase& c : cases) {
-        const GameRecordReading reading = ReadGameRecord(c.text);
-        EXPECT_FALSE(reading.record) << c.what;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.what << ": " << reading.error;
-    }
+    ExpectRefused(cases);
 }
 
 TEST(ReadGameRecord, RefusesEveryCutOfTheTextBeforeItsEnd) {
