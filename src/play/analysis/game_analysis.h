@@ -100,8 +100,4 @@ struct GameAnalysis {
 // after that), so a window calls it away from its thread.
 GameAnalysis AnalyseGame(const GameRecord& record);
 
-// The choice in words, as the grade line names the best choice (UTF-8): the faces of the dice to
-// set aside, highest first, "… rausnehmen, würfeln", or "Aufschreiben".
-std::string ChoiceWords(const TurnPosition& position, const ChoiceValue& choice);
-
 }  // namespace vandrel
