@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "play/analysis/game_analysis.h"
+#include "play/solver/solver_cache.h"
+#include "recorded_games.h"
 #include "small_game.h"
 
 namespace vandrel {
@@ -89,6 +91,86 @@ TEST(GameAnalysis, GameWithoutARollStandsAtItsStart) {
     EXPECT_NEAR(analysis.seats[0].end, kSmallGameExpectedTurns, kRounding);
     ASSERT_EQ(analysis.series.size(), 1u);
 }
+
+struct WholeGame {
+    GameMode mode;
+    int32_t dice;
+    int32_t limit;
+    int32_t startPoints;
+    int32_t writeDownEvery;
+};
+
+class GameAnalysisOfWholeGames : public ::testing::TestWithParam<WholeGame> {};
+
+// Alone, the turns lasted less the turns expected at the start; with two seats, each seat's
+// result (1 won, 0 lost) less its chance at the start: what luck and decisions add up to.
+TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
+    const WholeGame& whole = GetParam();
+    RuleSettings rules;
+    rules.DiceCount = whole.dice;
+    rules.Limit = whole.limit;
+    rules.StartPoints = whole.startPoints;
+    int32_t costly = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const testing::RecordedGame played = testing::PlayRecordedGame(
+            rules, {.mode = whole.mode, .seed = seed, .writeDownEvery = whole.writeDownEvery});
+        const GameAnalysis analysis = AnalyseGame(played.record);
+        ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+        ASSERT_EQ(analysis.finished, played.record.Finished);
+        const TurnRules turnRules = TurnRulesOf(played.record.Rules);
+        const int32_t start = rules.StartPoints;
+        if (whole.mode == GameMode::OnePlayer || whole.mode == GameMode::Demo) {
+            ASSERT_EQ(analysis.seats.size(), 1u);
+            const SeatSummary& seat = analysis.seats[0];
+            EXPECT_NEAR(seat.start, SolvedForOnePlayer(turnRules, start)->ExpectedTurns(start),
+                        1e-9);
+            EXPECT_EQ(seat.turns, played.game.Turns[0].TurnCount);
+            if (analysis.finished) {
+                EXPECT_DOUBLE_EQ(seat.end, seat.turns);
+            }
+            EXPECT_NEAR(seat.end - seat.start, seat.luck - seat.cost, 1e-9);
+            costly += seat.cost > 0.0 ? 1 : 0;
+            continue;
+        }
+        ASSERT_EQ(analysis.seats.size(), 2u);
+        const double firstChance =
+            whole.mode == GameMode::TwoPlayers
+                ? SolvedForTwoSeats(turnRules, start)->WinChance(start, start)
+                : SolvedAgainstComputer(turnRules, start)->WinChance(start, start);
+        EXPECT_NEAR(analysis.seats[0].start, firstChance, 1e-9);
+        EXPECT_NEAR(analysis.seats[1].start, 1.0 - firstChance, 1e-9);
+        if (analysis.finished) {
+            ASSERT_GE(analysis.winner, 0);
+            const int32_t loser = 1 - analysis.winner;
+            EXPECT_TRUE(played.game.Turns[static_cast<size_t>(loser)].GameOver);
+            EXPECT_EQ(analysis.seats[static_cast<size_t>(analysis.winner)].end, 1.0);
+            EXPECT_EQ(analysis.seats[static_cast<size_t>(loser)].end, 0.0);
+        }
+        for (size_t s = 0; s < 2; ++s) {
+            const SeatSummary& own = analysis.seats[s];
+            const SeatSummary& other = analysis.seats[1 - s];
+            EXPECT_NEAR(own.end - own.start, own.luck - own.cost - other.luck + other.cost, 1e-9)
+                << "seat " << s;
+            costly += own.cost > 0.0 ? 1 : 0;
+        }
+        if (whole.mode == GameMode::AgainstComputer) {
+            EXPECT_EQ(analysis.seats[1].decisions, 0);
+            EXPECT_TRUE(analysis.seats[1].computer);
+        }
+    }
+    // The games are long enough to hold mistakes: the sums are not trivially zero.
+    EXPECT_GT(costly, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameAnalysisOfWholeGames,
+                         ::testing::Values(WholeGame{GameMode::OnePlayer, 6, 30, 30, 0},
+                                           WholeGame{GameMode::OnePlayer, 4, 16, 12, 3},
+                                           WholeGame{GameMode::Demo, 6, 30, 30, 0},
+                                           WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4},
+                                           WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
+                                           WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
+                                           WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2}));
 
 }  // namespace
 }  // namespace vandrel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "play/game_mode.h"
 #include "play/record/game_record.h"
 
@@ -18,16 +16,6 @@ namespace vandrel::testing {
 inline constexpr double kSmallGameExpectedTurns = 27.0 / 25.0;
 inline constexpr double kSmallGameKeepSix = 1.0 + kSmallGameExpectedTurns / 6.0;
 
-inline RecordEvent SmallGameEvent(RecordEventKind kind, int32_t die = 0,
-                                  std::array<int32_t, kMaxDice> faces = {}, int32_t entry = 0) {
-    RecordEvent event;
-    event.Kind = kind;
-    event.Die = die;
-    event.Faces = faces;
-    event.Entry = entry;
-    return event;
-}
-
 inline GameRecord SmallGame() {
     GameRecord record;
     record.Rules.DiceCount = 2;
@@ -37,11 +25,11 @@ inline GameRecord SmallGame() {
     WriteMode(record.Rules, GameMode::OnePlayer);
     record.Names = {"Anna", "Bert"};
     record.Events = {
-        SmallGameEvent(RecordEventKind::NewGame),
-        SmallGameEvent(RecordEventKind::Roll, 0, {6, 3, 0, 0, 0, 0}),
-        SmallGameEvent(RecordEventKind::TakeOut, 2),
-        SmallGameEvent(RecordEventKind::Roll, 0, {5, 3, 0, 0, 0, 0}),
-        SmallGameEvent(RecordEventKind::WriteDown, 0, {}, -4),
+        SeatEvent(RecordEventKind::NewGame, 0),
+        RollEvent(0, {6, 3, 0, 0, 0, 0}),
+        DieEvent(RecordEventKind::TakeOut, 0, 2),
+        RollEvent(0, {5, 3, 0, 0, 0, 0}),
+        WriteDownEvent(0, -4),
     };
     record.Finished = true;
     return record;
