@@ -17,12 +17,6 @@ int32_t SeatsInPlay(const RuleSettings& rules) {
     return rules.PlayerCount >= 2 ? 2 : 1;
 }
 
-bool SameRules(const RuleSettings& a, const RuleSettings& b) {
-    return a.Limit == b.Limit && a.StartPoints == b.StartPoints && a.PlayerCount == b.PlayerCount &&
-           a.ComputerPlays == b.ComputerPlays && a.MaxRolls == b.MaxRolls &&
-           a.DiceCount == b.DiceCount;
-}
-
 // The walk through a record: the game replayed so far, the values of its seats and what the
 // analysis found. Every value is in the perspective of a seat: alone the expected finished turns
 // counting the current one, with two seats the chance to win.
@@ -362,7 +356,7 @@ GameAnalysis GameWalk::Run() {
             Restart();
         }
         if (e.Kind == RecordEventKind::NewRules && started_ && !stopped_) {
-            result_.rulesChanged = result_.rulesChanged || !SameRules(e.Rules, Rules());
+            result_.rulesChanged = result_.rulesChanged || e.Rules != Rules();
             // Another seating is another kind of game: the analysis ends where it changed.
             stopped_ = ReadMode(e.Rules) != ReadMode(Rules());
         }
