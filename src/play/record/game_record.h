@@ -25,7 +25,7 @@ enum class RecordEventKind : uint8_t {
     WriteDown,   // Seat wrote down its phase; Entry is what the sheet showed (checked on replay)
     GatherDice,  // the dice of Seat's last phase went back into the cup, locks untouched
     ResetDice,   // every die of Seat went back into the cup, unlocked
-    Rules,       // the rules, and with them the game mode, from here on: Rules
+    NewRules,    // the rules, and with them the game mode, from here on: Rules
     Name,        // Seat's name from here on: Name
 };
 

@@ -73,11 +73,9 @@ void ComputerTurn::Tick() {
 
 void ComputerTurn::PlayStep() {
     const bool opponent = role_ == Role::Opponent;
-    switch (steps_.Next(session_.EditTurn(seat_), session_.Settings())) {
+    switch (session_.NextComputerStep(seat_, steps_)) {
         case ComputerStep::Idle:
-            break;
         case ComputerStep::Gathered:
-            session_.Refresh(seat_);
             break;
         case ComputerStep::NewGameThenRoll:
             session_.NewGame(seat_);
