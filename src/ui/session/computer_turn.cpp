@@ -1,6 +1,7 @@
 #include "ui/session/computer_turn.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/session/game_session.h"
 #include "ui/widgets/timer_speed.h"
@@ -49,6 +50,18 @@ bool ComputerTurn::PlanOneMoreTurn() {
     }
     ++targetTurns_;
     return true;
+}
+
+ComputerRun ComputerTurn::Run() const {
+    return {IsRunning(), targetTurns_, steps_.StepCount};
+}
+
+void ComputerTurn::Resume(const ComputerRun& run) {
+    steps_.StepCount = run.StepCount;
+    targetTurns_ = std::clamp(run.TargetTurns, int32_t{0}, kMostTargetTurns);
+    if (run.Running) {
+        Start();
+    }
 }
 
 bool ComputerTurn::NothingLeftToPlay() const {
