@@ -12,6 +12,7 @@
 #include "play/record/game_replay.h"
 #include "support/config_file.h"
 #include "support/game_record_file.h"
+#include "support/whole_file.h"
 #include "ui/app/game_windows.h"
 #include "ui/services/game_context.h"
 #include "ui/windows/demo_dialog.h"
@@ -32,9 +33,13 @@ QString AskForSavePath(QWidget* parent, const QString& proposedPath) {
 
 }  // namespace
 
-GameKeeper::GameKeeper(GameWindows& windows, GameContext& context, QString dataFolder)
+GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString dataFolder)
     : QObject(windows.session.get()),
-      windows_(windows),
+      session_(*windows.session),
+      main_(*windows.main),
+      opponent_(*windows.opponent),
+      demo_(*windows.demo),
+      modes_(*windows.modes),
       context_(context),
       dataFolder_(std::move(dataFolder)),
       timer_(new QTimer(this)) {
@@ -43,14 +48,16 @@ GameKeeper::GameKeeper(GameWindows& windows, GameContext& context, QString dataF
     choosePath_ = [main = windows.main.get()](const QString& proposedPath) {
         return AskForSavePath(main, proposedPath);
     };
-    keepsGame_ = windows.session->Names().ReadString(QLatin1String(kKeepingSection),
+    keepsGame_ = session_.Names().ReadString(QLatin1String(kKeepingSection),
                                                      QLatin1String(kKeepingKey),
                                                      QStringLiteral("1")) != QLatin1String("0");
     AddCommands();
-    GameSession& session = *windows.session;
-    connect(&session, &GameSession::recorded, this, &GameKeeper::Schedule);
-    connect(&session, &GameSession::gameFinished, this, &GameKeeper::SaveLastFinished);
-    windows.modes->ResumeAtStartWith([this] { return ResumeAtStart(); });
+    connect(&session_, &GameSession::recorded, this, &GameKeeper::Schedule);
+    connect(&session_, &GameSession::gameFinished, this, &GameKeeper::SaveLastFinished);
+    modes_.ResumeAtStartWith([this] { return ResumeAtStart(); });
+    // What saves killed halfway in an earlier run left beside the two files.
+    RemoveStaleSaveLeftovers(InProgressPath());
+    RemoveStaleSaveLeftovers(LastFinishedPath());
     sinceSave_.start();
 }
 
@@ -65,7 +72,7 @@ QString GameKeeper::LastFinishedPath() const {
 }
 
 void GameKeeper::AddCommands() {
-    QMenu& extras = windows_.main->ExtrasMenu();
+    QMenu& extras = main_.ExtrasMenu();
     extras.addSeparator();
     keepAction_ = extras.addAction(QStringLiteral("Spiel beim Beenden &merken"));
     keepAction_->setObjectName(QStringLiteral("SpielMerken1"));
@@ -89,7 +96,7 @@ void GameKeeper::SetKeepsGame(bool keep) {
     }
     keepsGame_ = keep;
     // The names file tells of a failed write itself; the choice holds for this run all the same.
-    (void)windows_.session->Names().WriteString(QLatin1String(kKeepingSection),
+    (void)session_.Names().WriteString(QLatin1String(kKeepingSection),
                                                 QLatin1String(kKeepingKey),
                                                 keep ? QStringLiteral("1") : QStringLiteral("0"));
     if (keep) {
@@ -111,10 +118,10 @@ void GameKeeper::Schedule(bool byComputer) {
 }
 
 GameRecord GameKeeper::Snapshot() const {
-    GameRecord record = windows_.session->Record();
+    GameRecord record = session_.Record();
     record.RandomState = context_.random.GetState();
-    record.Opponent = windows_.opponent->ComputerRunNow();
-    record.Demo = windows_.demo->ComputerRunNow();
+    record.Opponent = opponent_.ComputerRunNow();
+    record.Demo = demo_.ComputerRunNow();
     return record;
 }
 
@@ -143,7 +150,7 @@ bool GameKeeper::SaveNow() {
 }
 
 void GameKeeper::SaveLastFinished() {
-    const std::optional<GameRecord>& finished = windows_.session->LastFinishedGame();
+    const std::optional<GameRecord>& finished = session_.LastFinishedGame();
     if (!finished) {
         return;
     }
@@ -174,7 +181,7 @@ bool GameKeeper::ResumeAtStart() {
         return false;
     }
     if (const GameRecordFileReading last = ReadGameRecordFile(LastFinishedPath()); last.record) {
-        windows_.session->KeepLastFinishedGame(*last.record);
+        session_.KeepLastFinishedGame(*last.record);
     }
     const GameRecordFileReading reading = ReadGameRecordFile(InProgressPath());
     if (!reading.record) {
@@ -188,10 +195,9 @@ bool GameKeeper::ResumeAtStart() {
     if (record.Finished) {
         return false;
     }
-    GameSession& session = *windows_.session;
     const ReplayResult replay = ReplayGame(record);
     if (!replay.error.empty() ||
-        replay.game.Turns.size() > static_cast<std::size_t>(session.SeatCount())) {
+        replay.game.Turns.size() > static_cast<std::size_t>(session_.SeatCount())) {
         context_.messages.ShowError(QString::fromStdString(replay.error) +
                                     QStringLiteral("\nEs beginnt ein neues Spiel."));
         return false;
@@ -200,23 +206,22 @@ bool GameKeeper::ResumeAtStart() {
         // An all-zero state, which no generator reaches, is refused: the clock's seed stays.
         (void)context_.random.SetState(*record.RandomState);
     }
-    session.Resume(record, replay.game);
+    session_.Resume(record, replay.game);
     const GameMode mode = ReadMode(replay.game.Rules);
     if (mode == GameMode::Demo) {
         // The demo's dialog runs modally: opened once the activation is over.
-        windows_.demo->ResumeRunAtNextShow(record.Demo);
-        QTimer::singleShot(0, windows_.main.get(),
-                           [modes = windows_.modes.get()] { modes->Enter(GameMode::Demo); });
+        demo_.ResumeRunAtNextShow(record.Demo);
+        QTimer::singleShot(0, &main_, [this] { modes_.Enter(GameMode::Demo); });
         return true;
     }
-    windows_.modes->Enter(mode);
+    modes_.Enter(mode);
     // The mode reads the names from the names file; the game goes on under its own.
     for (std::size_t seat = 0; seat < replay.game.Names.size(); ++seat) {
-        (void)session.SetPlayerName(static_cast<int32_t>(seat),
+        (void)session_.SetPlayerName(static_cast<int32_t>(seat),
                                     QString::fromStdString(replay.game.Names[seat]));
     }
     if (mode == GameMode::AgainstComputer) {
-        windows_.opponent->ResumeComputer(record.Opponent);
+        opponent_.ResumeComputer(record.Opponent);
     }
     return true;
 }

@@ -12,7 +12,12 @@ class QTimer;
 
 namespace vandrel {
 
+class DemoDialog;
 class GameContext;
+class GameSession;
+class MainWindow;
+class ModeController;
+class OpponentWindow;
 struct GameWindows;
 
 // Keeps the game in the data folder: the game in progress after every finished action (a
@@ -32,7 +37,7 @@ public:
     using SavePathChooser = std::function<QString(const QString& proposedPath)>;
 
     // Adds the two items to the extras menu and follows the session's record from now on.
-    GameKeeper(GameWindows& windows, GameContext& context, QString dataFolder);
+    GameKeeper(const GameWindows& windows, GameContext& context, QString dataFolder);
     ~GameKeeper() override;
 
     // At the first activation: the unfinished game of an earlier run, when keeping is on, is
@@ -64,7 +69,12 @@ private:
     // A failed save is told once, until a save succeeds again.
     bool Told(bool saved, const QString& error);
 
-    GameWindows& windows_;
+    // The session and the windows themselves, never the record that holds them.
+    GameSession& session_;
+    MainWindow& main_;
+    OpponentWindow& opponent_;
+    DemoDialog& demo_;
+    ModeController& modes_;
     GameContext& context_;
     QString dataFolder_;
     QTimer* timer_;

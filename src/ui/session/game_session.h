@@ -54,6 +54,7 @@ public:
     // Places a seat's game in a given state for a test, or lets the advisor's proposal move the
     // dice inside Suggest; what is changed here outside the session's moves is not recorded.
     SeatTurn& EditTurn(int32_t seat) { return turns_[Index(seat)]; }
+    void Refresh(int32_t seat) { emit turnChanged(seat); }
 
     // The game mode, as the rules carry it.
     GameMode Mode() const { return ReadMode(rules_); }
