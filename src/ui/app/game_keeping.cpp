@@ -48,9 +48,9 @@ GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString
     choosePath_ = [main = windows.main.get()](const QString& proposedPath) {
         return AskForSavePath(main, proposedPath);
     };
-    keepsGame_ = session_.Names().ReadString(QLatin1String(kKeepingSection),
-                                                     QLatin1String(kKeepingKey),
-                                                     QStringLiteral("1")) != QLatin1String("0");
+    keepsGame_ =
+        session_.Names().ReadString(QLatin1String(kKeepingSection), QLatin1String(kKeepingKey),
+                                    QStringLiteral("1")) != QLatin1String("0");
     AddCommands();
     connect(&session_, &GameSession::recorded, this, &GameKeeper::Schedule);
     connect(&session_, &GameSession::gameFinished, this, &GameKeeper::SaveLastFinished);
@@ -96,9 +96,8 @@ void GameKeeper::SetKeepsGame(bool keep) {
     }
     keepsGame_ = keep;
     // The names file tells of a failed write itself; the choice holds for this run all the same.
-    (void)session_.Names().WriteString(QLatin1String(kKeepingSection),
-                                                QLatin1String(kKeepingKey),
-                                                keep ? QStringLiteral("1") : QStringLiteral("0"));
+    (void)session_.Names().WriteString(QLatin1String(kKeepingSection), QLatin1String(kKeepingKey),
+                                       keep ? QStringLiteral("1") : QStringLiteral("0"));
     if (keep) {
         (void)SaveNow();
     }
@@ -218,7 +217,7 @@ bool GameKeeper::ResumeAtStart() {
     // The mode reads the names from the names file; the game goes on under its own.
     for (std::size_t seat = 0; seat < replay.game.Names.size(); ++seat) {
         (void)session_.SetPlayerName(static_cast<int32_t>(seat),
-                                    QString::fromStdString(replay.game.Names[seat]));
+                                     QString::fromStdString(replay.game.Names[seat]));
     }
     if (mode == GameMode::AgainstComputer) {
         opponent_.ResumeComputer(record.Opponent);

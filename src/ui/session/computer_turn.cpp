@@ -59,8 +59,9 @@ ComputerRun ComputerTurn::Run() const {
 void ComputerTurn::Resume(const ComputerRun& run) {
     steps_.StepCount = run.StepCount;
     targetTurns_ = std::clamp(run.TargetTurns, int32_t{0}, kMostTargetTurns);
+    // The step before was played when the run was kept: the next one waits for the interval.
     if (run.Running) {
-        Start();
+        timer_->start();
     }
 }
 

@@ -47,7 +47,8 @@ public:
 
     // Where the computer's run stands, to be kept with the game.
     ComputerRun Run() const;
-    // Takes up a kept run where it stood: its step and target, and the timer running if it ran.
+    // Takes up a kept run where it stood: its step and target, and the timer running if it ran
+    // (its next step comes with the timer's next tick).
     void Resume(const ComputerRun& run);
 
     // One tick of the timer: a step of the turn, or the stop once nothing is left to play. A tick

@@ -355,6 +355,10 @@ void GameSession::Resume(const GameRecord& record, const ReplayedGame& game) {
         (void)SetPlayerName(static_cast<int32_t>(seat), QString::fromStdString(game.Names[seat]));
     }
     record_ = record;
+    // What the program stood at belongs to the file, not to the game.
+    record_.RandomState.reset();
+    record_.Opponent = {};
+    record_.Demo = {};
     recordedRules_ = rules_;
     unannounced_ = false;
     gameEndedInRecord_ =

@@ -123,6 +123,9 @@ void CompareScreens(GameFixture& left, GameFixture& right) {
     }
     for (int32_t seat = 0; seat < 2; ++seat) {
         QVERIFY(left.session->Turn(seat) == right.session->Turn(seat));
+        if (seat >= left.rules.PlayerCount) {
+            continue;  // a seat not at the table shows no panel
+        }
         const auto was = Controls(PanelOf(left, seat));
         const auto is = Controls(PanelOf(right, seat));
         const QString where = QStringLiteral("seat %1").arg(seat);
@@ -253,7 +256,7 @@ private slots:
         CompareScreens(first, next);
         CompareWithReplay(*next.session, first.session->Record());
         QVERIFY(next.session->Record() == first.session->Record());
-        QVERIFY(next.messages.Messages().empty());
+        QVERIFY(next.MessageTexts().isEmpty());
         // No roll was made by restarting: the next roll shows the same faces.
         QVERIFY(next.random == first.random);
         const int32_t seat = first.session->SeatToMove();
@@ -320,12 +323,10 @@ private slots:
         };
         // The demo's dialog opens once the first activation is over.
         QTRY_VERIFY(next.modalDialogs.contains(QStringLiteral("TFormDemo")));
-        QVERIFY(shown == ReplayGame(ReadGameRecordFile(GameInProgressPath(killed.path()))
-                                        .record.value())
-                             .game.Turns[0]);
-        QVERIFY(taken.Running);
-        // Shown, the dialog took up the run: its first tick already played the next step.
-        QVERIFY(taken.StepCount >= left.StepCount);
+        QVERIFY(shown ==
+                ReplayGame(ReadGameRecordFile(GameInProgressPath(killed.path())).record.value())
+                    .game.Turns[0]);
+        QCOMPARE(taken, left);
     }
 
     void keepingTurnedOffStartsAsAlways() {
@@ -397,6 +398,7 @@ private slots:
         GameFixture game(GameFixture::Start::KeepingGames);
         QRandomGenerator chooser(7);
         PlayMoves(game, chooser, 20);
+        game.ForgetMessages();
         QString proposed;
         const QString chosen = game.folder.filePath(QStringLiteral("mein Spiel"));
         game.keeper->UseSavePathChooser([&](const QString& path) {
@@ -405,22 +407,21 @@ private slots:
         });
         game.main->findChild<QAction*>(QStringLiteral("SpielSpeichernUnter1"))->trigger();
         QVERIFY(proposed.endsWith(QStringLiteral(".vandrel")));
-        const GameRecordFileReading saved =
-            ReadGameRecordFile(chosen + QStringLiteral(".vandrel"));
+        const GameRecordFileReading saved = ReadGameRecordFile(chosen + QStringLiteral(".vandrel"));
         QVERIFY2(saved.record.has_value(), qPrintable(saved.error));
         QVERIFY(saved.record->Events == game.session->Record().Events);
-        QVERIFY(game.messages.Messages().empty());
+        QVERIFY(game.MessageTexts().isEmpty());
 
         // Nothing chosen, nothing saved; a place that cannot be written is told.
         game.keeper->UseSavePathChooser([](const QString&) { return QString(); });
         game.keeper->SaveAs();
-        QVERIFY(game.messages.Messages().empty());
+        QVERIFY(game.MessageTexts().isEmpty());
         game.keeper->UseSavePathChooser([&](const QString&) {
             return game.folder.filePath(QStringLiteral("fehlt/spiel.vandrel"));
         });
         game.keeper->SaveAs();
-        QCOMPARE(game.messages.Messages().size(), std::size_t{1});
-        QCOMPARE(game.messages.Messages()[0].kind, RecordingMessageService::Kind::Error);
+        QCOMPARE(game.MessageTexts().size(), 1);
+        QCOMPARE(game.messages.Messages().back().kind, RecordingMessageService::Kind::Error);
     }
 
     void aDamagedKeptGameIsToldAndTheStartIsAsAlways() {
