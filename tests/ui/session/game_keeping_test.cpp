@@ -16,6 +16,7 @@
 
 #include "game_fixture.h"
 #include "play/record/game_replay.h"
+#include "session/random_moves.h"
 #include "support/config_file.h"
 #include "support/game_record_file.h"
 #include "ui/app/game_keeping.h"
@@ -24,65 +25,15 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::PlayRandomMove;
+using vandrel::testing::RunComputer;
 
 Q_DECLARE_METATYPE(vandrel::GameMode)
 
 namespace {
 
-constexpr int kMostComputerSteps = 2000;
-
 PlayPanel& PanelOf(GameFixture& game, int32_t seat) {
     return seat == 0 ? game.Panel() : game.OpponentPanel();
-}
-
-// The computer plays the turns it was given to the end, one tick after the other.
-void RunComputer(GameFixture& game) {
-    for (int step = 0; step < kMostComputerSteps && game.opponent->ComputerRunNow().Running;
-         ++step) {
-        game.opponent->Timer1Timer();
-    }
-}
-
-// One move of a person at the seat whose turn it is, chosen at random, as the panel's controls
-// make it: refused moves included. The computer's turn is played to its end; a game that is over
-// starts anew for both seats.
-void PlayMove(GameFixture& game, QRandomGenerator& chooser) {
-    GameSession& session = *game.session;
-    const int32_t seat = session.SeatToMove();
-    for (int32_t each = 0; each < std::min(session.Settings().PlayerCount, 2); ++each) {
-        if (session.Turn(each).GameOver) {
-            game.modes->NewGameForBoth();
-            return;
-        }
-    }
-    if (session.ComputerPlays(seat)) {
-        if (!game.opponent->ComputerRunNow().Running) {
-            game.opponent->ButtonStartClick(nullptr);
-        }
-        RunComputer(game);
-        return;
-    }
-    PlayPanel& panel = PanelOf(game, seat);
-    const int die = static_cast<int>(chooser.bounded(1, kMaxDice + 1));
-    switch (chooser.bounded(7)) {
-        case 0:
-        case 1:
-            panel.ButtonWuerfelnClick(&panel);
-            break;
-        case 2:
-            panel.CupDieClick(die);
-            break;
-        case 3:
-            panel.SetAsideDieClick(die);
-            break;
-        case 4:
-        case 5:
-            panel.ButtonBerechneClick(&panel);
-            break;
-        default:
-            panel.ButtonAuswertungClick(&panel);
-            break;
-    }
 }
 
 int32_t SeatToMoveShown(const ReplayedGame& game) {
@@ -172,7 +123,7 @@ void EnterMode(GameFixture& game, GameMode mode) {
 void PlayMoves(GameFixture& game, QRandomGenerator& chooser, int count) {
     for (int move = 0; move < count || game.session->ComputerPlays(game.session->SeatToMove());
          ++move) {
-        PlayMove(game, chooser);
+        PlayRandomMove(game, chooser);
     }
     // The save of a finished action runs once the handler that made it returned.
     QCoreApplication::processEvents();
@@ -201,7 +152,7 @@ private slots:
         int newGames = 0;
         for (int move = 0; move < 400; ++move) {
             const std::size_t eventsBefore = game.session->Record().Events.size();
-            PlayMove(game, chooser);
+            PlayRandomMove(game, chooser);
             if (game.session->Record().Events.size() < eventsBefore) {
                 ++newGames;
             }
