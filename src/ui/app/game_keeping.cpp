@@ -176,11 +176,12 @@ void GameKeeper::SaveAs() {
 }
 
 bool GameKeeper::ResumeAtStart() {
-    if (!keepsGame_) {
-        return false;
-    }
+    // The last game that ended is there to be analysed, whether or not games are taken up.
     if (const GameRecordFileReading last = ReadGameRecordFile(LastFinishedPath()); last.record) {
         session_.KeepLastFinishedGame(*last.record);
+    }
+    if (!keepsGame_) {
+        return false;
     }
     const GameRecordFileReading reading = ReadGameRecordFile(InProgressPath());
     if (!reading.record) {
