@@ -76,6 +76,8 @@ void GameSession::Refuse(Refusal refusal, int32_t collectNumber) {
 
 void GameSession::NewGame(int32_t seat) {
     StartRecordIfGameEnded(seat);
+    // A record that goes on holds a game in progress again.
+    record_.Finished = false;
     vandrel::NewGame(EditTurn(seat), rules_);
     book_.StartColumn(seat, rules_.StartPoints);
     Append(EventAt(seat, RecordEventKind::NewGame));
