@@ -49,22 +49,36 @@ bool SameGame(const GameRecord& left, const GameRecord& right) {
            left.Events == right.Events && left.Finished == right.Finished;
 }
 
-// The game as it was kept, or one finished action further (killed after the save, before it
-// told the action).
-bool KeptAsOfLastAction(const GameRecord& lastTold, const GameRecord& shown) {
-    if (SameGame(lastTold, shown)) {
-        return true;
-    }
-    if (lastTold.Finished) {
-        return !shown.Finished;  // a game that ended is not taken up: a new one begins
-    }
-    // A record of its own begins only after a game ended.
-    const std::vector<RecordEvent>& before = lastTold.Events;
-    const std::vector<RecordEvent>& after = shown.Events;
-    return lastTold.Rules == shown.Rules && lastTold.Names == shown.Names &&
-           lastTold.Seats == shown.Seats && after.size() > before.size() &&
+// The later record is the earlier one and the events of one more action.
+bool OneActionFurther(const GameRecord& earlier, const GameRecord& later) {
+    const std::vector<RecordEvent>& before = earlier.Events;
+    const std::vector<RecordEvent>& after = later.Events;
+    return earlier.Rules == later.Rules && earlier.Names == later.Names &&
+           earlier.Seats == later.Seats && after.size() > before.size() &&
            after.size() - before.size() <= kMostEventsOfAnAction &&
            std::equal(before.begin(), before.end(), after.begin());
+}
+
+bool NothingRolled(const GameRecord& record) {
+    return std::none_of(record.Events.begin(), record.Events.end(), [](const RecordEvent& event) {
+        return event.Kind == RecordEventKind::Roll;
+    });
+}
+
+// The game as it was kept, or one finished action further (killed after the save, before it
+// told the action). A game that ended is not taken up: a new one begins.
+bool KeptAsOfLastAction(const GameRecord& lastTold, const std::optional<GameRecord>& lastFinished,
+                        const GameRecord& shown) {
+    if (SameGame(lastTold, shown) || OneActionFurther(lastTold, shown)) {
+        return true;
+    }
+    if (!NothingRolled(shown)) {
+        return false;
+    }
+    // The game had ended, or ended with the action not told yet: then it is the last finished
+    // game.
+    return lastTold.Finished ||
+           (lastFinished && lastFinished->Finished && OneActionFurther(lastTold, *lastFinished));
 }
 
 }  // namespace
@@ -78,6 +92,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString dataFolder = folder.filePath(QStringLiteral("Harlund/vandrel"));
         std::optional<GameRecord> lastTold;
+        std::optional<GameRecord> lastFinished;
         int actions = 0;
         for (int kill = 0; kill <= kKills; ++kill) {
             QProcess player;
@@ -94,7 +109,7 @@ private slots:
             }
             QCOMPARE(told.front().what, QByteArray("start"));
             if (lastTold) {
-                QVERIFY2(KeptAsOfLastAction(*lastTold, told.front().record),
+                QVERIFY2(KeptAsOfLastAction(*lastTold, lastFinished, told.front().record),
                          qPrintable(QStringLiteral("start %1: %2 events kept, %3 shown")
                                         .arg(kill)
                                         .arg(lastTold->Events.size())
@@ -117,6 +132,7 @@ private slots:
             // that ended.
             const GameRecordFileReading kept = ReadGameRecordFile(GameInProgressPath(dataFolder));
             QVERIFY2(kept.record || kept.missing, qPrintable(kept.error));
+            lastFinished = ReadGameRecordFile(LastFinishedGamePath(dataFolder)).record;
         }
         // The kills came in the middle of play, not before it.
         QVERIFY(actions > kKills);
