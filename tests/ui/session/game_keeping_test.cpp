@@ -152,7 +152,12 @@ private slots:
         int newGames = 0;
         for (int move = 0; move < 400; ++move) {
             const std::size_t eventsBefore = game.session->Record().Events.size();
-            PlayRandomMove(game, chooser);
+            // The computer's turn step by step: its gathering and its dice reset are moves too.
+            if (game.opponent->ComputerRunNow().Running) {
+                game.opponent->Timer1Timer();
+            } else {
+                PlayRandomMove(game, chooser);
+            }
             if (game.session->Record().Events.size() < eventsBefore) {
                 ++newGames;
             }
@@ -176,6 +181,34 @@ private slots:
         QVERIFY2(reading.record.has_value(), qPrintable(reading.error));
         QVERIFY(reading.record->Events == game.session->Record().Events);
         CompareWithReplay(*game.session, *reading.record);
+    }
+
+    void theDemosGamesReplayStepByStep() {
+        GameFixture game;
+        int newGames = 0;
+        game.whileOpen = [&](QDialog& dialog) {
+            if (&dialog != game.demo) {
+                return;
+            }
+            dialog.show();
+            for (int tick = 0; tick < 1500; ++tick) {
+                const std::size_t eventsBefore = game.session->Record().Events.size();
+                game.demo->Timer1Timer();
+                if (game.session->Record().Events.size() < eventsBefore) {
+                    ++newGames;
+                }
+                CompareWithReplay(*game.session, game.session->Record());
+                if (QTest::currentTestFailed()) {
+                    qWarning("after tick %d", tick);
+                    return;
+                }
+            }
+            dialog.reject();
+        };
+        game.main->ToolButtonDemoClick();
+        QVERIFY(newGames > 0);
+        // Closing the dialog gathered the dice: recorded too.
+        CompareWithReplay(*game.session, game.session->Record());
     }
 
     void theNextStartShowsTheGameAsItWasLeft_data() {

@@ -29,7 +29,7 @@ void PlayRandomMove(GameWindows& game, QRandomGenerator& chooser) {
             return;
         }
     }
-    if (session.ComputerPlays(seat)) {
+    if (session.ComputerPlays(seat) || game.opponent->ComputerRunNow().Running) {
         if (!game.opponent->ComputerRunNow().Running) {
             game.opponent->ButtonStartClick(nullptr);
         }

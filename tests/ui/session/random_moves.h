@@ -10,8 +10,8 @@ namespace vandrel::testing {
 void RunComputer(GameWindows& game);
 
 // One move of a person at the seat whose turn it is, chosen at random, as the panel's controls
-// make it, refused moves included. The computer's turn is played to its end; a game that is over
-// starts anew for both seats.
+// make it, refused moves included. The computer's turn (or the rest of it) is played to its end; a
+// game that is over starts anew for both seats.
 void PlayRandomMove(GameWindows& game, QRandomGenerator& chooser);
 
 }  // namespace vandrel::testing
