@@ -213,6 +213,10 @@ TEST(WriteGameRecord, KeepsEveryNameOnItsLineAndReadsItBack) {
         for (const char byte : text) {
             EXPECT_FALSE(byte != '\n' && static_cast<unsigned char>(byte) < 0x20) << c.what;
         }
+        // Nor what some editors take for a line end: NEL and the line and paragraph separators.
+        for (const char* breaking : {"\x7F", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+            EXPECT_EQ(text.find(breaking), std::string::npos) << c.what;
+        }
         const GameRecordReading reading = ReadGameRecord(text);
         ASSERT_TRUE(reading.record) << c.what << ": " << reading.error;
         const std::string expected = c.readBack.empty() ? c.name : c.readBack;
@@ -255,6 +259,16 @@ struct DamageCase {
     std::string text;
     const char* reason;  // a part of the message
 };
+
+template <size_t count>
+void ExpectRefused(const DamageCase (&cases)[count]) {
+    for (const DamageCase& c : cases) {
+        const GameRecordReading reading = ReadGameRecord(c.text);
+        EXPECT_FALSE(reading.record) << c.what;
+        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
+            << c.what << ": " << reading.error;
+    }
+}
 
 TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
     const std::string record(kRecord);
@@ -388,18 +402,23 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
                   "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
                   "turns=0 dice=1c,2c,3c,4c,5c,6c column=30,2147483647\nrandom"),
          "column="},
+        {"a line of too many fields",
+         Replaced(record, "put-back seat=0 die=3",
+                  [] {
+                      std::string line = "put-back seat=0 die=3";
+                      for (int i = 0; i < 5000; ++i) {
+                          line += " a=" + std::to_string(i);
+                      }
+                      return line;
+                  }()),
+         "Zeile 14: Die Zeile hat mehr als 16 Angaben."},
         {"a line too long",
          Replaced(record, "\"Anna B.\"", "\"" + std::string(kMaxGameRecordLineBytes, 'a') + "\""),
          "Zeile 16: Die Zeile ist länger als 65536 Bytes."},
         {"too large", record + std::string(kMaxGameRecordBytes, '\n'),
          "größer als ein Spielprotokoll"},
     };
-    for (const DamageCase& c : cases) {
-        const GameRecordReading reading = ReadGameRecord(c.text);
-        EXPECT_FALSE(reading.record) << c.what;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.what << ": " << reading.error;
-    }
+    ExpectRefused(cases);
 }
 
 // Events the text holds well but the game does not allow are refused by the replay, with the
@@ -429,12 +448,7 @@ TEST(ReadGameRecord, RefusesEventsTheGameDoesNotAllowNamingTheirLine) {
         {"a face on a die out of play", Replaced(record, "dice=6\n", "dice=5\n"),
          "Zeile 12: Platz 1: Würfel 6"},
     };
-    for (const DamageCase& c : cases) {
-        const GameRecordReading reading = ReadGameRecord(c.text);
-        EXPECT_FALSE(reading.record) << c.what;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.what << ": " << reading.error;
-    }
+    ExpectRefused(cases);
 }
 
 TEST(ReadGameRecord, RefusesEveryCutOfTheTextBeforeItsEnd) {
@@ -467,7 +481,7 @@ TEST(ReadGameRecord, RefusesMoreEventsThanARecordHolds) {
 
     const GameRecordReading beyond = ReadGameRecord(withEvents(kMaxGameRecordEvents + 1));
     EXPECT_FALSE(beyond.record);
-    EXPECT_NE(beyond.error.find("Zeile 100010: Das Spielprotokoll hat mehr als 100000 Ereignisse."),
+    EXPECT_NE(beyond.error.find("Zeile 20010: Das Spielprotokoll hat mehr als 20000 Ereignisse."),
               std::string::npos)
         << beyond.error;
 }
