@@ -1,5 +1,6 @@
 // Start-up: rules and expected sums first, then the windows in their fixed order, then the event
-// loop. Closing the main window ends the program; nothing is saved at the end.
+// loop. Closing the main window ends the program; the game in progress is kept at the end, to be
+// taken up at the next start, unless the player turned that off.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "support/qt_german.h"
 #include "support/shell_service.h"
 #include "support/widgets/message_box_service.h"
+#include "ui/app/game_keeping.h"
 #include "ui/app/game_windows.h"
 #include "ui/icons/command_icons.h"
 #include "ui/services/game_context.h"
@@ -60,15 +62,20 @@ int main(int argc, char** argv) {
 
     // Main window, demo, About box, options, highscore list, name entry, opponent window,
     // statistics window; the dialogs belong to the main window and go with it.
-    vandrel::GameWindows windows = vandrel::CreateGameWindows(context, vandrel::DataFolder());
+    const QString dataFolder = vandrel::DataFolder();
+    vandrel::GameWindows windows = vandrel::CreateGameWindows(context, dataFolder);
     vandrel::MainWindow* mainWindow = windows.main.get();
     messages.SetParent(mainWindow);
 
     if (endRequested) {
         return EXIT_FAILURE;
     }
-    // Its first activation places the opponent window beside it and opens the game against the
-    // computer.
+    vandrel::GameKeeper& keeper = vandrel::KeepGames(windows, context, dataFolder);
+    // Its first activation places the opponent window beside it and takes up the kept game, or
+    // opens the game against the computer.
     mainWindow->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A failed save has been told; the program ends all the same.
+    (void)keeper.SaveNow();
+    return status;
 }

@@ -41,6 +41,12 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
 
     static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder(), opponentPlace);
+    if (start == Start::KeepingGames) {
+        random.Seed(kTestSeed);
+        KeepGames(*this, context, DataFolder());
+        main->FormActivate();
+        return;
+    }
     if (start == Start::AsTheProgramOpens) {
         // As when the window first comes up on the screen.
         main->FormActivate();

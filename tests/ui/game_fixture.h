@@ -42,6 +42,10 @@ public:
         // As the program opens: the first activation places the opponent window and switches
         // to the player-against-computer mode.
         AsTheProgramOpens,
+        // As the program opens, keeping the game in the data folder: the first activation takes
+        // up a kept game if there is one. The generator is seeded before, so that a kept
+        // generator's state takes its place.
+        KeepingGames,
     };
 
     // The opponent's panel stands where the platform lets it stand, unless a test asks for a

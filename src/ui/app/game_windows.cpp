@@ -6,6 +6,7 @@
 #include "ui/analysis/analysis_commands.h"
 #include "ui/analysis/grade_view.h"
 #include "ui/analysis/move_analysis.h"
+#include "ui/app/game_keeping.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/highscore_window.h"
 #include "ui/dialogs/name_entry_dialog.h"
@@ -124,6 +125,11 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
     AttachMoveAnalysis(windows);
     Connect(context, windows);
     return windows;
+}
+
+GameKeeper& KeepGames(GameWindows& windows, GameContext& context, const QString& dataFolder) {
+    windows.keeper = new GameKeeper(windows, context, dataFolder);
+    return *windows.keeper;
 }
 
 }  // namespace vandrel

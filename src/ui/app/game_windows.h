@@ -10,6 +10,7 @@
 namespace vandrel {
 
 class AboutBox;
+class GameKeeper;
 class DemoDialog;
 class GameContext;
 class HighscoreWindow;
@@ -33,6 +34,7 @@ struct GameWindows {
     StatisticsWindow* statistics = nullptr;
     std::unique_ptr<ModeController> modes;
     MoveAnalysis* analysis = nullptr;  // the session's
+    GameKeeper* keeper = nullptr;      // the session's, once keeping is attached
 };
 
 // Where the opponent's panel stands: in a window of its own that the game places right beside the
@@ -48,5 +50,9 @@ OpponentPlace OpponentPlaceForPlatform();
 // the session and their own controls. The highscore list is read from the data folder.
 GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
                               OpponentPlace opponentPlace = OpponentPlaceForPlatform());
+
+// Keeps the game in the data folder from now on and takes up the kept one at the first
+// activation (see GameKeeper). The windows must stay where they are while it lives.
+GameKeeper& KeepGames(GameWindows& windows, GameContext& context, const QString& dataFolder);
 
 }  // namespace vandrel

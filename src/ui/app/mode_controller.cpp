@@ -128,6 +128,9 @@ void ModeController::Activated() {
     context_.firstActivation = false;
     // The opponent stands right beside the main window, level with it as designed.
     opponent_.PlaceBeside(main_.frameGeometry());
+    if (resumeAtStart_ && resumeAtStart_()) {
+        return;
+    }
     Enter(GameMode::AgainstComputer);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "play/game_mode.h"
 
@@ -26,6 +27,9 @@ public:
     void Enter(GameMode mode);
     void EditOptions();
     void Activated();
+    // Asked at the first activation before the game against the computer opens: true when it
+    // took up a kept game instead.
+    void ResumeAtStartWith(std::function<bool()> resume) { resumeAtStart_ = std::move(resume); }
 
 private:
     void EnterOnePlayer();
@@ -42,6 +46,7 @@ private:
     OpponentWindow& opponent_;
     DemoDialog& demo_;
     OptionsDialog& options_;
+    std::function<bool()> resumeAtStart_;
 };
 
 }  // namespace vandrel

@@ -219,6 +219,7 @@ void PlayPanel::ConnectSession() {
     });
     connect(&session_, &GameSession::rulesApplied, this,
             [this] { ProgressBar1->setMaximum(session_.Settings().MaxRolls); });
+    connect(&session_, &GameSession::resumed, this, &PlayPanel::ShowResumed);
 }
 
 const SeatTurn& PlayPanel::Turn() const {
@@ -240,9 +241,26 @@ void PlayPanel::ShowNewGame() {
     EditAuswertung->clear();
 }
 
+void PlayPanel::ShowResumed() {
+    LabelEintrag->clear();
+    const std::optional<int32_t> entry = session_.LastEntry(seat_);
+    if (Turn().RollCount > 0) {
+        ProgressBar1->setValue(Turn().RollCount);
+        const bool personsMoves = Driver().TakesPersonsMoves();
+        EnableButton(*ButtonAuswertung, true);
+        EnableButton(*ButtonBerechne, personsMoves);
+        EnableButton(*ButtonWuerfeln,
+                     Turn().RollCount < session_.Settings().MaxRolls && personsMoves);
+        ShowPreview();
+    } else if (entry) {
+        FinishEntry(*ButtonAuswertung, *EditAuswertung, *entry);
+    } else {
+        ShowNewGame();
+    }
+}
+
 void PlayPanel::ResetDice() {
-    vandrel::ResetDice(session_.EditTurn(seat_), session_.Settings());
-    session_.Refresh(seat_);
+    session_.ResetDice(seat_);
 }
 
 void PlayPanel::SetPhase(TurnPhase phase) {

@@ -90,6 +90,8 @@ private:
     void ShowRoll();
     void ShowPreview();
     void ShowNewGame();
+    // The seat's game was taken up from a record: the panel shows it as it stood, without news.
+    void ShowResumed();
     // Before a write-down that the suggestion chose for a person: false when the person declines.
     bool PersonAcceptsSuggestedWriteDown();
     void FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result);

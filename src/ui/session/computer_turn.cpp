@@ -1,6 +1,7 @@
 #include "ui/session/computer_turn.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/session/game_session.h"
 #include "ui/widgets/timer_speed.h"
@@ -51,6 +52,19 @@ bool ComputerTurn::PlanOneMoreTurn() {
     return true;
 }
 
+ComputerRun ComputerTurn::Run() const {
+    return {IsRunning(), targetTurns_, steps_.StepCount};
+}
+
+void ComputerTurn::Resume(const ComputerRun& run) {
+    steps_.StepCount = run.StepCount;
+    targetTurns_ = std::clamp(run.TargetTurns, int32_t{0}, kMostTargetTurns);
+    // The step before was played when the run was kept: the next one waits for the interval.
+    if (run.Running) {
+        timer_->start();
+    }
+}
+
 bool ComputerTurn::NothingLeftToPlay() const {
     return role_ == Role::Opponent && (session_.Turn(seat_).TurnCount >= targetTurns_ ||
                                        !session_.Driver(seat_).ComputerMoves());
@@ -73,11 +87,9 @@ void ComputerTurn::Tick() {
 
 void ComputerTurn::PlayStep() {
     const bool opponent = role_ == Role::Opponent;
-    switch (steps_.Next(session_.EditTurn(seat_), session_.Settings())) {
+    switch (session_.NextComputerStep(seat_, steps_)) {
         case ComputerStep::Idle:
-            break;
         case ComputerStep::Gathered:
-            session_.Refresh(seat_);
             break;
         case ComputerStep::NewGameThenRoll:
             session_.NewGame(seat_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "play/computer_steps.h"
+#include "play/record/game_record.h"
 
 class QTimer;
 
@@ -43,6 +44,12 @@ public:
     // One more turn after the planned ones; false when the most are planned already.
     bool PlanOneMoreTurn();
     int32_t TargetTurns() const { return targetTurns_; }
+
+    // Where the computer's run stands, to be kept with the game.
+    ComputerRun Run() const;
+    // Takes up a kept run where it stood: its step and target, and the timer running if it ran
+    // (its next step comes with the timer's next tick).
+    void Resume(const ComputerRun& run);
 
     // One tick of the timer: a step of the turn, or the stop once nothing is left to play. A tick
     // that arrives while a message or dialog opened by a step is open is dropped, as a second step

@@ -4,11 +4,15 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/computer_steps.h"
 #include "play/game_mode.h"
+#include "play/record/game_record.h"
 #include "play/score_book.h"
 #include "play/seat_turn.h"
 #include "play/suggestion.h"
@@ -20,12 +24,17 @@ namespace vandrel {
 class ConfigFile;
 class MessageService;
 class ScoreSheetModel;
+struct ReplayedGame;
 
 inline constexpr int32_t kMaxSeats = 257;
 
 // The interactive game of one run: every seat's turn, the score sheet with the seats' current
 // totals, the players' names and the names file. Windows show it and forward clicks to it; it
 // reports every change through its signals and every refusal through the message service.
+//
+// Every change of a seat's game goes through the session's moves, which keep the game's record:
+// each move that changed something appends its events, so that replaying the record gives the
+// game back exactly.
 class GameSession : public QObject {
     Q_OBJECT
 
@@ -42,7 +51,8 @@ public:
     int32_t AddSeat();
     int32_t SeatCount() const { return static_cast<int32_t>(turns_.size()); }
     const SeatTurn& Turn(int32_t seat) const { return turns_[Index(seat)]; }
-    // Places a seat's game in a given state; Refresh shows it.
+    // Places a seat's game in a given state for a test, or lets the advisor's proposal move the
+    // dice inside Suggest; what is changed here outside the session's moves is not recorded.
     SeatTurn& EditTurn(int32_t seat) { return turns_[Index(seat)]; }
     void Refresh(int32_t seat) { emit turnChanged(seat); }
 
@@ -77,6 +87,11 @@ public:
     void SetPhase(int32_t seat, TurnPhase phase);
     // The dice of the last phase go back into the cup, locks untouched.
     void GatherDice(int32_t seat);
+    // Every die of the seat goes back into the cup, unlocked.
+    void ResetDice(int32_t seat);
+    // The computer's next step at the seat: its gathering of the last turn's dice is a move of the
+    // seat's game; the step it asks for is the caller's to play.
+    ComputerStep NextComputerStep(int32_t seat, ComputerSteps& steps);
     // After the rules changed: dice leave or rejoin every seat's game.
     void ApplyRules();
     // What the computer just did at the seat, for the seat's panel to show.
@@ -88,7 +103,23 @@ public:
     // seat 0 after its new game and whenever only one seat plays.
     int32_t SeatToMove() const;
     // The mode changed which seats play.
-    void ModeChanged() { emit seatToMoveChanged(SeatToMove()); }
+    void ModeChanged();
+
+    // The record of the game in progress: the rules, names and seats it started with and every
+    // event since. The first new game after a seat's game ended starts a new record, which takes
+    // every seat as it stands (an unfinished game of the other seat goes on in it).
+    const GameRecord& Record() const { return record_; }
+    // The record as it stood when a seat's game last ended (in this run, or kept from an earlier
+    // one); nothing when no game ended yet.
+    const std::optional<GameRecord>& LastFinishedGame() const { return lastFinished_; }
+    void KeepLastFinishedGame(GameRecord record) { lastFinished_ = std::move(record); }
+    // Takes up a recorded game where it stood: the record's rules, names, every seat's dice and
+    // column, whose turn it is. The game is the record replayed; its seats must exist. No move is
+    // made and nothing is announced but the new state (a game that was over stays over, and is
+    // not offered to the highscore list again).
+    void Resume(const GameRecord& record, const ReplayedGame& game);
+    // The last entry written at the seat in its current game, as its panel shows it.
+    std::optional<int32_t> LastEntry(int32_t seat) const;
 
 signals:
     void turnChanged(int seat);
@@ -104,12 +135,28 @@ signals:
     void computerActed(int seat, const QString& what);
     void rulesApplied();
     void seatToMoveChanged(int seat);
+    // Events were appended to the record; byComputer: by the computer's moves.
+    void recorded(bool byComputer);
+    // A seat's game ended: LastFinishedGame holds the record.
+    void gameFinished();
+    // The game was taken up from a record: every seat shows its state anew.
+    void resumed();
 
 private:
     static std::size_t Index(int32_t seat) { return static_cast<std::size_t>(seat); }
     void Refuse(Refusal refusal, int32_t collectNumber = 0);
     bool Approved(int32_t seat, Decision decision);
     void MoveTo(int32_t seat);
+    // Appends an event, preceded by the rules when they changed since the record last said.
+    void Append(RecordEvent event);
+    void AppendRulesIfChanged();
+    RecordEvent EventAt(int32_t seat, RecordEventKind kind) const;
+    // A seat's new game after a game ended begins a record of its own.
+    void StartRecordIfGameEnded(int32_t seat);
+    void StartRecord();
+    void AppendDiceChanges(int32_t seat, const SeatTurn& before);
+    // Tells of the events appended since the last time, if any.
+    void Announce(bool byComputer);
 
     RuleSettings& rules_;
     Random& random_;
@@ -121,6 +168,13 @@ private:
     std::unique_ptr<ConfigFile> names_;
     MoveAdvisor* advisor_ = nullptr;
     int32_t seatToMove_ = 0;
+    GameRecord record_;
+    // The rules as the record last said them.
+    RuleSettings recordedRules_;
+    std::optional<GameRecord> lastFinished_;
+    // A seat's game ended since the record started.
+    bool gameEndedInRecord_ = false;
+    bool unannounced_ = false;
 };
 
 }  // namespace vandrel

@@ -34,6 +34,18 @@ void ScoreSheetModel::SetSeatName(int32_t seat, const QString& name) {
     }
 }
 
+void ScoreSheetModel::Reload() {
+    beginResetModel();
+    columnCount_ = std::max(book_.SeatsWithColumn() + 1, 1);
+    for (int32_t seat = 0; seat + 1 < columnCount_; ++seat) {
+        const int rows = static_cast<int>(book_.Column(seat).size());
+        if (rows >= rowCount_) {
+            rowCount_ = rows + 10;
+        }
+    }
+    endResetModel();
+}
+
 void ScoreSheetModel::SeatsWithColumnChanged() {
     SetColumnCount(book_.SeatsWithColumn() + 1);
 }

@@ -28,6 +28,8 @@ public:
     int RowCount() const { return rowCount_; }
     void SetRowCount(int count);
 
+    // The book was replaced as a whole: every cell is shown anew, the rows grown to hold it.
+    void Reload();
     // Announces a new game's sheet, so that a view shows its first row again.
     void AnnounceNewGame() { emit newGameStarted(); }
 

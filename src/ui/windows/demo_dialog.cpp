@@ -111,6 +111,13 @@ void DemoDialog::done(int result) {
 }
 
 void DemoDialog::FormShow() {
+    if (runToResume_) {
+        const ComputerRun run = *runToResume_;
+        runToResume_.reset();
+        ButtonWeiter->setEnabled(!run.Running);
+        computer_->Resume(run);
+        return;
+    }
     // A roll waiting for its decision is answered first.
     if (session_.Turn(kDemoSeat).RollCount > 0) {
         computer_->Steps().StartWithTakeOut();

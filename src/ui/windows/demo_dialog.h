@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 #include "ui/session/computer_turn.h"
 
@@ -43,6 +44,10 @@ public:
 
     // The timer's step counter: odd steps roll, even steps take dice out.
     int32_t& StepCount() { return computer_->Steps().StepCount; }
+    // The demo's run, kept with the game; the next opening of the dialog takes up the given one
+    // where it stood instead of starting anew (halted, it waits for "&Start").
+    ComputerRun ComputerRunNow() const { return computer_->Run(); }
+    void ResumeRunAtNextShow(const ComputerRun& run) { runToResume_ = run; }
 
 public slots:
     void done(int result) override;
@@ -69,6 +74,7 @@ private:
 
     GameSession& session_;
     ComputerTurn* computer_;
+    std::optional<ComputerRun> runToResume_;
 };
 
 }  // namespace vandrel

@@ -155,6 +155,13 @@ void OpponentWindow::ShowSeatControls() {
     setWindowTitle(Frame1->PlayerName() + QStringLiteral(" - Vandrel"));
 }
 
+void OpponentWindow::ResumeComputer(const ComputerRun& run) {
+    if (run.Running) {
+        Frame1->SetRollButtonEnabled(false);
+    }
+    computer_->Resume(run);
+}
+
 void OpponentWindow::StopComputer() {
     computer_->Stop();
 }

@@ -56,6 +56,9 @@ public:
     int32_t StepCount() { return computer_->Steps().StepCount; }
     // The computer seat's turn count at which the timer stops.
     int32_t TargetTurns() const { return computer_->TargetTurns(); }
+    // The computer's run, kept with the game and taken up when the game is resumed.
+    ComputerRun ComputerRunNow() const { return computer_->Run(); }
+    void ResumeComputer(const ComputerRun& run);
 
 signals:
     // The main window should take the focus.

@@ -1,0 +1,229 @@
+#include "ui/app/game_keeping.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+#include "play/game_mode.h"
+#include "play/record/game_replay.h"
+#include "support/config_file.h"
+#include "support/game_record_file.h"
+#include "support/whole_file.h"
+#include "ui/app/game_windows.h"
+#include "ui/services/game_context.h"
+#include "ui/windows/demo_dialog.h"
+#include "ui/windows/opponent_window.h"
+
+namespace vandrel {
+
+namespace {
+
+// Where the names file keeps whether the game is kept at the end.
+constexpr char kKeepingSection[] = "Extras";
+constexpr char kKeepingKey[] = "SpielMerken";
+
+QString AskForSavePath(QWidget* parent, const QString& proposedPath) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Spiel speichern unter"),
+                                        proposedPath, GameRecordFileFilter());
+}
+
+}  // namespace
+
+GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString dataFolder)
+    : QObject(windows.session.get()),
+      session_(*windows.session),
+      main_(*windows.main),
+      opponent_(*windows.opponent),
+      demo_(*windows.demo),
+      modes_(*windows.modes),
+      context_(context),
+      dataFolder_(std::move(dataFolder)),
+      timer_(new QTimer(this)) {
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] { (void)SaveNow(); });
+    choosePath_ = [main = windows.main.get()](const QString& proposedPath) {
+        return AskForSavePath(main, proposedPath);
+    };
+    keepsGame_ =
+        session_.Names().ReadString(QLatin1String(kKeepingSection), QLatin1String(kKeepingKey),
+                                    QStringLiteral("1")) != QLatin1String("0");
+    AddCommands();
+    connect(&session_, &GameSession::recorded, this, &GameKeeper::Schedule);
+    connect(&session_, &GameSession::gameFinished, this, &GameKeeper::SaveLastFinished);
+    modes_.ResumeAtStartWith([this] { return ResumeAtStart(); });
+    // What saves killed halfway in an earlier run left beside the two files.
+    RemoveStaleSaveLeftovers(InProgressPath());
+    RemoveStaleSaveLeftovers(LastFinishedPath());
+    sinceSave_.start();
+}
+
+GameKeeper::~GameKeeper() = default;
+
+QString GameKeeper::InProgressPath() const {
+    return GameInProgressPath(dataFolder_);
+}
+
+QString GameKeeper::LastFinishedPath() const {
+    return LastFinishedGamePath(dataFolder_);
+}
+
+void GameKeeper::AddCommands() {
+    QMenu& extras = main_.ExtrasMenu();
+    extras.addSeparator();
+    keepAction_ = extras.addAction(QStringLiteral("Spiel beim Beenden &merken"));
+    keepAction_->setObjectName(QStringLiteral("SpielMerken1"));
+    keepAction_->setCheckable(true);
+    keepAction_->setChecked(keepsGame_);
+    keepAction_->setStatusTip(QStringLiteral("Das laufende Spiel beim nächsten Start fortsetzen"));
+    connect(keepAction_, &QAction::toggled, this, &GameKeeper::SetKeepsGame);
+    QAction* saveAs = extras.addAction(QStringLiteral("Spiel speichern &unter..."));
+    saveAs->setObjectName(QStringLiteral("SpielSpeichernUnter1"));
+    saveAs->setStatusTip(QStringLiteral("Das laufende Spiel in einer Datei aufbewahren"));
+    connect(saveAs, &QAction::triggered, this, &GameKeeper::SaveAs);
+}
+
+void GameKeeper::SetKeepsGame(bool keep) {
+    if (keepAction_->isChecked() != keep) {
+        keepAction_->setChecked(keep);  // comes back here through toggled
+        return;
+    }
+    if (keep == keepsGame_) {
+        return;
+    }
+    keepsGame_ = keep;
+    // The names file tells of a failed write itself; the choice holds for this run all the same.
+    (void)session_.Names().WriteString(QLatin1String(kKeepingSection), QLatin1String(kKeepingKey),
+                                       keep ? QStringLiteral("1") : QStringLiteral("0"));
+    if (keep) {
+        (void)SaveNow();
+    }
+}
+
+void GameKeeper::Schedule(bool byComputer) {
+    if (!keepsGame_) {
+        return;
+    }
+    // A person's action is kept as soon as it is finished (when the handler that made it
+    // returns); the computer's steps, which may come every millisecond, about once a second.
+    const qint64 wait =
+        byComputer ? std::max<qint64>(0, kComputerSaveMilliseconds - sinceSave_.elapsed()) : 0;
+    if (!timer_->isActive() || timer_->remainingTime() > wait) {
+        timer_->start(static_cast<int>(wait));
+    }
+}
+
+GameRecord GameKeeper::Snapshot() const {
+    GameRecord record = session_.Record();
+    record.RandomState = context_.random.GetState();
+    record.Opponent = opponent_.ComputerRunNow();
+    record.Demo = demo_.ComputerRunNow();
+    return record;
+}
+
+bool GameKeeper::Told(bool saved, const QString& error) {
+    if (saved) {
+        failureShown_ = false;
+    } else if (!failureShown_) {
+        failureShown_ = true;
+        context_.messages.ShowError(error);
+    }
+    return saved;
+}
+
+bool GameKeeper::SaveNow() {
+    timer_->stop();
+    sinceSave_.restart();
+    if (!keepsGame_) {
+        return false;
+    }
+    const GameRecord record = Snapshot();
+    // A game that ended is not taken up again: the next start begins anew.
+    const GameRecordFileSaving saving =
+        record.Finished ? RemoveGameRecordFile(InProgressPath())
+                        : SaveGameRecordFile(InProgressPath(), record, GameRecordLock::BesideFile);
+    return Told(saving.saved, saving.error);
+}
+
+void GameKeeper::SaveLastFinished() {
+    const std::optional<GameRecord>& finished = session_.LastFinishedGame();
+    if (!finished) {
+        return;
+    }
+    const GameRecordFileSaving saving =
+        SaveGameRecordFile(LastFinishedPath(), *finished, GameRecordLock::BesideFile);
+    (void)Told(saving.saved, saving.error);
+}
+
+void GameKeeper::SaveAs() {
+    const QString proposed =
+        QDir(QDir::homePath()).filePath(QStringLiteral("Spiel") + GameRecordSuffix());
+    QString path = choosePath_(proposed);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += GameRecordSuffix();
+    }
+    GameRecord record = Snapshot();
+    const GameRecordFileSaving saving = SaveGameRecordFile(path, record, GameRecordLock::None);
+    if (!saving.saved) {
+        context_.messages.ShowError(saving.error);
+    }
+}
+
+bool GameKeeper::ResumeAtStart() {
+    // The last game that ended is there to be analysed, whether or not games are taken up.
+    if (const GameRecordFileReading last = ReadGameRecordFile(LastFinishedPath()); last.record) {
+        session_.KeepLastFinishedGame(*last.record);
+    }
+    if (!keepsGame_) {
+        return false;
+    }
+    const GameRecordFileReading reading = ReadGameRecordFile(InProgressPath());
+    if (!reading.record) {
+        if (!reading.missing) {
+            context_.messages.ShowError(reading.error +
+                                        QStringLiteral("\nEs beginnt ein neues Spiel."));
+        }
+        return false;
+    }
+    const GameRecord& record = *reading.record;
+    if (record.Finished) {
+        return false;
+    }
+    const ReplayResult replay = ReplayGame(record);
+    if (!replay.error.empty() ||
+        replay.game.Turns.size() > static_cast<std::size_t>(session_.SeatCount())) {
+        context_.messages.ShowError(QString::fromStdString(replay.error) +
+                                    QStringLiteral("\nEs beginnt ein neues Spiel."));
+        return false;
+    }
+    if (record.RandomState) {
+        // An all-zero state, which no generator reaches, is refused: the clock's seed stays.
+        (void)context_.random.SetState(*record.RandomState);
+    }
+    session_.Resume(record, replay.game);
+    const GameMode mode = ReadMode(replay.game.Rules);
+    if (mode == GameMode::Demo) {
+        // The demo's dialog runs modally: opened once the activation is over.
+        demo_.ResumeRunAtNextShow(record.Demo);
+        QTimer::singleShot(0, &main_, [this] { modes_.Enter(GameMode::Demo); });
+        return true;
+    }
+    modes_.Enter(mode);
+    // The mode reads the names from the names file; the game goes on under its own.
+    for (std::size_t seat = 0; seat < replay.game.Names.size(); ++seat) {
+        (void)session_.SetPlayerName(static_cast<int32_t>(seat),
+                                     QString::fromStdString(replay.game.Names[seat]));
+    }
+    if (mode == GameMode::AgainstComputer) {
+        opponent_.ResumeComputer(record.Opponent);
+    }
+    return true;
+}
+
+}  // namespace vandrel

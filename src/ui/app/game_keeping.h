@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "play/record/game_record.h"
+
+class QAction;
+class QTimer;
+
+namespace vandrel {
+
+class DemoDialog;
+class GameContext;
+class GameSession;
+class MainWindow;
+class ModeController;
+class OpponentWindow;
+struct GameWindows;
+
+// Keeps the game in the data folder: the game in progress after every finished action (a
+// person's at once, the computer's and the demo's at most about once a second, and at the end of
+// the program), the last game that ended when it ends, and any game where the player wants it.
+// At the next start the game in progress is taken up where it stood. "Spiel beim Beenden merken"
+// in the extras menu (kept in the names file, on unless turned off) switches keeping the game in
+// progress; with it off, or with no unfinished game, the program starts as it always did.
+class GameKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // Saves of the computer's and the demo's moves come at most this often.
+    static constexpr int kComputerSaveMilliseconds = 1000;
+
+    // Asks for the file to save a game in, proposing a path; an empty answer saves nothing.
+    using SavePathChooser = std::function<QString(const QString& proposedPath)>;
+
+    // Adds the two items to the extras menu and follows the session's record from now on.
+    GameKeeper(const GameWindows& windows, GameContext& context, QString dataFolder);
+    ~GameKeeper() override;
+
+    // At the first activation: the unfinished game of an earlier run, when keeping is on, is
+    // taken up as it stood (dice, sheet, whose turn, the computer's or the demo's run, the
+    // generator). False when there is none, or it could not be read (the player is told why):
+    // the program then starts as it always did.
+    bool ResumeAtStart();
+
+    // Saves the game in progress now, as at the end of the program; false when it failed (the
+    // player has been told) or keeping is off.
+    bool SaveNow();
+    // "Spiel speichern unter…": the current game into a file the player chooses.
+    void SaveAs();
+    void UseSavePathChooser(SavePathChooser chooser) { choosePath_ = std::move(chooser); }
+
+    bool KeepsGame() const { return keepsGame_; }
+    void SetKeepsGame(bool keep);
+
+    QString InProgressPath() const;
+    QString LastFinishedPath() const;
+
+private:
+    void AddCommands();
+    void Schedule(bool byComputer);
+    void SaveLastFinished();
+    // The session's record with what the program stands at: the generator and the computer's
+    // runs.
+    GameRecord Snapshot() const;
+    // A failed save is told once, until a save succeeds again.
+    bool Told(bool saved, const QString& error);
+
+    // The session and the windows themselves, never the record that holds them.
+    GameSession& session_;
+    MainWindow& main_;
+    OpponentWindow& opponent_;
+    DemoDialog& demo_;
+    ModeController& modes_;
+    GameContext& context_;
+    QString dataFolder_;
+    QTimer* timer_;
+    QElapsedTimer sinceSave_;
+    QAction* keepAction_ = nullptr;
+    bool keepsGame_ = true;
+    bool failureShown_ = false;
+    SavePathChooser choosePath_;
+};
+
+}  // namespace vandrel
