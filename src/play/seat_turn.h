@@ -26,6 +26,8 @@ struct PlayDie {
     DiePlace Place = DiePlace::Cup;
     bool Locked = false;
 
+    bool operator==(const PlayDie&) const = default;
+
     bool IsInCup() const { return Place == DiePlace::Cup; }
     bool IsSetAside() const { return Place == DiePlace::Table; }
     // Set aside since the last roll: the player may still put it back.
@@ -41,6 +43,8 @@ struct SeatTurn {
     int32_t CollectNumber = 0;
     bool GameOver = false;
     int32_t TurnCount = 0;
+
+    bool operator==(const SeatTurn&) const = default;
 
     // Die 1..6.
     PlayDie& Die(int dieNumber) { return Dice[static_cast<std::size_t>(dieNumber - 1)]; }

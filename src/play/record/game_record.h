@@ -9,6 +9,7 @@
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/seat_turn.h"
 
 namespace vandrel {
 
@@ -53,11 +54,22 @@ struct ComputerRun {
     bool operator==(const ComputerRun&) const = default;
 };
 
+// A seat as it stood when the record began. A seat that carries an unfinished game into the
+// record (the second seat rejoining the table with its old game, say) starts from here; the
+// record's own games start with a NewGame event.
+struct SeatStart {
+    SeatTurn Turn;
+    std::vector<int32_t> Column;  // its score column, start points first; empty: never started
+
+    bool operator==(const SeatStart&) const = default;
+};
+
 // A whole game: the rules and names it started with and every event since. Replaying the events
 // through the play model gives the game back exactly, without a generator.
 struct GameRecord {
     RuleSettings Rules;              // the rules and the game mode at the start
     std::vector<std::string> Names;  // the seats' names at the start, UTF-8; seat 0 first
+    std::vector<SeatStart> Seats;    // every seat at the start, seat 0 first; missing: untouched
     std::vector<RecordEvent> Events;
 
     // What the program stood at when it saved, for resuming; not needed to replay.
