@@ -1,7 +1,6 @@
 #include "ui/analysis/grade_text.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <cmath>
 #include <cstddef>
 
@@ -24,10 +23,6 @@ QString Signed(double value, int digits) {
 }
 
 }  // namespace
-
-GradeScale ScaleOf(ValueUnit unit) {
-    return unit == ValueUnit::Turns ? GradeScale{0.005, 0.25} : GradeScale{0.0005, 0.02};
-}
 
 QString MeasureText(ValueUnit unit) {
     return unit == ValueUnit::Turns ? QStringLiteral("Erwartete Spieldauer")
@@ -63,22 +58,7 @@ QString VerdictWord(Verdict verdict) {
 }
 
 QString ChoiceText(const TurnPosition& position, const ChoiceValue& choice) {
-    if (choice.SetAside == 0) {
-        return QStringLiteral("Aufschreiben");
-    }
-    // Highest face first: each face in turn, so that no sort is needed for at most six dice.
-    QStringList shown;
-    for (int32_t face = 6; face >= 1; --face) {
-        for (std::size_t die = 0; die < position.Faces.size(); ++die) {
-            if ((choice.SetAside >> die & 1u) != 0 && position.Faces[die] == face) {
-                shown << QString::number(face);
-            }
-        }
-    }
-    const QString last = shown.takeLast();
-    const QString dice =
-        shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
-    return dice + QStringLiteral(" rausnehmen, würfeln");
+    return QString::fromStdString(ChoiceWords(position, choice));
 }
 
 QString WarningText(double cost, ValueUnit unit, const QString& bestChoice) {

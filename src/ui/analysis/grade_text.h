@@ -4,19 +4,9 @@
 #include <cstdint>
 
 #include "play/analysis/decision_grade.h"
+#include "play/analysis/decision_measure.h"
 
 namespace vandrel {
-
-// What the values of a mode mean: expected finished turns with one player, the chance to win
-// with two seats.
-enum class ValueUnit : uint8_t {
-    Turns,
-    WinChance,
-};
-
-// Where a decision counts as best or as a large mistake in each unit: half a shown digit, and a
-// quarter of a turn or two points of win chance.
-GradeScale ScaleOf(ValueUnit unit);
 
 // What the values count, as the line above the cost names it: "Erwartete Spieldauer" (the turns
 // a game lasts on average) with one player, "Gewinnchance" with two seats.

@@ -46,7 +46,7 @@ void MoveAnalysis::SetGrading(bool on) {
         }
     } else if (TwoSeats()) {
         // Ready, most likely, before the first decision, which the first seat makes.
-        StartTwoSeatSolving(AgainstComputer(0));
+        StartTwoSeatSolving(MeasureOf(session_.Settings(), 0));
     }
 }
 
@@ -59,52 +59,27 @@ bool MoveAnalysis::TwoSeats() const {
     return session_.Settings().PlayerCount >= 2;
 }
 
-bool MoveAnalysis::AgainstComputer(int32_t seat) const {
-    return TwoSeats() && session_.ComputerPlays(NextSeat(seat, session_.Settings()));
-}
-
-ValueUnit MoveAnalysis::Unit() const {
-    return TwoSeats() ? ValueUnit::WinChance : ValueUnit::Turns;
-}
-
 int32_t MoveAnalysis::Points(int32_t seat) const {
-    const ScoreBook& book = session_.Book();
-    if (!book.HasColumn(seat) || book.Column(seat).empty()) {
-        return session_.Settings().StartPoints;
-    }
-    return book.SeatTotal(seat);
+    return PointsAtTurnStart(session_.Book(), session_.Settings(), seat);
 }
 
-std::optional<TurnTables> MoveAnalysis::TablesFor(int32_t seat, int32_t own, int32_t other) {
+std::optional<TurnTables> MoveAnalysis::TablesFor(DecisionMeasure measure, int32_t own,
+                                                  int32_t other) {
     const RuleSettings& settings = session_.Settings();
     const TurnRules rules = TurnRulesOf(settings);
-    // Below zero the seat to move has lost or won whatever it does.
-    if (!AreSolvable(rules) || own < 0 || (TwoSeats() && other < 0)) {
-        return std::nullopt;
+    if (measure == DecisionMeasure::OnePlayer && !values_.Covers(measure, rules, own, other)) {
+        values_.Solve(measure, rules, std::max({own, other, settings.StartPoints}));
     }
-    const int32_t most = std::max({own, other, settings.StartPoints});
-    if (!TwoSeats()) {
-        if (!onePlayer_ || onePlayer_->Rules() != rules || onePlayer_->MostPoints() < own) {
-            onePlayer_ = SolvedForOnePlayer(rules, most);
-        }
-        return onePlayer_->Tables(own);
+    std::optional<TurnTables> tables = values_.Tables(measure, rules, own, other);
+    // Below zero, or rules that cannot be solved, leave nothing to solve for.
+    if (!tables && measure != DecisionMeasure::OnePlayer && AreSolvable(rules) && own >= 0 &&
+        other >= 0) {
+        StartTwoSeatSolving(measure);
     }
-    const bool againstComputer = AgainstComputer(seat);
-    const auto covers = [&rules, own, other](const auto& solution) {
-        return solution && solution->Rules() == rules &&
-               solution->MostPoints() >= std::max(own, other);
-    };
-    if (againstComputer && covers(againstComputer_)) {
-        return againstComputer_->Tables(own, other);
-    }
-    if (!againstComputer && covers(twoSeats_)) {
-        return twoSeats_->Tables(own, other);
-    }
-    StartTwoSeatSolving(againstComputer);
-    return std::nullopt;
+    return tables;
 }
 
-void MoveAnalysis::StartTwoSeatSolving(bool againstComputer) {
+void MoveAnalysis::StartTwoSeatSolving(DecisionMeasure measure) {
     if (solving_.valid()) {
         return;
     }
@@ -117,6 +92,7 @@ void MoveAnalysis::StartTwoSeatSolving(bool againstComputer) {
     for (int32_t seat = 0; seat < std::min(session_.SeatCount(), 2); ++seat) {
         most = std::max(most, Points(seat));
     }
+    const bool againstComputer = measure == DecisionMeasure::AgainstComputer;
     solving_ = std::async(std::launch::async, [rules, most, againstComputer] {
         return againstComputer ? TwoSeatValues{nullptr, SolvedAgainstComputer(rules, most)}
                                : TwoSeatValues{SolvedForTwoSeats(rules, most), nullptr};
@@ -132,9 +108,12 @@ void MoveAnalysis::TakeTwoSeatSolution() {
     solvingPoll_.stop();
     try {
         TwoSeatValues solved = solving_.get();
-        twoSeats_ = solved.bothBest ? std::move(solved.bothBest) : twoSeats_;
-        againstComputer_ =
-            solved.againstComputer ? std::move(solved.againstComputer) : againstComputer_;
+        if (solved.bothBest) {
+            values_.Keep(std::move(solved.bothBest));
+        }
+        if (solved.againstComputer) {
+            values_.Keep(std::move(solved.againstComputer));
+        }
     } catch (const std::exception&) {
         // Without values nothing waiting can be graded.
         for (const Decided& decided : waiting_) {
@@ -147,7 +126,7 @@ void MoveAnalysis::TakeTwoSeatSolution() {
     waiting.swap(waiting_);
     for (const Decided& decided : waiting) {
         const std::optional<TurnTables> tables =
-            TablesFor(decided.seat, decided.own, decided.other);
+            TablesFor(decided.measure, decided.own, decided.other);
         const std::optional<DecisionGrade> grade = tables ? Grade(decided, *tables) : std::nullopt;
         if (grade) {
             Show(decided, *grade);
@@ -164,14 +143,14 @@ std::optional<DecisionGrade> MoveAnalysis::Grade(const Decided& decided,
                                                  const TurnTables& tables) const {
     const std::vector<ChoiceValue> choices =
         ValueChoices(TurnRulesOf(session_.Settings()), tables, decided.position);
-    return GradeDecision(choices, decided.setAside, ScaleOf(decided.unit));
+    return GradeDecision(choices, decided.setAside, ScaleOf(UnitOf(decided.measure)));
 }
 
 void MoveAnalysis::Show(const Decided& decided, const DecisionGrade& grade) {
     lost_.resize(std::max(lost_.size(), static_cast<std::size_t>(decided.seat) + 1));
     lost_[static_cast<std::size_t>(decided.seat)] += grade.cost;
-    emit graded(decided.seat,
-                ShownGrade{grade, decided.unit, ChoiceText(decided.position, grade.best)});
+    emit graded(decided.seat, ShownGrade{grade, UnitOf(decided.measure),
+                                         ChoiceText(decided.position, grade.best)});
 }
 
 std::optional<Proposal> MoveAnalysis::Propose(int32_t seat) {
@@ -180,7 +159,7 @@ std::optional<Proposal> MoveAnalysis::Propose(int32_t seat) {
     }
     const RuleSettings& settings = session_.Settings();
     const std::optional<TurnTables> tables =
-        TablesFor(seat, Points(seat), Points(NextSeat(seat, settings)));
+        TablesFor(MeasureOf(settings, seat), Points(seat), Points(NextSeat(seat, settings)));
     if (!tables) {
         // The two-seat values are still being solved: the move suggestion stands in.
         return std::nullopt;
@@ -204,11 +183,11 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
                     decision == Decision::RollAgain ? OpenChoice(turn, settings) : 0u,
                     Points(seat),
                     Points(NextSeat(seat, settings)),
-                    Unit()};
+                    MeasureOf(settings, seat)};
     if (decision == Decision::RollAgain && decided.setAside == 0) {
         return true;  // the roll is refused: nothing decided
     }
-    const std::optional<TurnTables> tables = TablesFor(seat, decided.own, decided.other);
+    const std::optional<TurnTables> tables = TablesFor(decided.measure, decided.own, decided.other);
     if (!tables) {
         // Graded when the values are ready, if it is a decision at all.
         if (grading_ && solving_.valid() && Grade(decided, TurnTables{})) {
@@ -222,9 +201,9 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
         return true;
     }
     if (tutor_ && grade->verdict == Verdict::LargeMistake &&
-        session_.Messages().AskBetween(
-            WarningText(grade->cost, decided.unit, ChoiceText(decided.position, grade->best)),
-            QStringLiteral("Zurück"), QStringLiteral("Trotzdem"))) {
+        session_.Messages().AskBetween(WarningText(grade->cost, UnitOf(decided.measure),
+                                                   ChoiceText(decided.position, grade->best)),
+                                       QStringLiteral("Zurück"), QStringLiteral("Trotzdem"))) {
         return false;
     }
     if (grading_) {

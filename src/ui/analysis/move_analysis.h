@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "play/analysis/decision_grade.h"
+#include "play/analysis/decision_measure.h"
 #include "play/solver/best_response_solution.h"
-#include "play/solver/one_player_solution.h"
 #include "play/solver/two_seat_solution.h"
 #include "ui/analysis/grade_text.h"
 #include "ui/session/move_advisor.h"
@@ -69,7 +69,7 @@ private:
         uint32_t setAside = 0;
         int32_t own = 0;
         int32_t other = 0;
-        ValueUnit unit = ValueUnit::Turns;
+        DecisionMeasure measure = DecisionMeasure::OnePlayer;
     };
 
     // Solved values for two seats: one of the two kinds, as the background solving found them.
@@ -79,18 +79,15 @@ private:
     };
 
     bool TwoSeats() const;
-    // The seat's opponent is the computer.
-    bool AgainstComputer(int32_t seat) const;
-    ValueUnit Unit() const;
     // The seat's points at the start of its turn (the last total in its column), and the other
     // seat's.
     int32_t Points(int32_t seat) const;
     // The values of the seat's turn now; nothing while the two-seat values are being solved or
     // when the position has no value (a seat already below zero).
-    std::optional<TurnTables> TablesFor(int32_t seat, int32_t own, int32_t other);
+    std::optional<TurnTables> TablesFor(DecisionMeasure measure, int32_t own, int32_t other);
     std::optional<DecisionGrade> Grade(const Decided& decided, const TurnTables& tables) const;
     void Show(const Decided& decided, const DecisionGrade& grade);
-    void StartTwoSeatSolving(bool againstComputer);
+    void StartTwoSeatSolving(DecisionMeasure measure);
     void TakeTwoSeatSolution();
     void ReportGame(int32_t seat, int32_t turns);
 
@@ -98,9 +95,7 @@ private:
     bool optimalSuggestion_ = false;
     bool grading_ = false;
     bool tutor_ = false;
-    std::shared_ptr<const OnePlayerSolution> onePlayer_;
-    std::shared_ptr<const TwoSeatSolution> twoSeats_;
-    std::shared_ptr<const BestResponseSolution> againstComputer_;
+    DecisionValues values_;
     std::future<TwoSeatValues> solving_;
     QTimer solvingPoll_;
     std::vector<Decided> waiting_;
