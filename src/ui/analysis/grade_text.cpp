@@ -37,6 +37,15 @@ QString CostText(double cost, ValueUnit unit) {
     return Signed(-100.0 * cost, 1) + QStringLiteral(" Prozentpunkte");
 }
 
+QString ChangeText(double change, ValueUnit unit) {
+    const bool turns = unit == ValueUnit::Turns;
+    const int digits = turns ? 2 : 1;
+    const double shown = turns ? change : 100.0 * change;
+    const QString text = Signed(shown, digits);
+    const QString sign = shown > 0.0 && text != Decimal(0.0, digits) ? QStringLiteral("+") : QString();
+    return sign + text + (turns ? QStringLiteral(" Züge") : QStringLiteral(" Prozentpunkte"));
+}
+
 QString GradeLineText(double cost, ValueUnit unit) {
     return MeasureText(unit) + QLatin1Char(' ') + CostText(cost, unit);
 }

@@ -16,6 +16,9 @@ QString MeasureText(ValueUnit unit);
 QString CostText(double cost, ValueUnit unit);
 // The measure and the cost in one line: "Gewinnchance −2,1 Prozentpunkte".
 QString GradeLineText(double cost, ValueUnit unit);
+// A change of value in the unit with its sign, as the analysis shows a roll's luck: "+0,52 Züge",
+// "−3,1 Prozentpunkte"; what rounds to zero without a sign.
+QString ChangeText(double change, ValueUnit unit);
 // A number of turns with two decimals and a decimal comma; negative ones with a minus sign.
 QString TurnsText(double turns);
 

@@ -11,6 +11,7 @@ namespace vandrel {
 
 class AboutBox;
 class DemoDialog;
+class GameAnalysisWindow;
 class GameContext;
 class HighscoreWindow;
 class MoveAnalysis;
@@ -33,6 +34,7 @@ struct GameWindows {
     StatisticsWindow* statistics = nullptr;
     std::unique_ptr<ModeController> modes;
     MoveAnalysis* analysis = nullptr;  // the session's
+    GameAnalysisWindow* gameAnalysis = nullptr;
 };
 
 // Where the opponent's panel stands: in a window of its own that the game places right beside the
