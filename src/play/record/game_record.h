@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,20 @@ namespace vandrel {
 // The newest version of the record's text; a reader refuses a later one.
 inline constexpr int32_t kGameRecordVersion = 1;
 
+// What a record may hold at most. A game played at the table stays far below every one of them
+// (a game of a few hundred turns has some thousand events); a text beyond them is refused unread,
+// so that no file can hold the game up or fill its memory.
+inline constexpr size_t kMaxGameRecordBytes = size_t{8} << 20;
+inline constexpr size_t kMaxGameRecordLineBytes = size_t{64} << 10;
+inline constexpr size_t kMaxGameRecordEvents = 100'000;
+inline constexpr size_t kMaxGameRecordSeats = 2;
+// A longer name is cut to this many bytes when written, at a character's boundary.
+inline constexpr size_t kMaxGameRecordNameBytes = 1024;
+// Rows of a seat's score column carried into the record, start points included.
+inline constexpr size_t kMaxGameRecordColumnRows = 4000;
+// The largest amount of points a carried column may show, either way.
+inline constexpr int32_t kMaxGameRecordPoints = 1'000'000;
+
 // One thing that happened in a game, in the order it happened at the play panels.
 enum class RecordEventKind : uint8_t {
     NewGame,     // Seat's new game: its column starts with the start points, every die in the cup
@@ -25,7 +40,7 @@ enum class RecordEventKind : uint8_t {
     WriteDown,   // Seat wrote down its phase; Entry is what the sheet showed (checked on replay)
     GatherDice,  // the dice of Seat's last phase went back into the cup, locks untouched
     ResetDice,   // every die of Seat went back into the cup, unlocked
-    Rules,       // the rules, and with them the game mode, from here on: Rules
+    NewRules,    // the rules, and with them the game mode, from here on: Rules
     Name,        // Seat's name from here on: Name
 };
 

@@ -1,0 +1,147 @@
+#include "support/game_record_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "support/file_lock.h"
+#include "support/path_text.h"
+#include "support/stored_file.h"
+#include "support/whole_file.h"
+
+namespace vandrel {
+
+namespace {
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString LockPath(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
+QString Foreign(const QString& path) {
+    return QStringLiteral(
+               "%1 ist keine gewöhnliche Datei, sondern etwa eine Verknüpfung, ein "
+               "Ordner oder eine Pipe. Das Spiel liest und schreibt dort nicht.")
+        .arg(Shown(path));
+}
+
+QString NotSaved(const QString& path) {
+    return QStringLiteral("Das Spiel konnte nicht in %1 gespeichert werden.").arg(Shown(path));
+}
+
+QString Busy(const QString& path) {
+    return QStringLiteral(
+               "%1 wird gerade von einem anderen laufenden Vandrel gespeichert; das "
+               "Spiel konnte nicht gespeichert werden.")
+        .arg(Shown(path));
+}
+
+}  // namespace
+
+QString GameInProgressPath(const QString& dataFolder) {
+    return JoinPath(dataFolder, QStringLiteral("laufendes-spiel") + GameRecordSuffix());
+}
+
+QString LastFinishedGamePath(const QString& dataFolder) {
+    return JoinPath(dataFolder, QStringLiteral("letztes-spiel") + GameRecordSuffix());
+}
+
+QString GameRecordSuffix() {
+    return QStringLiteral(".vandrel");
+}
+
+QString GameRecordFileFilter() {
+    return QStringLiteral("Vandrel-Spiele (*%1)").arg(GameRecordSuffix());
+}
+
+GameRecordFileReading ReadGameRecordFile(const QString& path) {
+    const auto limit = static_cast<qint64>(kMaxGameRecordBytes);
+    const StoredFileContents contents = ReadStoredFile(path, limit);
+    GameRecordFileReading reading;
+    switch (contents.outcome) {
+        case StoredFileContents::Outcome::Missing:
+            reading.missing = true;
+            reading.error = QStringLiteral("Die Datei %1 gibt es nicht.").arg(Shown(path));
+            return reading;
+        case StoredFileContents::Outcome::Foreign:
+            reading.error = Foreign(path);
+            return reading;
+        case StoredFileContents::Outcome::Unreadable:
+            reading.error =
+                QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(Shown(path));
+            return reading;
+        case StoredFileContents::Outcome::Read:
+            break;
+    }
+    if (contents.beyondLimit) {
+        reading.error = QStringLiteral(
+                            "Die Datei %1 ist größer, als ein Spielprotokoll sein kann "
+                            "(%2 MB).")
+                            .arg(Shown(path))
+                            .arg(kMaxGameRecordBytes >> 20);
+        return reading;
+    }
+    GameRecordReading read = ReadGameRecord(
+        std::string_view(contents.bytes.constData(), static_cast<size_t>(contents.bytes.size())));
+    if (!read.record) {
+        reading.error =
+            QStringLiteral("Die Datei %1 ist kein lesbares Spielprotokoll.\n").arg(Shown(path)) +
+            QString::fromStdString(read.error);
+        return reading;
+    }
+    reading.record = std::move(read.record);
+    return reading;
+}
+
+GameRecordFileSaving SaveGameRecordFile(const QString& path, const GameRecord& record,
+                                        GameRecordLock lock) {
+    const std::string text = WriteGameRecord(record);
+    if (const GameRecordReading check = ReadGameRecord(text); !check.record) {
+        return {.saved = false,
+                .error = NotSaved(path) +
+                         QStringLiteral("\nDas Spielprotokoll wäre nicht lesbar: ") +
+                         QString::fromStdString(check.error)};
+    }
+    std::optional<FileLock> fileLock;
+    if (lock == GameRecordLock::BesideFile) {
+        fileLock.emplace(LockPath(path));
+        if (!fileLock->TryLock(kSaveLockWaitMilliseconds)) {
+            return {.saved = false, .error = Busy(path)};
+        }
+    }
+    switch (
+        ReplaceFileContents(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+        case SaveResult::Saved:
+            return {.saved = true, .error = {}};
+        case SaveResult::Foreign:
+            return {.saved = false, .error = Foreign(path)};
+        case SaveResult::Failed:
+            break;
+    }
+    return {.saved = false, .error = NotSaved(path)};
+}
+
+GameRecordFileSaving RemoveGameRecordFile(const QString& path) {
+    FileLock fileLock(LockPath(path));
+    if (!fileLock.TryLock(kSaveLockWaitMilliseconds)) {
+        return {.saved = false, .error = Busy(path)};
+    }
+    switch (InspectStoredFile(path)) {
+        case StoredFileKind::Missing:
+            return {.saved = true, .error = {}};
+        case StoredFileKind::Foreign:
+            return {.saved = false, .error = Foreign(path)};
+        case StoredFileKind::Regular:
+            break;
+    }
+    if (!QFile::remove(path)) {
+        return {
+            .saved = false,
+            .error = QStringLiteral("Die Datei %1 konnte nicht entfernt werden.").arg(Shown(path))};
+    }
+    return {.saved = true, .error = {}};
+}
+
+}  // namespace vandrel

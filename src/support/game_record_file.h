@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "play/record/game_record.h"
+
+namespace vandrel {
+
+// A game record as a file. The data folder keeps two: the game in progress, saved after every
+// finished action so that the next start can resume it, and the last game that ended. The player
+// keeps any other where he wants (the ending below).
+QString GameInProgressPath(const QString& dataFolder);
+QString LastFinishedGamePath(const QString& dataFolder);
+
+// The ending of a record's file name, and the file dialogs' filter for it.
+QString GameRecordSuffix();
+QString GameRecordFileFilter();
+
+struct GameRecordFileReading {
+    std::optional<GameRecord> record;
+    bool missing = false;  // no file there: nothing to resume, nothing damaged
+    // Why there is no record, in German, naming the file; empty when it was read.
+    QString error;
+};
+
+// Reads and replays a record. Only a plain file is read, at most a record's largest size, without
+// blocking: a link, a FIFO, a device or a folder in its place, a file too large, a text that is
+// no UTF-8 or no record, or events that do not fit the game give no record and the reason. Reading
+// changes nothing on the disk.
+GameRecordFileReading ReadGameRecordFile(const QString& path);
+
+// Whether a save takes a lock beside the file ("<name>.lock"), which stays there. The data
+// folder's records need one: two games may share the folder. A file the player chose for himself
+// is written without one, so that his folder holds only what he saved.
+enum class GameRecordLock : uint8_t { BesideFile, None };
+
+struct GameRecordFileSaving {
+    bool saved = false;
+    QString error;  // why it was not saved, in German, naming the file
+};
+
+// Replaces the file by the record as a whole (see ReplaceFileContents: a save killed midway leaves
+// the old file; never through a link, never into a system folder). A record that would not read
+// back (beyond the reader's limits, or events the game refuses) is not written: the reader would
+// refuse it at the next start, so the file keeps the last record that reads. Leftovers of saves
+// killed halfway are the caller's to remove at start (RemoveStaleSaveLeftovers).
+[[nodiscard]] GameRecordFileSaving SaveGameRecordFile(const QString& path, const GameRecord& record,
+                                                      GameRecordLock lock);
+
+// Removes the data folder's record (the game in progress, once it has ended) under the save's
+// lock. Only a plain file goes; a link or anything else there is left alone and reported. No file
+// counts as removed.
+[[nodiscard]] GameRecordFileSaving RemoveGameRecordFile(const QString& path);
+
+}  // namespace vandrel
