@@ -167,6 +167,20 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             continue;
         }
 
+        if (name == "--analyse-game") {
+            if (inlineValue) {
+                options.GameFile = std::string(*inlineValue);
+            } else if (i + 1 < args.size()) {
+                options.GameFile = std::string(args[++i]);
+            } else {
+                return fail("--analyse-game needs a value: the file of a game's record");
+            }
+            if (options.GameFile->empty()) {
+                return fail("--analyse-game needs a value: the file of a game's record");
+            }
+            continue;
+        }
+
         const std::vector<ValueOption>& valueOptions = ValueOptions();
         const auto option =
             std::find_if(valueOptions.begin(), valueOptions.end(),
@@ -190,6 +204,18 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
         }
     }
 
+    // A recorded game brings its own rules and plays nothing.
+    if (options.GameFile) {
+        if (options.Analyse) {
+            return fail("--analyse and --analyse-game exclude each other");
+        }
+        for (const std::string_view option : given) {
+            if (option != "--format") {
+                return fail(std::string(option) + " does not apply to --analyse-game");
+            }
+        }
+        return result;
+    }
     // The automatic game has no roll limit, and the analysis plays no games.
     if (options.Analyse) {
         for (const std::string_view option : {"--games", "--players", "--seed", "--threads"}) {
@@ -254,9 +280,17 @@ Options:
                    "Vorschlag" (the computer's play) either way round; --start 0 to 100
   --table          with --analyse --seats 2: also the win chance of the seat to move at
                    every pair of points from 0 to the start points
+  --analyse-game FILE
+                   instead of playing games: the analysis of the game recorded in FILE
+                   (the game's own record, as the game keeps it): every decision of a
+                   person with its cost against the best choice, the luck of every roll and
+                   a summary per seat, in German; --format json for the same as JSON.
+                   Only --format applies
   --help           show this help
 
-Real numbers are printed with a decimal point. Bad options exit with status 2.
+Real numbers are printed with a decimal point, except in the German text of
+--analyse-game, which writes them as the game does (a decimal comma). Bad options exit
+with status 2; a record that cannot be read or analysed, with status 1.
 )";
     return usage;
 }

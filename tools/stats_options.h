@@ -26,6 +26,8 @@ struct StatsOptions {
     bool Analyse = false;  // solve the one-player game instead of playing automatic games
     int32_t Seats = 1;     // --analyse: one player alone, or two seats
     bool Table = false;    // --analyse --seats 2: the win chance at every pair of points
+    // --analyse-game: the record of a game to analyse, as given (a path)
+    std::optional<std::string> GameFile;
 };
 
 struct StatsParseResult {

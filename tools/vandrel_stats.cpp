@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyse_command.h"
+#include "analyse_game_command.h"
 #include "engine/auto_game.h"
 #include "engine/block_run.h"
 #include "engine/number_report.h"
@@ -57,6 +58,13 @@ int main(int argc, char** argv) {
     std::string output;
     if (options.Help) {
         output = StatsUsage();
+    } else if (options.GameFile) {
+        GameFileAnalysis analysed = AnalyseGameFile(*options.GameFile, options.Format);
+        if (!analysed.error.empty()) {
+            std::fprintf(stderr, "vandrel-stats: %s\n", analysed.error.c_str());
+            return 1;
+        }
+        output = std::move(analysed.output);
     } else if (options.Analyse && options.Seats == 2) {
         const TurnRules rules{options.Dice, options.Rolls, options.Limit};
         const TwoSeatSolution both(rules, options.Start);

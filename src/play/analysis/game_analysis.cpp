@@ -1,0 +1,389 @@
+#include "play/analysis/game_analysis.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "play/record/game_replay.h"
+#include "play/solver/turn_rules.h"
+#include "play/write_down.h"
+
+namespace vandrel {
+
+namespace {
+
+int32_t SeatsInPlay(const RuleSettings& rules) {
+    return rules.PlayerCount >= 2 ? 2 : 1;
+}
+
+bool SameRules(const RuleSettings& a, const RuleSettings& b) {
+    return a.Limit == b.Limit && a.StartPoints == b.StartPoints && a.PlayerCount == b.PlayerCount &&
+           a.ComputerPlays == b.ComputerPlays && a.MaxRolls == b.MaxRolls &&
+           a.DiceCount == b.DiceCount;
+}
+
+// The walk through a record: the game replayed so far, the values of its seats and what the
+// analysis found. Every value is in the perspective of a seat: alone the expected finished turns
+// counting the current one, with two seats the chance to win.
+class GameWalk {
+public:
+    explicit GameWalk(const GameRecord& record) : record_(record), game_(StartReplay(record)) {}
+
+    GameAnalysis Run();
+
+private:
+    const RuleSettings& Rules() const { return game_.Rules; }
+    TurnRules SolverRules() const { return TurnRulesOf(game_.Rules); }
+    const SeatTurn& Turn(int32_t seat) const { return game_.Turns[static_cast<size_t>(seat)]; }
+    int32_t Own(int32_t seat) const { return PointsAtTurnStart(game_.Book, Rules(), seat); }
+    int32_t Other(int32_t seat) const { return Own(NextSeat(seat, Rules())); }
+    // The computer opponent: its play is what the values of two seats expect, it has none of its
+    // own between its rolls.
+    bool IsComputerOpponent(int32_t seat) const {
+        return Rules().PlayerCount >= 2 &&
+               SeatDriver::Of(ReadMode(Rules()), seat).Who() == SeatDriver::Kind::Computer;
+    }
+
+    // The values of the seat's turn, solved when needed as the grade line solves them.
+    std::optional<TurnTables> TablesOf(int32_t seat);
+    // The seat's value when the game is decided whatever the seat does: below zero.
+    std::optional<double> DecidedValue(int32_t seat) const;
+    // The value of the seat to move before the first roll of its current phase.
+    std::optional<double> PhaseStartValue(int32_t seat);
+    // The value of the seat to move at the start of its turn, also for the computer opponent.
+    std::optional<double> TurnStartValue(int32_t seat);
+    // The value of the position just rolled, with best play from here.
+    std::optional<double> RolledValue(int32_t seat);
+    // Grades the decision about to be carried out at the seat (nothing set aside: writing down).
+    std::optional<DecisionGrade> Decide(size_t event, int32_t seat, uint32_t setAside);
+
+    void Begin(int32_t seat);
+    void SetNow(int32_t seat, double value);
+    void AddLuck(size_t event, int32_t seat, int32_t turn, double before, double after,
+                 const std::array<int32_t, kMaxDice>& faces, bool wholeTurn);
+    void AddPoint(size_t events);
+    void Finish();
+    void Restart();
+    // Plays the event; false, with the reason kept, when it does not fit the game.
+    bool Apply(size_t event, const RecordEvent& e);
+
+    void OnRoll(size_t event, const RecordEvent& roll);
+    void OnWriteDown(size_t event, const RecordEvent& writeDown);
+
+    const GameRecord& record_;
+    ReplayedGame game_;
+    DecisionValues values_;
+    GameAnalysis result_;
+    bool started_ = false;
+    bool stopped_ = false;  // the game ended, or the seating changed
+    bool replayFailed_ = false;
+    std::vector<double> now_;
+    // The computer opponent's turn in progress: its value at the turn's start and its last roll.
+    std::optional<double> computerTurnStart_;
+    std::array<int32_t, kMaxDice> computerFaces_{};
+};
+
+std::optional<TurnTables> GameWalk::TablesOf(int32_t seat) {
+    const DecisionMeasure measure = MeasureOf(Rules(), seat);
+    const TurnRules rules = SolverRules();
+    const int32_t own = Own(seat);
+    const int32_t other = Other(seat);
+    if (!values_.Covers(measure, rules, own, other)) {
+        values_.Solve(measure, rules, std::max({own, other, Rules().StartPoints}));
+    }
+    return values_.Tables(measure, rules, own, other);
+}
+
+std::optional<double> GameWalk::DecidedValue(int32_t seat) const {
+    if (Own(seat) < 0) {
+        return 0.0;
+    }
+    if (Rules().PlayerCount >= 2 && Other(seat) < 0) {
+        return 1.0;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> GameWalk::PhaseStartValue(int32_t seat) {
+    if (const std::optional<double> decided = DecidedValue(seat)) {
+        return decided;
+    }
+    const std::optional<TurnTables> tables = TablesOf(seat);
+    if (!tables) {
+        return std::nullopt;
+    }
+    const SeatTurn& turn = Turn(seat);
+    if (turn.Phase != TurnPhase::tpCollecting) {
+        return tables->Start(SolverRules());
+    }
+    // Collecting more than a die can show takes nothing, whatever falls.
+    const int32_t n = turn.CollectNumber;
+    return n >= 1 && n <= 6 ? tables->Collecting[static_cast<size_t>(n)][0][0] : tables->Unchanged;
+}
+
+std::optional<double> GameWalk::TurnStartValue(int32_t seat) {
+    if (!IsComputerOpponent(seat)) {
+        if (const std::optional<double> decided = DecidedValue(seat)) {
+            return decided;
+        }
+        const std::optional<TurnTables> tables = TablesOf(seat);
+        return tables ? std::optional<double>(tables->Start(SolverRules())) : std::nullopt;
+    }
+    const TurnRules rules = SolverRules();
+    const int32_t own = Own(seat);
+    const int32_t other = Other(seat);
+    const DecisionMeasure measure = DecisionMeasure::AgainstComputer;
+    if (!values_.Covers(measure, rules, other, own)) {
+        values_.Solve(measure, rules, std::max({own, other, Rules().StartPoints}));
+    }
+    if (!values_.Covers(measure, rules, other, own)) {
+        return std::nullopt;
+    }
+    return values_.AgainstComputer()->SuggestionWinChance(own, other);
+}
+
+std::optional<double> GameWalk::RolledValue(int32_t seat) {
+    if (const std::optional<double> decided = DecidedValue(seat)) {
+        return decided;
+    }
+    const std::optional<TurnTables> tables = TablesOf(seat);
+    if (!tables) {
+        return std::nullopt;
+    }
+    const std::vector<ChoiceValue> choices =
+        ValueChoices(SolverRules(), *tables, PositionOf(Turn(seat), Rules()));
+    if (choices.empty()) {
+        return std::nullopt;
+    }
+    return BestChoice(choices).Value;
+}
+
+std::optional<DecisionGrade> GameWalk::Decide(size_t event, int32_t seat, uint32_t setAside) {
+    const TurnPosition position = PositionOf(Turn(seat), Rules());
+    if (position.RollCount == 0 || DecidedValue(seat)) {
+        return std::nullopt;
+    }
+    const std::optional<TurnTables> tables = TablesOf(seat);
+    if (!tables) {
+        return std::nullopt;
+    }
+    const DecisionMeasure measure = MeasureOf(Rules(), seat);
+    const std::vector<ChoiceValue> choices = ValueChoices(SolverRules(), *tables, position);
+    const std::optional<DecisionGrade> grade =
+        GradeDecision(choices, setAside, ScaleOf(UnitOf(measure)));
+    if (!grade) {
+        return std::nullopt;
+    }
+    const bool byComputer = SeatDriver::Of(ReadMode(Rules()), seat).ComputerMoves();
+    result_.decisions.push_back(
+        {event, seat, Turn(seat).TurnCount + 1, byComputer, measure, position, *grade});
+    if (static_cast<size_t>(seat) < result_.seats.size()) {
+        SeatSummary& summary = result_.seats[static_cast<size_t>(seat)];
+        ++summary.decisions;
+        summary.smallMistakes += grade->verdict == Verdict::SmallMistake ? 1 : 0;
+        summary.largeMistakes += grade->verdict == Verdict::LargeMistake ? 1 : 0;
+        summary.cost += grade->cost;
+    }
+    return grade;
+}
+
+void GameWalk::SetNow(int32_t seat, double value) {
+    if (now_.size() == 2) {
+        now_[static_cast<size_t>(seat)] = value;
+        now_[static_cast<size_t>(1 - seat)] = 1.0 - value;
+    } else if (!now_.empty()) {
+        now_[0] = value;
+    }
+}
+
+void GameWalk::Begin(int32_t seat) {
+    started_ = true;
+    result_.rules = Rules();
+    result_.mode = ReadMode(Rules());
+    result_.unit = UnitOf(MeasureOf(Rules(), 0));
+    const int32_t seats = SeatsInPlay(Rules());
+    now_.assign(static_cast<size_t>(seats), 0.0);
+    result_.seats.assign(static_cast<size_t>(seats), SeatSummary{});
+    for (int32_t s = 0; s < seats; ++s) {
+        SeatSummary& summary = result_.seats[static_cast<size_t>(s)];
+        const auto index = static_cast<size_t>(s);
+        summary.name = index < game_.Names.size() ? game_.Names[index] : std::string();
+        summary.computer = SeatDriver::Of(result_.mode, s).ComputerMoves();
+        summary.unit = result_.unit;
+        summary.turns = Turn(s).TurnCount;
+    }
+    const std::optional<double> start = TurnStartValue(seat);
+    if (!start) {
+        result_.error = "Mit diesen Regeln lässt sich das Spiel nicht bewerten.";
+        stopped_ = true;
+        return;
+    }
+    SetNow(seat, *start);
+    for (int32_t s = 0; s < seats; ++s) {
+        SeatSummary& summary = result_.seats[static_cast<size_t>(s)];
+        // Alone the value counts turns still to come; the game counts those already played too.
+        summary.start = now_[static_cast<size_t>(s)] + (seats == 1 ? summary.turns : 0);
+    }
+}
+
+void GameWalk::AddLuck(size_t event, int32_t seat, int32_t turn, double before, double after,
+                       const std::array<int32_t, kMaxDice>& faces, bool wholeTurn) {
+    result_.luck.push_back({event, seat, turn, wholeTurn, faces, before, after, after - before});
+    if (static_cast<size_t>(seat) < result_.seats.size()) {
+        result_.seats[static_cast<size_t>(seat)].luck += after - before;
+    }
+}
+
+void GameWalk::AddPoint(size_t events) {
+    result_.series.push_back({events, now_});
+}
+
+void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
+    const int32_t seat = roll.Seat;
+    const SeatTurn& turn = Turn(seat);
+    const bool turnStart = turn.Phase == TurnPhase::tpBeforeRoll;
+    const int32_t turnNumber = turn.TurnCount + 1;
+    std::optional<double> before;
+    if (IsComputerOpponent(seat)) {
+        if (turnStart || !computerTurnStart_) {
+            computerTurnStart_ = TurnStartValue(seat);
+        }
+    } else if (PositionOf(turn, Rules()).RollCount == 0) {
+        before = PhaseStartValue(seat);
+    } else if (const std::optional<DecisionGrade> grade =
+                   Decide(event, seat, OpenChoice(turn, Rules()))) {
+        before = grade->chosen.Value;
+    } else {
+        before = DecidedValue(seat);
+    }
+    if (!Apply(event, roll)) {
+        return;
+    }
+    if (IsComputerOpponent(seat)) {
+        computerFaces_ = roll.Faces;
+    } else if (const std::optional<double> after = RolledValue(seat); after && before) {
+        if (!DecidedValue(seat)) {
+            AddLuck(event, seat, turnNumber, *before, *after, roll.Faces, false);
+        }
+        SetNow(seat, *after);
+    }
+    AddPoint(event + 1);
+}
+
+void GameWalk::OnWriteDown(size_t event, const RecordEvent& writeDown) {
+    const int32_t seat = writeDown.Seat;
+    const int32_t turnsBefore = Turn(seat).TurnCount;
+    std::optional<double> chosen;
+    if (!IsComputerOpponent(seat)) {
+        if (const std::optional<DecisionGrade> grade = Decide(event, seat, 0)) {
+            chosen = grade->chosen.Value;
+        }
+    }
+    if (!Apply(event, writeDown)) {
+        return;
+    }
+    const SeatTurn& turn = Turn(seat);
+    const size_t seatIndex = static_cast<size_t>(seat);
+    if (seatIndex < result_.seats.size()) {
+        result_.seats[seatIndex].turns = turn.TurnCount;
+    }
+    if (turn.TurnCount == turnsBefore) {
+        // Summing went on to collecting in the same turn.
+        if (!IsComputerOpponent(seat)) {
+            if (const std::optional<double> value = chosen ? chosen : PhaseStartValue(seat)) {
+                SetNow(seat, *value);
+            }
+        }
+        AddPoint(event + 1);
+        return;
+    }
+    const int32_t next = NextSeat(seat, Rules());
+    std::optional<double> after = turn.GameOver ? std::optional<double>(0.0) : std::nullopt;
+    if (!after) {
+        const std::optional<double> nextStart = TurnStartValue(next);
+        after = nextStart && next != seat ? 1.0 - *nextStart : nextStart;
+    }
+    if (IsComputerOpponent(seat) && computerTurnStart_ && after) {
+        AddLuck(event, seat, turnsBefore + 1, *computerTurnStart_, *after, computerFaces_, true);
+    }
+    computerTurnStart_.reset();
+    if (after) {
+        SetNow(seat, *after);
+    }
+    AddPoint(event + 1);
+    if (turn.GameOver) {
+        result_.finished = true;
+        result_.winner = now_.size() == 2 ? next : -1;
+        stopped_ = true;
+    }
+}
+
+bool GameWalk::Apply(size_t event, const RecordEvent& e) {
+    const std::string refused = ApplyEvent(game_, e);
+    if (refused.empty()) {
+        return true;
+    }
+    result_.error = "Der Spielverlauf passt nicht zum Spiel (Ereignis " +
+                    std::to_string(event + 1) + "): " + refused;
+    replayFailed_ = true;
+    stopped_ = true;
+    return false;
+}
+
+void GameWalk::Finish() {
+    const bool alone = result_.seats.size() == 1;
+    for (size_t s = 0; s < result_.seats.size() && s < now_.size(); ++s) {
+        SeatSummary& summary = result_.seats[s];
+        summary.end = now_[s] + (alone ? summary.turns : 0);
+    }
+}
+
+void GameWalk::Restart() {
+    result_ = GameAnalysis{};
+    started_ = false;
+    stopped_ = false;
+    computerTurnStart_.reset();
+}
+
+GameAnalysis GameWalk::Run() {
+    const std::span<const RecordEvent> events(record_.Events);
+    for (size_t event = 0; event < events.size() && !replayFailed_; ++event) {
+        const RecordEvent& e = events[event];
+        if (e.Kind == RecordEventKind::NewGame && started_) {
+            // The record goes on with another game: its analysis is that of the last one.
+            Restart();
+        }
+        if (e.Kind == RecordEventKind::Rules && started_ && !stopped_) {
+            result_.rulesChanged = result_.rulesChanged || !SameRules(e.Rules, Rules());
+            // Another seating is another kind of game: the analysis ends where it changed.
+            stopped_ = ReadMode(e.Rules) != ReadMode(Rules());
+        }
+        if (e.Kind == RecordEventKind::Roll && !started_) {
+            Begin(e.Seat);
+            AddPoint(event);
+        }
+        if (!stopped_ && e.Kind == RecordEventKind::Roll) {
+            OnRoll(event, e);
+        } else if (!stopped_ && e.Kind == RecordEventKind::WriteDown) {
+            OnWriteDown(event, e);
+        } else {
+            Apply(event, e);
+        }
+    }
+    if (!started_ && !replayFailed_) {
+        // Not a die rolled yet: the game stands at its start.
+        Begin(game_.SeatToMove);
+        AddPoint(record_.Events.size());
+    }
+    Finish();
+    return std::move(result_);
+}
+
+}  // namespace
+
+GameAnalysis AnalyseGame(const GameRecord& record) {
+    return GameWalk(record).Run();
+}
+
+}  // namespace vandrel

@@ -1,0 +1,375 @@
+#include "play/analysis/game_analysis_report.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <system_error>
+
+namespace vandrel {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+constexpr int kJsonDigits = 6;
+
+// The value with this many decimals and a decimal point, whatever the locale.
+std::string Fixed(double value, int digits) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// German digits: a decimal comma and the typographic minus; what rounds to zero has no sign.
+std::string German(double value, int digits, bool plus = false) {
+    std::string magnitude = Fixed(std::abs(value), digits);
+    for (char& c : magnitude) {
+        c = c == '.' ? ',' : c;
+    }
+    if (magnitude.find_first_not_of("0,") == std::string::npos) {
+        return magnitude;
+    }
+    if (value < 0.0) {
+        return std::string(kMinus) + magnitude;
+    }
+    return plus ? "+" + magnitude : magnitude;
+}
+
+// A change of the seat's value in its unit, as the grade line writes a cost.
+std::string Change(double change, ValueUnit unit, bool plus) {
+    if (unit == ValueUnit::Turns) {
+        return German(change, 2, plus) + " Züge";
+    }
+    return German(100.0 * change, 1, plus) + " Prozentpunkte";
+}
+
+std::string Chance(double chance) {
+    return German(100.0 * chance, 1) + " %";
+}
+
+// Text from the record for a terminal or a file: control characters (a hostile name could carry
+// terminal commands) become a question mark.
+std::string Printable(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    return shown;
+}
+
+std::string ModeText(GameMode mode) {
+    switch (mode) {
+        case GameMode::OnePlayer:
+            return "Ein Spieler";
+        case GameMode::TwoPlayers:
+            return "Zwei Spieler";
+        case GameMode::AgainstComputer:
+            return "Gegen den Computer";
+        case GameMode::Demo:
+            break;
+    }
+    return "Demo";
+}
+
+std::string ModeKey(GameMode mode) {
+    switch (mode) {
+        case GameMode::OnePlayer:
+            return "one-player";
+        case GameMode::TwoPlayers:
+            return "two-players";
+        case GameMode::AgainstComputer:
+            return "against-computer";
+        case GameMode::Demo:
+            break;
+    }
+    return "demo";
+}
+
+std::string VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Best:
+            return "Bester Zug";
+        case Verdict::SmallMistake:
+            return "Kleiner Fehler";
+        case Verdict::LargeMistake:
+            break;
+    }
+    return "Großer Fehler";
+}
+
+std::string VerdictKey(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Best:
+            return "best";
+        case Verdict::SmallMistake:
+            return "small-mistake";
+        case Verdict::LargeMistake:
+            break;
+    }
+    return "large-mistake";
+}
+
+std::string SeatName(const GameAnalysis& analysis, int32_t seat) {
+    const auto index = static_cast<size_t>(seat);
+    if (index < analysis.seats.size() && !analysis.seats[index].name.empty()) {
+        return Printable(analysis.seats[index].name);
+    }
+    return "Spieler " + std::to_string(seat + 1);
+}
+
+// The dice in play, die 1 first; those set aside before the roll in brackets.
+std::string DiceText(const std::array<int32_t, 6>& faces, uint32_t locked) {
+    std::string text;
+    for (size_t die = 0; die < faces.size(); ++die) {
+        if (faces[die] == 0) {
+            continue;
+        }
+        text += text.empty() ? "" : " ";
+        const std::string face = std::to_string(faces[die]);
+        text += (locked >> die & 1u) != 0 ? "[" + face + "]" : face;
+    }
+    return text;
+}
+
+std::string TextHead(const GameAnalysis& analysis) {
+    const RuleSettings& rules = analysis.rules;
+    std::string text = "Spielanalyse\n\n";
+    text += "Modus: " + ModeText(analysis.mode) + "\n";
+    text += "Regeln: " + std::to_string(rules.DiceCount) + " Würfel, " +
+            std::to_string(rules.MaxRolls) + " Würfe je Phase, Grenze " +
+            std::to_string(rules.Limit) + ", Startpunkte " + std::to_string(rules.StartPoints) +
+            "\n";
+    text += std::string("Maß: ") +
+            (analysis.unit == ValueUnit::Turns ? "Erwartete Spieldauer in Zügen" : "Gewinnchance") +
+            "\n";
+    if (analysis.finished) {
+        text += analysis.winner >= 0 ? "Stand: Spiel beendet, gewonnen hat " +
+                                           SeatName(analysis, analysis.winner) + "\n"
+                                     : std::string("Stand: Spiel beendet\n");
+    } else {
+        text += "Stand: Spiel läuft noch\n";
+    }
+    if (analysis.rulesChanged) {
+        text += "Die Regeln wurden im Spiel geändert: ab da gelten die Werte der neuen Regeln.\n";
+    }
+    if (!analysis.error.empty()) {
+        text += "Fehler: " + Printable(analysis.error) + "\n";
+    }
+    return text;
+}
+
+std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
+    const SeatSummary& summary = analysis.seats[seat];
+    const ValueUnit unit = summary.unit;
+    std::string text = "\n" + SeatName(analysis, static_cast<int32_t>(seat)) +
+                       (summary.computer ? " (Computer)" : "") + "\n";
+    text += "  Entscheidungen bewertet: " + std::to_string(summary.decisions) + "\n";
+    text += "  Kleine Fehler: " + std::to_string(summary.smallMistakes) + "\n";
+    text += "  Große Fehler: " + std::to_string(summary.largeMistakes) + "\n";
+    text += "  Durch Entscheidungen verloren: " + Change(-summary.cost, unit, false) + "\n";
+    text += "  Glück der Würfel: " + Change(summary.luck, unit, true) + "\n";
+    text += "  Züge gespielt: " + std::to_string(summary.turns) + "\n";
+    if (unit == ValueUnit::Turns) {
+        text += "  Erwartet bei bestem Spiel: " + German(summary.start, 2) + " Züge\n";
+        if (!analysis.finished) {
+            text += "  Erwartet jetzt: " + German(summary.end, 2) + " Züge\n";
+        }
+    } else {
+        text += "  Gewinnchance am Anfang: " + Chance(summary.start) + "\n";
+        text += std::string(analysis.finished ? "  Ergebnis: " : "  Gewinnchance jetzt: ") +
+                (analysis.finished ? (summary.end > 0.5 ? "gewonnen" : "verloren")
+                                   : Chance(summary.end)) +
+                "\n";
+    }
+    return text;
+}
+
+std::string TextDecision(const GameAnalysis& analysis, const AnalysedDecision& decision) {
+    const ValueUnit unit = UnitOf(decision.measure);
+    const DecisionGrade& grade = decision.grade;
+    std::string text = "Zug " + std::to_string(decision.turn) + ", " +
+                       SeatName(analysis, decision.seat) + ": " +
+                       DiceText(decision.position.Faces, decision.position.Locked) + "\n";
+    text += "  Gewählt: " + ChoiceWords(decision.position, grade.chosen) + "\n";
+    if (grade.verdict != Verdict::Best) {
+        text += "  Besser: " + ChoiceWords(decision.position, grade.best) + "\n";
+    }
+    text += "  " + VerdictText(grade.verdict) + ", " + Change(-grade.cost, unit, false) + "\n";
+    return text;
+}
+
+std::string TextLuck(const GameAnalysis& analysis, const AnalysedLuck& luck) {
+    std::string text =
+        "Zug " + std::to_string(luck.turn) + ", " + SeatName(analysis, luck.seat) + ": ";
+    text += luck.wholeTurn ? "ganzer Zug" : "Wurf " + DiceText(luck.faces, 0);
+    return text + ", " + Change(luck.luck, analysis.unit, true) + "\n";
+}
+
+// JSON pieces: strings escaped, numbers fixed.
+std::string JsonText(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xf];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string JsonNumber(double value) {
+    return Fixed(value, kJsonDigits);
+}
+
+std::string JsonBool(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string JsonFaces(const std::array<int32_t, 6>& faces) {
+    std::string json = "[";
+    for (size_t die = 0; die < faces.size(); ++die) {
+        json += (die > 0 ? "," : "") + std::to_string(faces[die]);
+    }
+    return json + "]";
+}
+
+// The dice of a set, by their numbers 1..6.
+std::string JsonDice(uint32_t dice) {
+    std::string json = "[";
+    for (int32_t die = 1; die <= 6; ++die) {
+        if ((dice >> (die - 1) & 1u) != 0) {
+            json += (json.size() > 1 ? "," : "") + std::to_string(die);
+        }
+    }
+    return json + "]";
+}
+
+std::string JsonChoice(const TurnPosition& position, const ChoiceValue& choice) {
+    return "{\"setAside\":" + JsonDice(choice.SetAside) +
+           ",\"words\":" + JsonText(ChoiceWords(position, choice)) +
+           ",\"value\":" + JsonNumber(choice.Value) + "}";
+}
+
+std::string JsonSeat(const SeatSummary& summary, size_t seat) {
+    return "{\"seat\":" + std::to_string(seat) + ",\"name\":" + JsonText(summary.name) +
+           ",\"computer\":" + JsonBool(summary.computer) +
+           ",\"decisions\":" + std::to_string(summary.decisions) +
+           ",\"smallMistakes\":" + std::to_string(summary.smallMistakes) +
+           ",\"largeMistakes\":" + std::to_string(summary.largeMistakes) +
+           ",\"cost\":" + JsonNumber(summary.cost) + ",\"luck\":" + JsonNumber(summary.luck) +
+           ",\"turns\":" + std::to_string(summary.turns) +
+           ",\"start\":" + JsonNumber(summary.start) + ",\"end\":" + JsonNumber(summary.end) + "}";
+}
+
+std::string JsonDecision(const AnalysedDecision& decision) {
+    const TurnPosition& position = decision.position;
+    const DecisionGrade& grade = decision.grade;
+    return "{\"event\":" + std::to_string(decision.event) +
+           ",\"seat\":" + std::to_string(decision.seat) +
+           ",\"turn\":" + std::to_string(decision.turn) +
+           ",\"byComputer\":" + JsonBool(decision.byComputer) +
+           ",\"collecting\":" + std::to_string(position.Collecting ? position.CollectNumber : 0) +
+           ",\"rolls\":" + std::to_string(position.RollCount) +
+           ",\"faces\":" + JsonFaces(position.Faces) + ",\"locked\":" + JsonDice(position.Locked) +
+           ",\"chosen\":" + JsonChoice(position, grade.chosen) +
+           ",\"best\":" + JsonChoice(position, grade.best) + ",\"cost\":" + JsonNumber(grade.cost) +
+           ",\"verdict\":\"" + VerdictKey(grade.verdict) + "\"}";
+}
+
+std::string JsonLuck(const AnalysedLuck& luck) {
+    return "{\"event\":" + std::to_string(luck.event) + ",\"seat\":" + std::to_string(luck.seat) +
+           ",\"turn\":" + std::to_string(luck.turn) + ",\"wholeTurn\":" + JsonBool(luck.wholeTurn) +
+           ",\"faces\":" + JsonFaces(luck.faces) + ",\"before\":" + JsonNumber(luck.before) +
+           ",\"after\":" + JsonNumber(luck.after) + ",\"luck\":" + JsonNumber(luck.luck) + "}";
+}
+
+std::string JsonPoint(const ValuePoint& point) {
+    std::string json = "{\"events\":" + std::to_string(point.events) + ",\"values\":[";
+    for (size_t i = 0; i < point.values.size(); ++i) {
+        json += (i > 0 ? "," : "") + JsonNumber(point.values[i]);
+    }
+    return json + "]}";
+}
+
+// A JSON array, one element a line.
+template <typename Items, typename Write>
+std::string JsonArray(const Items& items, Write write) {
+    std::string json = "[";
+    for (size_t i = 0; i < items.size(); ++i) {
+        json += (i > 0 ? ",\n    " : "\n    ") + write(items[i], i);
+    }
+    return json + (items.empty() ? "]" : "\n  ]");
+}
+
+}  // namespace
+
+std::string GameAnalysisText(const GameAnalysis& analysis) {
+    std::string text = TextHead(analysis);
+    text += "\nZusammenfassung\n";
+    for (size_t seat = 0; seat < analysis.seats.size(); ++seat) {
+        text += TextSeat(analysis, seat);
+    }
+    text += "\nEntscheidungen\n";
+    for (const AnalysedDecision& decision : analysis.decisions) {
+        text += TextDecision(analysis, decision);
+    }
+    if (analysis.decisions.empty()) {
+        text += "Keine bewerteten Entscheidungen.\n";
+    }
+    text += "\nGlück der Würfel\n";
+    for (const AnalysedLuck& luck : analysis.luck) {
+        text += TextLuck(analysis, luck);
+    }
+    if (analysis.luck.empty()) {
+        text += "Keine bewerteten Würfe.\n";
+    }
+    return text;
+}
+
+std::string GameAnalysisJson(const GameAnalysis& analysis) {
+    const RuleSettings& rules = analysis.rules;
+    std::string json = "{\n";
+    json += "  \"mode\": \"" + ModeKey(analysis.mode) + "\",\n";
+    json += "  \"rules\": {\"dice\":" + std::to_string(rules.DiceCount) +
+            ",\"rolls\":" + std::to_string(rules.MaxRolls) +
+            ",\"limit\":" + std::to_string(rules.Limit) +
+            ",\"startPoints\":" + std::to_string(rules.StartPoints) + "},\n";
+    json += std::string("  \"unit\": \"") +
+            (analysis.unit == ValueUnit::Turns ? "turns" : "win-chance") + "\",\n";
+    json += "  \"finished\": " + JsonBool(analysis.finished) + ",\n";
+    json += "  \"winner\": " +
+            (analysis.winner >= 0 ? std::to_string(analysis.winner) : std::string("null")) + ",\n";
+    json += "  \"rulesChanged\": " + JsonBool(analysis.rulesChanged) + ",\n";
+    json += "  \"error\": " + JsonText(analysis.error) + ",\n";
+    json +=
+        "  \"seats\": " +
+        JsonArray(analysis.seats, [](const SeatSummary& s, size_t i) { return JsonSeat(s, i); }) +
+        ",\n";
+    json += "  \"decisions\": " +
+            JsonArray(analysis.decisions,
+                      [](const AnalysedDecision& d, size_t) { return JsonDecision(d); }) +
+            ",\n";
+    json += "  \"luck\": " +
+            JsonArray(analysis.luck, [](const AnalysedLuck& l, size_t) { return JsonLuck(l); }) +
+            ",\n";
+    json += "  \"series\": " +
+            JsonArray(analysis.series, [](const ValuePoint& p, size_t) { return JsonPoint(p); }) +
+            "\n";
+    return json + "}\n";
+}
+
+}  // namespace vandrel
