@@ -354,7 +354,7 @@ GameAnalysis GameWalk::Run() {
             // The record goes on with another game: its analysis is that of the last one.
             Restart();
         }
-        if (e.Kind == RecordEventKind::Rules && started_ && !stopped_) {
+        if (e.Kind == RecordEventKind::NewRules && started_ && !stopped_) {
             result_.rulesChanged = result_.rulesChanged || !SameRules(e.Rules, Rules());
             // Another seating is another kind of game: the analysis ends where it changed.
             stopped_ = ReadMode(e.Rules) != ReadMode(Rules());

@@ -17,7 +17,7 @@
 #include "play/record/game_replay.h"
 #include "support/message_service.h"
 #include "support/printable_text.h"
-#include "support/stored_file.h"
+#include "support/game_record_file.h"
 #include "support/whole_file.h"
 #include "ui/analysis/analysis_graph.h"
 #include "ui/analysis/file_chooser.h"
@@ -30,12 +30,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kAnalysisPoll{30};
 
-const QString kRecordFilter = QStringLiteral("Vandrel-Spiele (*.vandrel);;Alle Dateien (*)");
 const QString kTextFilter = QStringLiteral("Text (*.txt)");
 const QString kJsonFilter = QStringLiteral("JSON (*.json)");
-
-// A record is a few hundred bytes a turn; no game comes near this.
-constexpr qint64 kMostRecordBytes = 16 * 1024 * 1024;
 
 QString Decimal(double value, int digits) {
     static const QLocale german(QLocale::German, QLocale::Germany);
@@ -102,34 +98,6 @@ void SetRow(QTableWidget& list, int row, const QStringList& cells, bool strong =
         }
         list.setItem(row, column, item);
     }
-}
-
-struct RecordFileReading {
-    std::optional<GameRecord> record;
-    QString error;
-};
-
-RecordFileReading ReadRecordFile(const QString& path) {
-    const StoredFileContents contents = ReadStoredFile(path, kMostRecordBytes);
-    switch (contents.outcome) {
-        case StoredFileContents::Outcome::Missing:
-            return {{}, QStringLiteral("Die Datei gibt es nicht.")};
-        case StoredFileContents::Outcome::Foreign:
-            return {{}, QStringLiteral("Das ist keine gewöhnliche Datei.")};
-        case StoredFileContents::Outcome::Unreadable:
-            return {{}, QStringLiteral("Die Datei lässt sich nicht lesen.")};
-        case StoredFileContents::Outcome::Read:
-            break;
-    }
-    if (contents.beyondLimit) {
-        return {{}, QStringLiteral("Die Datei ist zu groß für eine Spielaufzeichnung.")};
-    }
-    GameRecordReading reading = ReadGameRecord(
-        std::string_view(contents.bytes.constData(), static_cast<std::size_t>(contents.bytes.size())));
-    if (!reading.record) {
-        return {{}, QString::fromStdString(reading.error)};
-    }
-    return {std::move(reading.record), {}};
 }
 
 }  // namespace
@@ -500,14 +468,14 @@ void GameAnalysisWindow::RollDoubleClick(int row) {
 
 void GameAnalysisWindow::OeffnenClick() {
     const std::optional<QString> path =
-        files_->FileToOpen(QStringLiteral("Spielaufzeichnung öffnen"), kRecordFilter);
+        files_->FileToOpen(QStringLiteral("Spielaufzeichnung öffnen"),
+                           GameRecordFileFilter() + QStringLiteral(";;Alle Dateien (*)"));
     if (!path) {
         return;
     }
-    const RecordFileReading reading = ReadRecordFile(*path);
+    const GameRecordFileReading reading = ReadGameRecordFile(*path);
     if (!reading.record) {
-        messages_.ShowError(QStringLiteral("Die Spielaufzeichnung „%1“ lässt sich nicht öffnen.\n%2")
-                                .arg(PrintableText(QFileInfo(*path).fileName()), reading.error));
+        messages_.ShowError(reading.error);
         return;
     }
     ShowGame(*reading.record);
@@ -537,15 +505,17 @@ void GameAnalysisWindow::SpeichernUnterClick() {
     if (!record_) {
         return;
     }
-    QString filter = kRecordFilter.section(QStringLiteral(";;"), 0, 0);
-    const std::optional<QString> path =
-        files_->FileToSave(QStringLiteral("Spielaufzeichnung speichern unter"),
-                           QStringLiteral("spiel.vandrel"), kRecordFilter, filter);
+    QString filter = GameRecordFileFilter();
+    const std::optional<QString> path = files_->FileToSave(
+        QStringLiteral("Spielaufzeichnung speichern unter"),
+        QStringLiteral("Spiel") + GameRecordSuffix(), GameRecordFileFilter(), filter);
     if (!path) {
         return;
     }
-    SaveFile(*path, QByteArray::fromStdString(WriteGameRecord(*record_)),
-             QStringLiteral("Die Spielaufzeichnung"));
+    const GameRecordFileSaving saving = SaveGameRecordFile(*path, *record_, GameRecordLock::None);
+    if (!saving.saved) {
+        messages_.ShowError(saving.error);
+    }
 }
 
 void GameAnalysisWindow::ExportierenClick() {

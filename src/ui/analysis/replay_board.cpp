@@ -10,6 +10,7 @@
 #include "play/game_mode.h"
 #include "play/turn_status.h"
 #include "ui/panel/score_sheet_view.h"
+#include "ui/widgets/die_face_painter.h"
 
 namespace vandrel {
 
@@ -128,26 +129,30 @@ void ReplayBoard::ShowPosition(const ReplayedGame& game) {
     ShowSheet(game);
 }
 
-// The board's own book takes the replayed columns through its ordinary entries, so that the
-// sheet's model hears of every row.
+// The board's book becomes the replayed one; the sheet's model hears of it as of a new book.
 void ReplayBoard::ShowSheet(const ReplayedGame& game) {
-    book_.SetSeatsWithColumn(game.Book.SeatsWithColumn());
-    for (int32_t seat = 0; seat < game.Book.SeatsWithColumn(); ++seat) {
-        const std::span<const int32_t> column = game.Book.Column(seat);
-        book_.StartColumn(seat, column.empty() ? 0 : column.front());
-        for (std::size_t row = 1; row < column.size(); ++row) {
-            book_.AddToScore(seat, column[row] - column[row - 1]);
-        }
+    book_ = game.Book;
+    book_.Watch(&sheetModel_);
+    ScoreBookObserver& sheet = sheetModel_;
+    sheet.SeatsWithColumnChanged();
+    size_t longest = 0;
+    for (int32_t seat = 0; seat < book_.SeatsWithColumn(); ++seat) {
+        sheet.ColumnStarted(seat);
+        longest = std::max(longest, book_.Column(seat).size());
     }
-    sheetModel_.SetRowCount(std::max(ScoreSheet::kDesignRowCount,
-                                     static_cast<int>(book_.Column(0).size()) + 10));
+    sheetModel_.SetRowCount(
+        std::max(ScoreSheet::kDesignRowCount, static_cast<int>(longest) + 10));
 }
 
 void ReplayBoard::Clear() {
     for (SeatView& view : seats_) {
         view.box->hide();
     }
+    book_ = ScoreBook();
+    book_.Watch(&sheetModel_);
+    ScoreBookObserver& sheet = sheetModel_;
     book_.SetSeatsWithColumn(0);
+    sheet.SeatsWithColumnChanged();
 }
 
 const ReplayBoard::SeatView* ReplayBoard::ShownSeat(int seat) const {
