@@ -50,7 +50,11 @@ bool AnyDieTakenOutSinceRoll(const SeatTurn& turn, const RuleSettings& rules) {
     return false;
 }
 
-Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random) {
+namespace {
+
+// A roll whose faces come from `face(dieNumber)`, asked for each die in the cup in die order.
+template <typename FaceOf>
+Refusal RollWith(SeatTurn& turn, const RuleSettings& rules, FaceOf face) {
     if (turn.GameOver) {
         return Refusal::GameIsOver;
     }
@@ -76,10 +80,23 @@ Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random) {
         if (die.IsSetAside()) {
             die.Locked = true;
         } else if (die.IsInCup()) {
-            die.Value = random.Face();
+            die.Value = face(n);
         }
     }
     return Refusal::None;
+}
+
+}  // namespace
+
+Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random) {
+    return RollWith(turn, rules, [&random](int) { return random.Face(); });
+}
+
+Refusal RollDiceShowing(SeatTurn& turn, const RuleSettings& rules,
+                        const std::array<int32_t, kMaxDice>& faces) {
+    return RollWith(turn, rules, [&faces](int dieNumber) {
+        return faces[static_cast<std::size_t>(dieNumber - 1)];
+    });
 }
 
 Refusal TakeOut(SeatTurn& turn, int dieNumber) {

@@ -76,6 +76,11 @@ bool AnyDieTakenOutSinceRoll(const SeatTurn& turn, const RuleSettings& rules);
 // the dice of the last phase (the first roll of a phase starts from a full cup).
 Refusal RollDice(SeatTurn& turn, const RuleSettings& rules, Random& random);
 
+// The same roll with the faces given instead of drawn: each die in the cup shows faces[n - 1]
+// (a recorded game played again).
+Refusal RollDiceShowing(SeatTurn& turn, const RuleSettings& rules,
+                        const std::array<int32_t, kMaxDice>& faces);
+
 // A click on a die in the cup: it goes to the table unless the phase collects another number or
 // nothing has been rolled yet.
 Refusal TakeOut(SeatTurn& turn, int dieNumber);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/random.h"
@@ -58,6 +59,40 @@ struct RecordEvent {
 
     bool operator==(const RecordEvent&) const = default;
 };
+
+// The events of each kind, with the fields that kind uses.
+inline RecordEvent SeatEvent(RecordEventKind kind,
+                             int32_t seat) {  // NewGame, GatherDice, ResetDice
+    RecordEvent event;
+    event.Kind = kind;
+    event.Seat = seat;
+    return event;
+}
+inline RecordEvent DieEvent(RecordEventKind kind, int32_t seat, int32_t die) {  // TakeOut, PutBack
+    RecordEvent event = SeatEvent(kind, seat);
+    event.Die = die;
+    return event;
+}
+inline RecordEvent RollEvent(int32_t seat, const std::array<int32_t, kMaxDice>& faces) {
+    RecordEvent event = SeatEvent(RecordEventKind::Roll, seat);
+    event.Faces = faces;
+    return event;
+}
+inline RecordEvent WriteDownEvent(int32_t seat, int32_t entry) {
+    RecordEvent event = SeatEvent(RecordEventKind::WriteDown, seat);
+    event.Entry = entry;
+    return event;
+}
+inline RecordEvent RulesEvent(const RuleSettings& rules) {
+    RecordEvent event = SeatEvent(RecordEventKind::NewRules, 0);
+    event.Rules = rules;
+    return event;
+}
+inline RecordEvent NameEvent(int32_t seat, std::string name) {
+    RecordEvent event = SeatEvent(RecordEventKind::Name, seat);
+    event.Name = std::move(name);
+    return event;
+}
 
 // What a computer player was doing when the record was saved: kept for resuming the run, not part
 // of the game itself.

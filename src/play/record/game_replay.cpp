@@ -1,0 +1,217 @@
+#include "play/record/game_replay.h"
+
+#include <algorithm>
+
+#include "play/game_mode.h"
+#include "play/refusal.h"
+#include "play/write_down.h"
+
+namespace vandrel {
+
+namespace {
+
+// The rules the options dialog can set; a record that claims others was not written by the game.
+bool RulesFit(const RuleSettings& rules) {
+    return rules.DiceCount >= 1 && rules.DiceCount <= kMaxDice && rules.MaxRolls >= 1 &&
+           rules.MaxRolls <= 10 && rules.Limit >= 1 && rules.Limit <= 36 &&
+           rules.StartPoints >= 0 && rules.StartPoints <= 100 &&
+           (rules.PlayerCount == 1 || rules.PlayerCount == 2) &&
+           (rules.ComputerPlays == 0 || rules.ComputerPlays == 1);
+}
+
+// As the mode shows the sheet: a column for each seat at the table.
+void ShowColumnsOfMode(ReplayedGame& game) {
+    game.Book.SetSeatsWithColumn(game.Rules.PlayerCount >= 2 ? 2 : 1);
+}
+
+bool DieFits(const PlayDie& die) {
+    return die.Value >= 1 && die.Value <= 6 &&
+           (die.Place == DiePlace::Cup || die.Place == DiePlace::Table ||
+            die.Place == DiePlace::Out);
+}
+
+bool StartFits(const SeatStart& seat, const RuleSettings& rules) {
+    const SeatTurn& turn = seat.Turn;
+    const bool phaseFits = turn.Phase == TurnPhase::tpBeforeRoll ||
+                           turn.Phase == TurnPhase::tpSumming ||
+                           turn.Phase == TurnPhase::tpCollecting;
+    return phaseFits && turn.RollCount >= 0 && turn.RollCount <= rules.MaxRolls &&
+           turn.CollectNumber >= 0 && turn.CollectNumber <= 36 && turn.TurnCount >= 0 &&
+           std::all_of(turn.Dice.begin(), turn.Dice.end(), DieFits);
+}
+
+std::string SeatText(int32_t seat) {
+    return "Platz " + std::to_string(seat + 1);
+}
+
+// Plays the event on the game; the reason when it does not fit, with the game left half-changed
+// (ApplyEvent puts it back).
+std::string Play(ReplayedGame& game, const RecordEvent& event) {
+    if (event.Kind == RecordEventKind::NewRules) {
+        if (!RulesFit(event.Rules)) {
+            return "Die Spielregeln sind ungültig.";
+        }
+        game.Rules = event.Rules;
+        for (SeatTurn& turn : game.Turns) {
+            ApplyDiceCount(turn, game.Rules.DiceCount);
+        }
+        ShowColumnsOfMode(game);
+        return {};
+    }
+    if (event.Seat < 0 || static_cast<size_t>(event.Seat) >= game.Turns.size()) {
+        return "Einen Platz " + std::to_string(event.Seat + 1) + " gibt es nicht.";
+    }
+    const int32_t seat = event.Seat;
+    SeatTurn& turn = game.Turns[static_cast<size_t>(seat)];
+    const int diceInPlay = DiceInPlay(game.Rules);
+    const auto dieInPlay = [&] { return event.Die >= 1 && event.Die <= diceInPlay; };
+    const auto refused = [&](Refusal refusal, const char* move) -> std::string {
+        if (refusal == Refusal::None) {
+            return {};
+        }
+        const std::string reason = RefusalText(refusal, turn.CollectNumber);
+        return SeatText(seat) + ": " + move + " verbieten die Regeln" +
+               (reason.empty() ? std::string(".") : " (" + reason + ")");
+    };
+    switch (event.Kind) {
+        case RecordEventKind::NewGame:
+            NewGame(turn, game.Rules);
+            game.Book.StartColumn(seat, game.Rules.StartPoints);
+            if (seat == 0) {
+                game.SeatToMove = 0;
+            }
+            return {};
+        case RecordEventKind::Roll: {
+            for (int n = 1; n <= kMaxDice; ++n) {
+                const int32_t face = event.Faces[static_cast<size_t>(n - 1)];
+                if (n <= diceInPlay ? face < 1 || face > 6 : face != 0) {
+                    return SeatText(seat) + ": Würfel " + std::to_string(n) +
+                           " zeigt keine gültige Augenzahl.";
+                }
+            }
+            if (std::string why =
+                    refused(RollDiceShowing(turn, game.Rules, event.Faces), "diesen Wurf");
+                !why.empty()) {
+                return why;
+            }
+            for (int n = 1; n <= diceInPlay; ++n) {
+                if (turn.Die(n).Value != event.Faces[static_cast<size_t>(n - 1)]) {
+                    return SeatText(seat) + ": Würfel " + std::to_string(n) +
+                           " wurde nicht gewürfelt und zeigt eine andere Augenzahl.";
+                }
+            }
+            game.SeatToMove = seat;
+            return {};
+        }
+        case RecordEventKind::TakeOut:
+            if (!dieInPlay() || !turn.Die(event.Die).IsInCup()) {
+                return SeatText(seat) + ": Würfel " + std::to_string(event.Die) +
+                       " liegt nicht im Becher.";
+            }
+            return refused(TakeOut(turn, event.Die), "das Rausnehmen");
+        case RecordEventKind::PutBack:
+            if (!dieInPlay() || !turn.Die(event.Die).IsSetAside()) {
+                return SeatText(seat) + ": Würfel " + std::to_string(event.Die) +
+                       " liegt nicht auf dem Tisch.";
+            }
+            return refused(PutBack(turn, event.Die), "das Zurücklegen");
+        case RecordEventKind::WriteDown: {
+            const bool computerPlays = SeatDriver::Of(ReadMode(game.Rules), seat).ComputerMoves();
+            const WriteDownResult result =
+                WriteDown(turn, game.Rules, seat, game.Book, computerPlays);
+            if (std::string why = refused(result.refusal, "das Aufschreiben"); !why.empty()) {
+                return why;
+            }
+            if (result.entry != event.Entry) {
+                return SeatText(seat) + ": aufgeschrieben wurde " + std::to_string(result.entry) +
+                       ", nicht " + std::to_string(event.Entry) + ".";
+            }
+            if (result.turnEnded) {
+                EndTurn(turn);
+                if (game.Rules.PlayerCount >= 2) {
+                    game.SeatToMove = NextSeat(seat, game.Rules);
+                }
+            }
+            return {};
+        }
+        case RecordEventKind::GatherDice:
+            GatherDice(turn, game.Rules);
+            return {};
+        case RecordEventKind::ResetDice:
+            ResetDice(turn, game.Rules);
+            return {};
+        case RecordEventKind::Name:
+            game.Names[static_cast<size_t>(seat)] = event.Name;
+            return {};
+        case RecordEventKind::NewRules:
+            break;
+    }
+    return "Unbekanntes Ereignis.";
+}
+
+// Why the record's start cannot be played from; empty when it can.
+std::string StartProblem(const GameRecord& record) {
+    if (!RulesFit(record.Rules)) {
+        return "Die Spielregeln sind ungültig.";
+    }
+    for (size_t seat = 0; seat < record.Seats.size(); ++seat) {
+        const SeatStart& start = record.Seats[seat];
+        if (!StartFits(start, record.Rules)) {
+            return SeatText(static_cast<int32_t>(seat)) + ": der Spielstand ist ungültig.";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ReplayedGame StartReplay(const GameRecord& record) {
+    ReplayedGame game;
+    game.Rules = record.Rules;
+    const size_t seats = std::max({size_t{2}, record.Names.size(), record.Seats.size()});
+    game.Names = record.Names;
+    game.Names.resize(seats);
+    game.Turns.resize(seats);
+    // Every seat's column is rebuilt from its numbers, then the mode decides which show.
+    game.Book.SetSeatsWithColumn(static_cast<int32_t>(seats));
+    for (size_t index = 0; index < record.Seats.size(); ++index) {
+        const SeatStart& start = record.Seats[index];
+        const auto seat = static_cast<int32_t>(index);
+        game.Turns[index] = start.Turn;
+        if (start.Column.empty()) {
+            continue;
+        }
+        game.Book.StartColumn(seat, start.Column.front());
+        for (size_t row = 1; row < start.Column.size(); ++row) {
+            game.Book.AddToScore(seat, start.Column[row] - start.Column[row - 1]);
+        }
+    }
+    ShowColumnsOfMode(game);
+    return game;
+}
+
+std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
+    ReplayedGame before = game;
+    std::string problem = Play(game, event);
+    if (!problem.empty()) {
+        game = std::move(before);
+    }
+    return problem;
+}
+
+ReplayResult ReplayGame(const GameRecord& record, size_t eventCount) {
+    ReplayResult result{StartReplay(record), 0, StartProblem(record)};
+    if (!result.error.empty()) {
+        return result;
+    }
+    const size_t count = std::min(eventCount, record.Events.size());
+    for (; result.played < count; ++result.played) {
+        result.error = ApplyEvent(result.game, record.Events[result.played]);
+        if (!result.error.empty()) {
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace vandrel
