@@ -14,6 +14,8 @@ struct RuleSettings {
     int32_t ComputerPlays = 0;  // 1 when the computer plays a seat
     int32_t MaxRolls = 6;       // most rolls per turn at a play panel
     int32_t DiceCount = 6;      // dice 1..DiceCount take part
+
+    bool operator==(const RuleSettings&) const = default;
 };
 
 // The process-wide settings. Only the start-up names them; the windows are given them.

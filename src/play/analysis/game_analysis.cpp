@@ -17,12 +17,6 @@ int32_t SeatsInPlay(const RuleSettings& rules) {
     return rules.PlayerCount >= 2 ? 2 : 1;
 }
 
-bool SameRules(const RuleSettings& a, const RuleSettings& b) {
-    return a.Limit == b.Limit && a.StartPoints == b.StartPoints && a.PlayerCount == b.PlayerCount &&
-           a.ComputerPlays == b.ComputerPlays && a.MaxRolls == b.MaxRolls &&
-           a.DiceCount == b.DiceCount;
-}
-
 // The walk through a record: the game replayed so far, the values of its seats and what the
 // analysis found. Every value is in the perspective of a seat: alone the expected finished turns
 // counting the current one, with two seats the chance to win.
@@ -60,8 +54,7 @@ private:
 
     void Begin(int32_t seat);
     void SetNow(int32_t seat, double value);
-    void AddLuck(size_t event, int32_t seat, int32_t turn, double before, double after,
-                 const std::array<int32_t, kMaxDice>& faces, bool wholeTurn);
+    void AddLuck(const AnalysedLuck& luck);
     void AddPoint(size_t events);
     void Finish();
     void Restart();
@@ -82,6 +75,7 @@ private:
     // The computer opponent's turn in progress: its value at the turn's start and its last roll.
     std::optional<double> computerTurnStart_;
     std::array<int32_t, kMaxDice> computerFaces_{};
+    uint32_t computerKept_ = 0;
 };
 
 std::optional<TurnTables> GameWalk::TablesOf(int32_t seat) {
@@ -227,11 +221,11 @@ void GameWalk::Begin(int32_t seat) {
     }
 }
 
-void GameWalk::AddLuck(size_t event, int32_t seat, int32_t turn, double before, double after,
-                       const std::array<int32_t, kMaxDice>& faces, bool wholeTurn) {
-    result_.luck.push_back({event, seat, turn, wholeTurn, faces, before, after, after - before});
-    if (static_cast<size_t>(seat) < result_.seats.size()) {
-        result_.seats[static_cast<size_t>(seat)].luck += after - before;
+void GameWalk::AddLuck(const AnalysedLuck& luck) {
+    result_.luck.push_back(luck);
+    result_.luck.back().luck = luck.after - luck.before;
+    if (static_cast<size_t>(luck.seat) < result_.seats.size()) {
+        result_.seats[static_cast<size_t>(luck.seat)].luck += luck.after - luck.before;
     }
 }
 
@@ -244,6 +238,11 @@ void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
     const SeatTurn& turn = Turn(seat);
     const bool turnStart = turn.Phase == TurnPhase::tpBeforeRoll;
     const int32_t turnNumber = turn.TurnCount + 1;
+    // What the roll leaves lying: the dice set aside; a phase's first roll gathers them all.
+    uint32_t kept = 0;
+    for (int n = 1; n <= DiceInPlay(Rules()); ++n) {
+        kept |= turn.RollCount > 0 && turn.Die(n).IsSetAside() ? 1u << (n - 1) : 0u;
+    }
     std::optional<double> before;
     if (IsComputerOpponent(seat)) {
         if (turnStart || !computerTurnStart_) {
@@ -262,9 +261,10 @@ void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
     }
     if (IsComputerOpponent(seat)) {
         computerFaces_ = roll.Faces;
+        computerKept_ = kept;
     } else if (const std::optional<double> after = RolledValue(seat); after && before) {
         if (!DecidedValue(seat)) {
-            AddLuck(event, seat, turnNumber, *before, *after, roll.Faces, false);
+            AddLuck({event, seat, turnNumber, false, roll.Faces, kept, *before, *after});
         }
         SetNow(seat, *after);
     }
@@ -305,7 +305,8 @@ void GameWalk::OnWriteDown(size_t event, const RecordEvent& writeDown) {
         after = nextStart && next != seat ? 1.0 - *nextStart : nextStart;
     }
     if (IsComputerOpponent(seat) && computerTurnStart_ && after) {
-        AddLuck(event, seat, turnsBefore + 1, *computerTurnStart_, *after, computerFaces_, true);
+        AddLuck({event, seat, turnsBefore + 1, true, computerFaces_, computerKept_,
+                 *computerTurnStart_, *after});
     }
     computerTurnStart_.reset();
     if (after) {
@@ -355,7 +356,7 @@ GameAnalysis GameWalk::Run() {
             Restart();
         }
         if (e.Kind == RecordEventKind::NewRules && started_ && !stopped_) {
-            result_.rulesChanged = result_.rulesChanged || !SameRules(e.Rules, Rules());
+            result_.rulesChanged = result_.rulesChanged || e.Rules != Rules();
             // Another seating is another kind of game: the analysis ends where it changed.
             stopped_ = ReadMode(e.Rules) != ReadMode(Rules());
         }

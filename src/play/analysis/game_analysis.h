@@ -37,9 +37,10 @@ struct AnalysedLuck {
     size_t event = 0;  // the roll; for the computer opponent's whole turn, its last write-down
     int32_t seat = 0;
     int32_t turn = 1;
-    bool wholeTurn = false;                 // the computer opponent's turn as a whole
-    std::array<int32_t, kMaxDice> faces{};  // the roll's faces (0: out of play); the last roll's
-                                            // for a whole turn
+    bool wholeTurn = false;  // the computer opponent's turn as a whole
+    // The faces after the roll (0: out of play), for a whole turn those of its last roll.
+    std::array<int32_t, kMaxDice> faces{};
+    uint32_t kept = 0;  // bit n - 1: die n was set aside before the roll and did not roll
     double before = 0.0;
     double after = 0.0;
     double luck = 0.0;  // after - before: above zero the dice helped the seat

@@ -142,9 +142,8 @@ std::string TextHead(const GameAnalysis& analysis) {
     std::string text = "Spielanalyse\n\n";
     text += "Modus: " + ModeText(analysis.mode) + "\n";
     text += "Regeln: " + std::to_string(rules.DiceCount) + " Würfel, " +
-            std::to_string(rules.MaxRolls) + " Würfe je Phase, Grenze " +
-            std::to_string(rules.Limit) + ", Startpunkte " + std::to_string(rules.StartPoints) +
-            "\n";
+            std::to_string(rules.MaxRolls) + " x würfeln, Limit " + std::to_string(rules.Limit) +
+            ", Startpunkte " + std::to_string(rules.StartPoints) + "\n";
     text += std::string("Maß: ") +
             (analysis.unit == ValueUnit::Turns ? "Erwartete Spieldauer in Zügen" : "Gewinnchance") +
             "\n";
@@ -175,6 +174,11 @@ std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
     text += "  Durch Entscheidungen verloren: " + Change(-summary.cost, unit, false) + "\n";
     text += "  Glück der Würfel: " + Change(summary.luck, unit, true) + "\n";
     text += "  Züge gespielt: " + std::to_string(summary.turns) + "\n";
+    // What luck and decisions add up to.
+    text +=
+        std::string(analysis.finished ? "  Ergebnis" : "  Stand") +
+        " gegenüber der Erwartung am Anfang: " + Change(summary.end - summary.start, unit, true) +
+        "\n";
     if (unit == ValueUnit::Turns) {
         text += "  Erwartet bei bestem Spiel: " + German(summary.start, 2) + " Züge\n";
         if (!analysis.finished) {
@@ -207,7 +211,7 @@ std::string TextDecision(const GameAnalysis& analysis, const AnalysedDecision& d
 std::string TextLuck(const GameAnalysis& analysis, const AnalysedLuck& luck) {
     std::string text =
         "Zug " + std::to_string(luck.turn) + ", " + SeatName(analysis, luck.seat) + ": ";
-    text += luck.wholeTurn ? "ganzer Zug" : "Wurf " + DiceText(luck.faces, 0);
+    text += luck.wholeTurn ? "ganzer Zug" : "Wurf " + DiceText(luck.faces, luck.kept);
     return text + ", " + Change(luck.luck, analysis.unit, true) + "\n";
 }
 
@@ -293,8 +297,9 @@ std::string JsonDecision(const AnalysedDecision& decision) {
 std::string JsonLuck(const AnalysedLuck& luck) {
     return "{\"event\":" + std::to_string(luck.event) + ",\"seat\":" + std::to_string(luck.seat) +
            ",\"turn\":" + std::to_string(luck.turn) + ",\"wholeTurn\":" + JsonBool(luck.wholeTurn) +
-           ",\"faces\":" + JsonFaces(luck.faces) + ",\"before\":" + JsonNumber(luck.before) +
-           ",\"after\":" + JsonNumber(luck.after) + ",\"luck\":" + JsonNumber(luck.luck) + "}";
+           ",\"faces\":" + JsonFaces(luck.faces) + ",\"kept\":" + JsonDice(luck.kept) +
+           ",\"before\":" + JsonNumber(luck.before) + ",\"after\":" + JsonNumber(luck.after) +
+           ",\"luck\":" + JsonNumber(luck.luck) + "}";
 }
 
 std::string JsonPoint(const ValuePoint& point) {

@@ -270,7 +270,6 @@ private:
     RecordLine line_;
     std::string error_;
     GameRecord record_;
-    size_t startLine_ = 0;  // the line of the rules the game starts with
     std::vector<size_t> eventLines_;
 };
 
@@ -548,7 +547,6 @@ bool RecordReader::ReadHeader() {
     if (!Expect("rules")) {
         return false;
     }
-    startLine_ = lineNumber_;
     Fields rules(line_);
     if (!Open(rules, 0) || !TakeRules(rules, record_.Rules) || !Close(rules) || !NextLine()) {
         return false;
@@ -678,16 +676,20 @@ bool RecordReader::CheckEnd() {
 }
 
 bool RecordReader::Replay() {
-    // The start (rules, seats) first: its problem is no event's.
+    // The start (rules, seats) first: its problem is no single line's.
     if (const ReplayResult start = ReplayGame(record_, 0); !start.error.empty()) {
-        lineNumber_ = startLine_;
-        return Fail(start.error);
+        error_ = start.error;
+        return false;
     }
     const ReplayResult result = ReplayGame(record_);
     if (result.played == record_.Events.size() && result.error.empty()) {
         return true;
     }
-    lineNumber_ = result.played < eventLines_.size() ? eventLines_[result.played] : startLine_;
+    if (result.played >= eventLines_.size()) {
+        error_ = result.error;
+        return false;
+    }
+    lineNumber_ = eventLines_[result.played];
     return Fail(result.error.empty() ? "Dieses Ereignis passt nicht zum Spiel." : result.error);
 }
 
