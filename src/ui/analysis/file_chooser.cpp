@@ -25,8 +25,7 @@ std::optional<QString> DialogFileChooser::FileToOpen(const QString& caption,
 // A name typed without its ending gets the ending of the kind chosen, before the dialog asks
 // whether to replace a file of that name.
 std::optional<QString> DialogFileChooser::FileToSave(const QString& caption,
-                                                     const QString& proposal,
-                                                     const QString& filter,
+                                                     const QString& proposal, const QString& filter,
                                                      QString& chosenFilter) {
     QFileDialog dialog(parent_, caption, {}, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

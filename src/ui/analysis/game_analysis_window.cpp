@@ -15,9 +15,9 @@
 
 #include "play/analysis/game_analysis_report.h"
 #include "play/record/game_replay.h"
+#include "support/game_record_file.h"
 #include "support/message_service.h"
 #include "support/printable_text.h"
-#include "support/game_record_file.h"
 #include "support/whole_file.h"
 #include "ui/analysis/analysis_graph.h"
 #include "ui/analysis/file_chooser.h"
@@ -71,8 +71,8 @@ QString ModeText(GameMode mode) {
     return QStringLiteral("Demo");
 }
 
-QTableWidget* MakeList(const char* name, const QString& accessibleName,
-                       const QStringList& headers, QWidget* parent) {
+QTableWidget* MakeList(const char* name, const QString& accessibleName, const QStringList& headers,
+                       QWidget* parent) {
     auto* list = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
@@ -121,7 +121,7 @@ GameAnalysisWindow::GameAnalysisWindow(MessageService& messages, QWidget* parent
             TakeAnalysis();
         }
     });
-    ShowHeading();
+    ShowAnalysis();
 }
 
 GameAnalysisWindow::~GameAnalysisWindow() {
@@ -141,18 +141,18 @@ void GameAnalysisWindow::CreateControls() {
     auto* split = new QSplitter(Qt::Horizontal, this);
     tabs_ = new QTabWidget(split);
     tabs_->setObjectName(QStringLiteral("Ansicht"));
-    decisions_ = MakeList("TabelleEntscheidungen", QStringLiteral("Entscheidungen"),
-                          {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Wurf"),
-                           QStringLiteral("Würfel"), QStringLiteral("Gewählt"),
-                           QStringLiteral("Bester Zug"), QStringLiteral("Kosten"),
-                           QStringLiteral("Urteil")},
-                          tabs_);
+    decisions_ =
+        MakeList("TabelleEntscheidungen", QStringLiteral("Entscheidungen"),
+                 {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Wurf"),
+                  QStringLiteral("Würfel"), QStringLiteral("Gewählt"), QStringLiteral("Bester Zug"),
+                  QStringLiteral("Kosten"), QStringLiteral("Urteil")},
+                 tabs_);
     tabs_->addTab(decisions_, QStringLiteral("&Entscheidungen"));
-    rolls_ = MakeList("TabelleWuerfe", QStringLiteral("Würfe und Glück"),
-                      {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Würfel"),
-                       QStringLiteral("Vorher"), QStringLiteral("Nachher"),
-                       QStringLiteral("Glück")},
-                      tabs_);
+    rolls_ =
+        MakeList("TabelleWuerfe", QStringLiteral("Würfe und Glück"),
+                 {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Würfel"),
+                  QStringLiteral("Vorher"), QStringLiteral("Nachher"), QStringLiteral("Glück")},
+                 tabs_);
     tabs_->addTab(rolls_, QStringLiteral("&Würfe und Glück"));
     graph_ = new AnalysisGraph(tabs_);
     tabs_->addTab(graph_, QStringLiteral("&Verlauf"));
@@ -272,8 +272,9 @@ QString GameAnalysisWindow::SeatName(int32_t seat) const {
 
 void GameAnalysisWindow::ShowHeading() {
     if (!record_) {
-        heading_->setText(QStringLiteral("Kein Spiel geladen. Mit „Öffnen…“ lässt sich eine "
-                                         "Spielaufzeichnung laden."));
+        heading_->setText(
+            QStringLiteral("Kein Spiel geladen. Mit „Öffnen…“ lässt sich eine "
+                           "Spielaufzeichnung laden."));
         return;
     }
     if (!analysis_) {
@@ -300,8 +301,9 @@ void GameAnalysisWindow::ShowHeading() {
     }
     QString text = parts.join(QStringLiteral(" · "));
     if (analysis_->rulesChanged) {
-        text += QStringLiteral("\nDie Regeln wurden während des Spiels geändert: ab da gelten die "
-                               "Werte der neuen Regeln.");
+        text += QStringLiteral(
+            "\nDie Regeln wurden während des Spiels geändert: ab da gelten die "
+            "Werte der neuen Regeln.");
     }
     heading_->setText(text);
 }
@@ -316,17 +318,17 @@ void GameAnalysisWindow::ShowDecisions() {
     for (const AnalysedDecision& decision : analysis_->decisions) {
         const ValueUnit unit = UnitOf(decision.measure);
         const TurnPosition& position = decision.position;
-        const QString roll =
-            position.Collecting
-                ? QStringLiteral("%1, sammelt %2").arg(position.RollCount).arg(position.CollectNumber)
-                : QString::number(position.RollCount);
-        SetRow(*decisions_, row++,
-               {SeatName(decision.seat), QString::number(decision.turn), roll,
-                FacesText(position.Faces, position.Locked),
-                ChoiceText(position, decision.grade.chosen),
-                ChoiceText(position, decision.grade.best), CostText(decision.grade.cost, unit),
-                VerdictWord(decision.grade.verdict)},
-               decision.grade.verdict == Verdict::LargeMistake);
+        const QString roll = position.Collecting ? QStringLiteral("%1, sammelt %2")
+                                                       .arg(position.RollCount)
+                                                       .arg(position.CollectNumber)
+                                                 : QString::number(position.RollCount);
+        SetRow(
+            *decisions_, row++,
+            {SeatName(decision.seat), QString::number(decision.turn), roll,
+             FacesText(position.Faces, position.Locked),
+             ChoiceText(position, decision.grade.chosen), ChoiceText(position, decision.grade.best),
+             CostText(decision.grade.cost, unit), VerdictWord(decision.grade.verdict)},
+            decision.grade.verdict == Verdict::LargeMistake);
     }
     decisions_->resizeColumnsToContents();
 }
@@ -339,8 +341,8 @@ void GameAnalysisWindow::ShowRolls() {
     rolls_->setRowCount(static_cast<int>(analysis_->luck.size()));
     int row = 0;
     for (const AnalysedLuck& roll : analysis_->luck) {
-        const QString dice = roll.wholeTurn ? QStringLiteral("ganzer Zug des Computers")
-                                            : FacesText(roll.faces, 0);
+        const QString dice =
+            roll.wholeTurn ? QStringLiteral("ganzer Zug des Computers") : FacesText(roll.faces, 0);
         SetRow(*rolls_, row++,
                {SeatName(roll.seat), QString::number(roll.turn), dice,
                 ValueText(roll.before, analysis_->unit), ValueText(roll.after, analysis_->unit),
@@ -359,9 +361,12 @@ void GameAnalysisWindow::ShowSummary() {
     }
     const bool alone = analysis_->unit == ValueUnit::Turns;
     const QStringList headers = {
-        QStringLiteral("Spieler"),         QStringLiteral("Entscheidungen"),
-        QStringLiteral("Kleine Fehler"),   QStringLiteral("Große Fehler"),
-        QStringLiteral("Kosten"),          QStringLiteral("Glück"),
+        QStringLiteral("Spieler"),
+        QStringLiteral("Entscheidungen"),
+        QStringLiteral("Kleine Fehler"),
+        QStringLiteral("Große Fehler"),
+        QStringLiteral("Kosten"),
+        QStringLiteral("Glück"),
         alone ? QStringLiteral("Züge erwartet") : QStringLiteral("Gewinnchance am Anfang"),
         alone ? QStringLiteral("Züge gedauert") : QStringLiteral("Am Ende")};
     summary_->setColumnCount(static_cast<int>(headers.size()));
@@ -369,8 +374,8 @@ void GameAnalysisWindow::ShowSummary() {
     summary_->setRowCount(static_cast<int>(analysis_->seats.size()));
     int row = 0;
     for (const SeatSummary& seat : analysis_->seats) {
-        const QString name = SeatName(row) + (seat.computer ? QStringLiteral(" (Computer)")
-                                                            : QString());
+        const QString name =
+            SeatName(row) + (seat.computer ? QStringLiteral(" (Computer)") : QString());
         SetRow(*summary_, row++,
                {name, QString::number(seat.decisions), QString::number(seat.smallMistakes),
                 QString::number(seat.largeMistakes), CostText(seat.cost, seat.unit),
@@ -445,13 +450,12 @@ void GameAnalysisWindow::DecisionDoubleClick(int row) {
     }
     const AnalysedDecision& decision = analysis_->decisions[static_cast<std::size_t>(row)];
     // The moment the choice was carried out: the dice lie as the seat chose them.
-    ShowBoardAt(decision.event,
-                QStringLiteral("%1, Zug %2, Wurf %3: gewählt %4, am besten %5.")
-                    .arg(SeatName(decision.seat))
-                    .arg(decision.turn)
-                    .arg(decision.position.RollCount)
-                    .arg(ChoiceText(decision.position, decision.grade.chosen),
-                         ChoiceText(decision.position, decision.grade.best)));
+    ShowBoardAt(decision.event, QStringLiteral("%1, Zug %2, Wurf %3: gewählt %4, am besten %5.")
+                                    .arg(SeatName(decision.seat))
+                                    .arg(decision.turn)
+                                    .arg(decision.position.RollCount)
+                                    .arg(ChoiceText(decision.position, decision.grade.chosen),
+                                         ChoiceText(decision.position, decision.grade.best)));
 }
 
 void GameAnalysisWindow::RollDoubleClick(int row) {
@@ -496,8 +500,7 @@ bool GameAnalysisWindow::SaveFile(const QString& path, const QByteArray& bytes,
         case SaveResult::Failed:
             break;
     }
-    messages_.ShowError(
-        QStringLiteral("%1 ließ sich nicht als „%2“ speichern.").arg(what, name));
+    messages_.ShowError(QStringLiteral("%1 ließ sich nicht als „%2“ speichern.").arg(what, name));
     return false;
 }
 
@@ -523,16 +526,16 @@ void GameAnalysisWindow::ExportierenClick() {
         return;
     }
     QString filter = kTextFilter;
-    const std::optional<QString> path = files_->FileToSave(
-        QStringLiteral("Analyse exportieren"), QStringLiteral("analyse.txt"),
-        kTextFilter + QStringLiteral(";;") + kJsonFilter, filter);
+    const std::optional<QString> path =
+        files_->FileToSave(QStringLiteral("Analyse exportieren"), QStringLiteral("analyse.txt"),
+                           kTextFilter + QStringLiteral(";;") + kJsonFilter, filter);
     if (!path) {
         return;
     }
     // The kind chosen decides, unless the name says JSON.
-    const bool json = filter == kJsonFilter ||
-                      QFileInfo(*path).suffix().compare(QStringLiteral("json"),
-                                                        Qt::CaseInsensitive) == 0;
+    const bool json =
+        filter == kJsonFilter ||
+        QFileInfo(*path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
     const std::string report = json ? GameAnalysisJson(*analysis_) : GameAnalysisText(*analysis_);
     SaveFile(*path, QByteArray::fromStdString(report), QStringLiteral("Die Analyse"));
 }

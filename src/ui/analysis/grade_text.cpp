@@ -42,7 +42,8 @@ QString ChangeText(double change, ValueUnit unit) {
     const int digits = turns ? 2 : 1;
     const double shown = turns ? change : 100.0 * change;
     const QString text = Signed(shown, digits);
-    const QString sign = shown > 0.0 && text != Decimal(0.0, digits) ? QStringLiteral("+") : QString();
+    const QString sign =
+        shown > 0.0 && text != Decimal(0.0, digits) ? QStringLiteral("+") : QString();
     return sign + text + (turns ? QStringLiteral(" Züge") : QStringLiteral(" Prozentpunkte"));
 }
 

@@ -94,8 +94,8 @@ ReplayBoard::SeatView& ReplayBoard::SeatAt(int seat) {
 }
 
 void ReplayBoard::ShowPosition(const ReplayedGame& game) {
-    const int seatCount = std::clamp(game.Book.SeatsWithColumn(), 1,
-                                     static_cast<int>(game.Turns.size()));
+    const int seatCount =
+        std::clamp(game.Book.SeatsWithColumn(), 1, static_cast<int>(game.Turns.size()));
     const int diceCount = DiceInPlay(game.Rules);
     const GameMode mode = ReadMode(game.Rules);
     for (int seat = 0; seat < seatCount; ++seat) {
@@ -105,8 +105,8 @@ void ReplayBoard::ShowPosition(const ReplayedGame& game) {
         view.name->setText(seat == game.SeatToMove ? name + QStringLiteral(" (am Zug)") : name);
         const SeatNames names{name.toStdString(),
                               SeatName(game, seatCount == 1 ? seat : 1 - seat).toStdString()};
-        view.status->setText(QString::fromStdString(TurnStatusText(
-            turn, game.Rules, names, SeatDriver::Of(mode, seat).ComputerMoves())));
+        view.status->setText(QString::fromStdString(
+            TurnStatusText(turn, game.Rules, names, SeatDriver::Of(mode, seat).ComputerMoves())));
         for (int die = 1; die <= kMaxDice; ++die) {
             PlayDie shown = turn.Die(die);
             if (die > diceCount) {
@@ -140,8 +140,7 @@ void ReplayBoard::ShowSheet(const ReplayedGame& game) {
         sheet.ColumnStarted(seat);
         longest = std::max(longest, book_.Column(seat).size());
     }
-    sheetModel_.SetRowCount(
-        std::max(ScoreSheet::kDesignRowCount, static_cast<int>(longest) + 10));
+    sheetModel_.SetRowCount(std::max(ScoreSheet::kDesignRowCount, static_cast<int>(longest) + 10));
 }
 
 void ReplayBoard::Clear() {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,8 @@ BoardDice DiceOnBoard(const ReplayBoard& board, int seat) {
 void DoubleClickRow(QTableWidget& list, int row) {
     list.scrollToItem(list.item(row, 0));
     const QRect cell = list.visualItemRect(list.item(row, 1));
+    // A double click as the mouse makes it: a click, then the second press.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
@@ -95,8 +98,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("seed");
         QTest::newRow("one player") << static_cast<int>(GameMode::OnePlayer) << 3;
-        QTest::newRow("against the computer")
-            << static_cast<int>(GameMode::AgainstComputer) << 7;
+        QTest::newRow("against the computer") << static_cast<int>(GameMode::AgainstComputer) << 7;
     }
     void DoubleClickShowsTheDecisionsPosition() {
         QFETCH(int, mode);
@@ -118,7 +120,14 @@ private slots:
             for (std::size_t die = 0; die < kMaxDice; ++die) {
                 QCOMPARE(dice.faces[die], decision.position.Faces[die]);
             }
-            QCOMPARE(dice.onTable, decision.position.Locked | decision.grade.chosen.SetAside);
+            // Before a roll the chosen dice lie on the table; before a write-down whatever the
+            // seat set aside, which counts the same as writing down.
+            const uint32_t chosen = decision.position.Locked | decision.grade.chosen.SetAside;
+            if (record.Events[decision.event].Kind == RecordEventKind::Roll) {
+                QCOMPARE(dice.onTable, chosen);
+            } else {
+                QCOMPARE(dice.onTable & chosen, chosen);
+            }
             // The sheet: the seat's column as it stood, its last total the points of the turn.
             const ReplayResult then = ReplayGame(record, decision.event);
             const std::span<const int32_t> column = then.game.Book.Column(decision.seat);
@@ -192,8 +201,8 @@ private slots:
 
         QTemporaryDir folder;
         const QString valid = folder.filePath(QStringLiteral("gut.vandrel"));
-        QVERIFY(WriteBytes(valid, QByteArray::fromStdString(WriteGameRecord(
-                                      PlayedGame(GameMode::TwoPlayers, 9)))));
+        QVERIFY(WriteBytes(valid, QByteArray::fromStdString(
+                                      WriteGameRecord(PlayedGame(GameMode::TwoPlayers, 9)))));
         const QByteArray text = FileBytes(valid);
         struct Case {
             const char* name;
@@ -201,8 +210,12 @@ private slots:
         };
         const std::vector<Case> cases = {
             {"empty", [](const QString& path) { return WriteBytes(path, {}); }},
-            {"binary", [](const QString& path) { return WriteBytes(path, QByteArray(300, '\xff')); }},
-            {"truncated", [&text](const QString& path) { return WriteBytes(path, text.left(text.size() / 2 + 7)); }},
+            {"binary",
+             [](const QString& path) { return WriteBytes(path, QByteArray(300, '\xff')); }},
+            {"truncated",
+             [&text](const QString& path) {
+                 return WriteBytes(path, text.left(text.size() / 2 + 7));
+             }},
             {"later version",
              [&text](const QString& path) {
                  QByteArray later = text;
@@ -212,20 +225,23 @@ private slots:
                                QByteArray::number(kGameRecordVersion + 1));
                  return WriteBytes(path, first + later.mid(line));
              }},
-            {"huge", [](const QString& path) {
+            {"huge",
+             [](const QString& path) {
                  QFile file(path);
                  return file.open(QIODevice::WriteOnly) &&
                         file.resize(static_cast<qint64>(kMaxGameRecordBytes) + 1);
              }},
             {"link", [&valid](const QString& path) { return QFile::link(valid, path); }},
             {"folder", [](const QString& path) { return QDir().mkdir(path); }},
-            {"fifo", [](const QString& path) {
+            {"fifo",
+             [](const QString& path) {
                  return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
              }},
             {"missing", [](const QString&) { return true; }},
         };
         for (const Case& hostile : cases) {
-            const QString path = folder.filePath(QLatin1String(hostile.name) + QStringLiteral(".vandrel"));
+            const QString path =
+                folder.filePath(QLatin1String(hostile.name) + QStringLiteral(".vandrel"));
             QVERIFY2(hostile.make(path), hostile.name);
             const std::size_t messagesBefore = messages_.Messages().size();
             files_.answers.push_back({path, {}});
@@ -254,7 +270,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("json");
         QTest::newRow("text") << QStringLiteral("Text (*.txt)") << QStringLiteral("a.txt") << false;
-        QTest::newRow("json") << QStringLiteral("JSON (*.json)") << QStringLiteral("a.json") << true;
+        QTest::newRow("json") << QStringLiteral("JSON (*.json)") << QStringLiteral("a.json")
+                              << true;
         // The kind chosen in the dialog decides whatever the name says, and so does a JSON name.
         QTest::newRow("json kind, other name")
             << QStringLiteral("JSON (*.json)") << QStringLiteral("analyse") << true;
@@ -336,7 +353,8 @@ private slots:
         GameAnalysisWindow window(messages_, nullptr, &files_);
         window.ShowEmpty();
         QVERIFY(window.isVisible());
-        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
+        QVERIFY(
+            !window.findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("ButtonExportieren"))->isEnabled());
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("ButtonOeffnen"))->isEnabled());
         QCOMPARE(window.Decisions().rowCount(), 0);

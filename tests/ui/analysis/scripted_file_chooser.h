@@ -27,8 +27,8 @@ public:
         return Next(caption, filter, ignored);
     }
 
-    std::optional<QString> FileToSave(const QString& caption, const QString&,
-                                      const QString& filter, QString& chosenFilter) override {
+    std::optional<QString> FileToSave(const QString& caption, const QString&, const QString& filter,
+                                      QString& chosenFilter) override {
         return Next(caption, filter, chosenFilter);
     }
 
