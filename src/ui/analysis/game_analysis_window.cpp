@@ -57,6 +57,14 @@ QString FacesText(const std::array<int32_t, kMaxDice>& faces, uint32_t locked) {
     return dice.join(QLatin1Char(' '));
 }
 
+// The roll of the phase: "2", or "2, sammelt 4" while collecting.
+QString RollText(const TurnPosition& position) {
+    return position.Collecting ? QStringLiteral("%1, sammelt %2")
+                                     .arg(position.RollCount)
+                                     .arg(position.CollectNumber)
+                               : QString::number(position.RollCount);
+}
+
 QString ModeText(GameMode mode) {
     switch (mode) {
         case GameMode::OnePlayer:
@@ -69,6 +77,48 @@ QString ModeText(GameMode mode) {
             break;
     }
     return QStringLiteral("Demo");
+}
+
+// Where the graph's points stand on the turn axis. The seats' finished turns after a point's
+// events place it (with two seats in rounds of both, each seat's turn half a round); the points
+// within one turn share its width in the order they came, so that a turn's rolls read from left
+// to right.
+std::vector<double> TurnsOfPoints(const GameRecord& record, const std::vector<ValuePoint>& series,
+                                  size_t seats) {
+    std::vector<double> finishedAfter;  // after the first n events
+    ReplayedGame game = StartReplay(record);
+    const auto finishedNow = [&game, seats] {
+        int32_t finished = 0;
+        for (size_t seat = 0; seat < seats && seat < game.Turns.size(); ++seat) {
+            finished += game.Turns[seat].TurnCount;
+        }
+        return static_cast<double>(finished) / static_cast<double>(seats);
+    };
+    finishedAfter.push_back(finishedNow());
+    for (const RecordEvent& event : record.Events) {
+        if (!ApplyEvent(game, event).empty()) {
+            break;
+        }
+        finishedAfter.push_back(finishedNow());
+    }
+    std::vector<double> turns;
+    turns.reserve(series.size());
+    for (const ValuePoint& point : series) {
+        turns.push_back(finishedAfter[std::min(point.events, finishedAfter.size() - 1)]);
+    }
+    const double width = 1.0 / static_cast<double>(seats);
+    for (size_t first = 0; first < turns.size();) {
+        size_t end = first + 1;
+        while (end < turns.size() && turns[end] == turns[first]) {
+            ++end;
+        }
+        const double count = static_cast<double>(end - first);
+        for (size_t n = first; n < end; ++n) {
+            turns[n] += width * static_cast<double>(n - first) / count;
+        }
+        first = end;
+    }
+    return turns;
 }
 
 QTableWidget* MakeList(const char* name, const QString& accessibleName, const QStringList& headers,
@@ -85,6 +135,9 @@ QTableWidget* MakeList(const char* name, const QString& accessibleName, const QS
     list->verticalHeader()->hide();
     list->horizontalHeader()->setHighlightSections(false);
     list->horizontalHeader()->setStretchLastSection(true);
+    // One line of text a row, as in a file list.
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     return list;
 }
 
@@ -144,8 +197,8 @@ void GameAnalysisWindow::CreateControls() {
     decisions_ =
         MakeList("TabelleEntscheidungen", QStringLiteral("Entscheidungen"),
                  {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Wurf"),
-                  QStringLiteral("Würfel"), QStringLiteral("Gewählt"), QStringLiteral("Bester Zug"),
-                  QStringLiteral("Kosten"), QStringLiteral("Urteil")},
+                  QStringLiteral("Würfel"), QStringLiteral("Kosten"), QStringLiteral("Urteil"),
+                  QStringLiteral("Gewählt"), QStringLiteral("Bester Zug")},
                  tabs_);
     tabs_->addTab(decisions_, QStringLiteral("&Entscheidungen"));
     rolls_ =
@@ -173,8 +226,9 @@ void GameAnalysisWindow::CreateControls() {
     boardLayout->addWidget(board_, 1);
     split->addWidget(tabs_);
     split->addWidget(boardBox);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({800, boardBox->sizeHint().width()});
     layout->addWidget(split, 1);
 
     summary_ = MakeList("TabelleZusammenfassung", QStringLiteral("Zusammenfassung"), {}, this);
@@ -316,20 +370,17 @@ void GameAnalysisWindow::ShowDecisions() {
     decisions_->setRowCount(static_cast<int>(analysis_->decisions.size()));
     int row = 0;
     for (const AnalysedDecision& decision : analysis_->decisions) {
-        const ValueUnit unit = UnitOf(decision.measure);
         const TurnPosition& position = decision.position;
-        const QString roll = position.Collecting ? QStringLiteral("%1, sammelt %2")
-                                                       .arg(position.RollCount)
-                                                       .arg(position.CollectNumber)
-                                                 : QString::number(position.RollCount);
-        SetRow(
-            *decisions_, row++,
-            {SeatName(decision.seat), QString::number(decision.turn), roll,
-             FacesText(position.Faces, position.Locked),
-             ChoiceText(position, decision.grade.chosen), ChoiceText(position, decision.grade.best),
-             CostText(decision.grade.cost, unit), VerdictWord(decision.grade.verdict)},
-            decision.grade.verdict == Verdict::LargeMistake);
+        SetRow(*decisions_, row++,
+               {SeatName(decision.seat), QString::number(decision.turn), RollText(position),
+                FacesText(position.Faces, position.Locked),
+                CostText(decision.grade.cost, UnitOf(decision.measure)),
+                VerdictWord(decision.grade.verdict), ChoiceText(position, decision.grade.chosen),
+                ChoiceText(position, decision.grade.best)},
+               decision.grade.verdict == Verdict::LargeMistake);
     }
+    // Alone, every row is the same player's.
+    decisions_->setColumnHidden(0, analysis_->seats.size() < 2);
     decisions_->resizeColumnsToContents();
 }
 
@@ -348,6 +399,7 @@ void GameAnalysisWindow::ShowRolls() {
                 ValueText(roll.before, analysis_->unit), ValueText(roll.after, analysis_->unit),
                 ChangeText(roll.luck, analysis_->unit)});
     }
+    rolls_->setColumnHidden(0, analysis_->seats.size() < 2);
     rolls_->resizeColumnsToContents();
 }
 
@@ -395,32 +447,15 @@ void GameAnalysisWindow::ShowGraph() {
         graph_->Clear();
         return;
     }
-    // The graph runs over the turns: each point stands where the seats' finished turns stood
-    // after its events, with two seats in rounds of both.
     const size_t seats = std::max<size_t>(analysis_->seats.size(), 1);
-    std::vector<double> turnAt;
-    ReplayedGame game = StartReplay(*record_);
-    const auto turnsNow = [&game, seats] {
-        int32_t finished = 0;
-        for (size_t seat = 0; seat < seats && seat < game.Turns.size(); ++seat) {
-            finished += game.Turns[seat].TurnCount;
-        }
-        return static_cast<double>(finished) / static_cast<double>(seats);
-    };
-    turnAt.push_back(turnsNow());
-    for (const RecordEvent& event : record_->Events) {
-        if (!ApplyEvent(game, event).empty()) {
-            break;
-        }
-        turnAt.push_back(turnsNow());
-    }
+    const std::vector<double> turns = TurnsOfPoints(*record_, analysis_->series, seats);
     std::vector<GraphLine> lines(seats);
     for (size_t seat = 0; seat < seats; ++seat) {
         lines[seat].name = SeatName(static_cast<int32_t>(seat));
     }
     const bool alone = analysis_->unit == ValueUnit::Turns;
     for (const ValuePoint& point : analysis_->series) {
-        const double x = turnAt[std::min(point.events, turnAt.size() - 1)];
+        const double x = turns[static_cast<std::size_t>(&point - analysis_->series.data())];
         for (size_t seat = 0; seat < seats && seat < point.values.size(); ++seat) {
             const double value = alone ? point.values[seat] : 100.0 * point.values[seat];
             lines[seat].points.emplace_back(x, value);
@@ -450,12 +485,16 @@ void GameAnalysisWindow::DecisionDoubleClick(int row) {
     }
     const AnalysedDecision& decision = analysis_->decisions[static_cast<std::size_t>(row)];
     // The moment the choice was carried out: the dice lie as the seat chose them.
-    ShowBoardAt(decision.event, QStringLiteral("%1, Zug %2, Wurf %3: gewählt %4, am besten %5.")
-                                    .arg(SeatName(decision.seat))
-                                    .arg(decision.turn)
-                                    .arg(decision.position.RollCount)
-                                    .arg(ChoiceText(decision.position, decision.grade.chosen),
-                                         ChoiceText(decision.position, decision.grade.best)));
+    const QString where = QStringLiteral("%1, Zug %2, Wurf %3")
+                              .arg(SeatName(decision.seat))
+                              .arg(decision.turn)
+                              .arg(RollText(decision.position));
+    ShowBoardAt(decision.event,
+                QStringLiteral("%1\nGewählt: %2\nAm besten: %3\n%4: %5")
+                    .arg(where, ChoiceText(decision.position, decision.grade.chosen),
+                         ChoiceText(decision.position, decision.grade.best),
+                         VerdictWord(decision.grade.verdict),
+                         CostText(decision.grade.cost, UnitOf(decision.measure))));
 }
 
 void GameAnalysisWindow::RollDoubleClick(int row) {

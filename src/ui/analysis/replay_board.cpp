@@ -23,6 +23,21 @@ QString SeatName(const ReplayedGame& game, int seat) {
     return name.isEmpty() ? QStringLiteral("Spieler %1").arg(seat + 1) : name;
 }
 
+// What the seat to move may do, as the status line said it then; the other seat waits.
+QString StatusText(const ReplayedGame& game, int seat, int seatCount) {
+    const SeatTurn& turn = game.Turns[static_cast<std::size_t>(seat)];
+    if (turn.GameOver) {
+        return QStringLiteral("Ausgeschieden nach %1 Zügen.").arg(turn.TurnCount);
+    }
+    if (seat != game.SeatToMove) {
+        return QStringLiteral("Überstandene Züge: %1").arg(turn.TurnCount);
+    }
+    const SeatNames names{SeatName(game, seat).toStdString(),
+                          SeatName(game, seatCount == 1 ? seat : 1 - seat).toStdString()};
+    return QString::fromStdString(TurnStatusText(
+        turn, game.Rules, names, SeatDriver::Of(ReadMode(game.Rules), seat).ComputerMoves()));
+}
+
 std::array<int, kMaxDice> FacesOf(const std::array<DieImage*, kMaxDice>& images) {
     std::array<int, kMaxDice> faces{};
     for (std::size_t die = 0; die < kMaxDice; ++die) {
@@ -48,7 +63,8 @@ ReplayBoard::ReplayBoard(QWidget* parent) : QWidget(parent), sheetModel_(book_) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     seatArea_ = new QWidget(this);
-    auto* seatLayout = new QHBoxLayout(seatArea_);
+    // The seats one above the other: the board stays narrow beside the lists.
+    auto* seatLayout = new QVBoxLayout(seatArea_);
     seatLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(seatArea_);
     sheet_ = new ScoreSheet(sheetModel_, this);
@@ -97,16 +113,12 @@ void ReplayBoard::ShowPosition(const ReplayedGame& game) {
     const int seatCount =
         std::clamp(game.Book.SeatsWithColumn(), 1, static_cast<int>(game.Turns.size()));
     const int diceCount = DiceInPlay(game.Rules);
-    const GameMode mode = ReadMode(game.Rules);
     for (int seat = 0; seat < seatCount; ++seat) {
         SeatView& view = SeatAt(seat);
         const SeatTurn& turn = game.Turns[static_cast<std::size_t>(seat)];
         const QString name = SeatName(game, seat);
         view.name->setText(seat == game.SeatToMove ? name + QStringLiteral(" (am Zug)") : name);
-        const SeatNames names{name.toStdString(),
-                              SeatName(game, seatCount == 1 ? seat : 1 - seat).toStdString()};
-        view.status->setText(QString::fromStdString(
-            TurnStatusText(turn, game.Rules, names, SeatDriver::Of(mode, seat).ComputerMoves())));
+        view.status->setText(StatusText(game, seat, seatCount));
         for (int die = 1; die <= kMaxDice; ++die) {
             PlayDie shown = turn.Die(die);
             if (die > diceCount) {

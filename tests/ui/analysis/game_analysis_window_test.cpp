@@ -66,7 +66,7 @@ BoardDice DiceOnBoard(const ReplayBoard& board, int seat) {
 
 void DoubleClickRow(QTableWidget& list, int row) {
     list.scrollToItem(list.item(row, 0));
-    const QRect cell = list.visualItemRect(list.item(row, 1));
+    const QRect cell = list.visualItemRect(list.item(row, 2));
     // A double click as the mouse makes it: a click, then the second press.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
