@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -259,6 +260,15 @@ void GameAnalysisWindow::CreateControls() {
 }
 
 void GameAnalysisWindow::ShowEmpty() {
+    if (!isVisible()) {
+        // A scaled screen may be smaller than the window's design size: it never opens larger
+        // than the screen it opens on.
+        const QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+        if (screen != nullptr) {
+            resize(size().boundedTo(screen->availableSize()));
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "doubles/recording_message_service.h"
+#include "game_fixture.h"
 #include "play/analysis/game_analysis_report.h"
 #include "play/record/game_replay.h"
 #include "recorded_games.h"
@@ -346,6 +348,19 @@ private slots:
         window->SpeichernUnterClick();
         window->OeffnenClick();
         QCOMPARE(messages_.Messages().size(), std::size_t{3});
+    }
+
+    // "Spiel analysieren" stands in the Extras menu and opens the window.
+    void TheExtrasMenuOpensTheWindow() {
+        testing::GameFixture game;
+        QAction* item = game.main->findChild<QAction*>(QStringLiteral("SpielAnalysieren1"));
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(), QStringLiteral("Spiel &analysieren"));
+        QVERIFY(game.main->ExtrasMenu().actions().contains(item));
+        QVERIFY(game.gameAnalysis != nullptr && !game.gameAnalysis->isVisible());
+        item->trigger();
+        QVERIFY(game.gameAnalysis->isVisible());
+        QVERIFY(game.messages.Messages().empty());
     }
 
     // Before any game the window offers only "Öffnen…".
