@@ -44,9 +44,22 @@ std::string SeatText(int32_t seat) {
     return "Platz " + std::to_string(seat + 1);
 }
 
-// Plays the event on the game; the reason when it does not fit, with the game left half-changed
-// (ApplyEvent puts it back).
-std::string Play(ReplayedGame& game, const RecordEvent& event) {
+// A book that holds only the seats' current totals: what a write-down reads, so that it can be
+// tried without touching the game's book (a long game's book is long).
+ScoreBook TotalsOf(const ScoreBook& book, size_t seats) {
+    ScoreBook totals;
+    totals.SetSeatsWithColumn(book.SeatsWithColumn());
+    for (int32_t seat = 0; seat < static_cast<int32_t>(seats); ++seat) {
+        if (totals.HasColumn(seat)) {
+            totals.StartColumn(seat, book.SeatTotal(seat));
+        }
+    }
+    return totals;
+}
+
+}  // namespace
+
+std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
     if (event.Kind == RecordEventKind::NewRules) {
         if (!RulesFit(event.Rules)) {
             return "Die Spielregeln sind ungültig.";
@@ -62,7 +75,9 @@ std::string Play(ReplayedGame& game, const RecordEvent& event) {
         return "Einen Platz " + std::to_string(event.Seat + 1) + " gibt es nicht.";
     }
     const int32_t seat = event.Seat;
-    SeatTurn& turn = game.Turns[static_cast<size_t>(seat)];
+    SeatTurn& played = game.Turns[static_cast<size_t>(seat)];
+    // The move is made on a copy, which replaces the seat's turn only when it fits.
+    SeatTurn turn = played;
     const int diceInPlay = DiceInPlay(game.Rules);
     const auto dieInPlay = [&] { return event.Die >= 1 && event.Die <= diceInPlay; };
     const auto refused = [&](Refusal refusal, const char* move) -> std::string {
@@ -76,6 +91,7 @@ std::string Play(ReplayedGame& game, const RecordEvent& event) {
     switch (event.Kind) {
         case RecordEventKind::NewGame:
             NewGame(turn, game.Rules);
+            played = turn;
             game.Book.StartColumn(seat, game.Rules.StartPoints);
             if (seat == 0) {
                 game.SeatToMove = 0;
@@ -100,45 +116,54 @@ std::string Play(ReplayedGame& game, const RecordEvent& event) {
                            " wurde nicht gewürfelt und zeigt eine andere Augenzahl.";
                 }
             }
+            played = turn;
             game.SeatToMove = seat;
             return {};
         }
         case RecordEventKind::TakeOut:
-            if (!dieInPlay() || !turn.Die(event.Die).IsInCup()) {
+        case RecordEventKind::PutBack: {
+            const bool takeOut = event.Kind == RecordEventKind::TakeOut;
+            if (!dieInPlay() ||
+                (takeOut ? !turn.Die(event.Die).IsInCup() : !turn.Die(event.Die).IsSetAside())) {
                 return SeatText(seat) + ": Würfel " + std::to_string(event.Die) +
-                       " liegt nicht im Becher.";
+                       (takeOut ? " liegt nicht im Becher." : " liegt nicht auf dem Tisch.");
             }
-            return refused(TakeOut(turn, event.Die), "das Rausnehmen");
-        case RecordEventKind::PutBack:
-            if (!dieInPlay() || !turn.Die(event.Die).IsSetAside()) {
-                return SeatText(seat) + ": Würfel " + std::to_string(event.Die) +
-                       " liegt nicht auf dem Tisch.";
+            std::string why = takeOut ? refused(TakeOut(turn, event.Die), "das Rausnehmen")
+                                      : refused(PutBack(turn, event.Die), "das Zurücklegen");
+            if (why.empty()) {
+                played = turn;
             }
-            return refused(PutBack(turn, event.Die), "das Zurücklegen");
+            return why;
+        }
         case RecordEventKind::WriteDown: {
             const bool computerPlays = SeatDriver::Of(ReadMode(game.Rules), seat).ComputerMoves();
-            const WriteDownResult result =
-                WriteDown(turn, game.Rules, seat, game.Book, computerPlays);
-            if (std::string why = refused(result.refusal, "das Aufschreiben"); !why.empty()) {
+            // Tried first on copies, so that a refused or different entry changes nothing.
+            SeatTurn tried = turn;
+            ScoreBook totals = TotalsOf(game.Book, game.Turns.size());
+            const WriteDownResult trial = WriteDown(tried, game.Rules, seat, totals, computerPlays);
+            if (std::string why = refused(trial.refusal, "das Aufschreiben"); !why.empty()) {
                 return why;
             }
-            if (result.entry != event.Entry) {
-                return SeatText(seat) + ": aufgeschrieben wurde " + std::to_string(result.entry) +
+            if (trial.entry != event.Entry) {
+                return SeatText(seat) + ": aufgeschrieben wurde " + std::to_string(trial.entry) +
                        ", nicht " + std::to_string(event.Entry) + ".";
             }
+            const WriteDownResult result =
+                WriteDown(turn, game.Rules, seat, game.Book, computerPlays);
             if (result.turnEnded) {
                 EndTurn(turn);
                 if (game.Rules.PlayerCount >= 2) {
                     game.SeatToMove = NextSeat(seat, game.Rules);
                 }
             }
+            played = turn;
             return {};
         }
         case RecordEventKind::GatherDice:
-            GatherDice(turn, game.Rules);
+            GatherDice(played, game.Rules);
             return {};
         case RecordEventKind::ResetDice:
-            ResetDice(turn, game.Rules);
+            ResetDice(played, game.Rules);
             return {};
         case RecordEventKind::Name:
             game.Names[static_cast<size_t>(seat)] = event.Name;
@@ -148,6 +173,8 @@ std::string Play(ReplayedGame& game, const RecordEvent& event) {
     }
     return "Unbekanntes Ereignis.";
 }
+
+namespace {
 
 // Why the record's start cannot be played from; empty when it can.
 std::string StartProblem(const GameRecord& record) {
@@ -188,15 +215,6 @@ ReplayedGame StartReplay(const GameRecord& record) {
     }
     ShowColumnsOfMode(game);
     return game;
-}
-
-std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
-    ReplayedGame before = game;
-    std::string problem = Play(game, event);
-    if (!problem.empty()) {
-        game = std::move(before);
-    }
-    return problem;
 }
 
 ReplayResult ReplayGame(const GameRecord& record, size_t eventCount) {
