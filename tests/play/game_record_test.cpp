@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "recorded_games.h"
+
 namespace vandrel {
 namespace {
 
@@ -84,8 +86,8 @@ GameRecord RecordOfEveryKind() {
     second.Turn.CollectNumber = 4;
     second.Turn.TurnCount = 7;
     second.Turn.Dice = {PlayDie{4, DiePlace::Table, true}, PlayDie{4, DiePlace::Table, false},
-                        PlayDie{1, DiePlace::Cup, true}, PlayDie{2, DiePlace::Cup, false},
-                        PlayDie{6, DiePlace::Cup, false}, PlayDie{5, DiePlace::Cup, false}};
+                        PlayDie{1, DiePlace::Cup, true},   PlayDie{2, DiePlace::Cup, false},
+                        PlayDie{6, DiePlace::Cup, false},  PlayDie{5, DiePlace::Cup, false}};
     second.Column = {30, 26, 26, -3};
     record.Seats = {SeatStart{}, second};
     record.Demo = {.Running = true, .TargetTurns = 0, .StepCount = 12};
@@ -117,6 +119,52 @@ TEST(WriteGameRecord, WritesWhatReadsBackAsTheSameRecord) {
     EXPECT_NE(text.find("random state=none\n"), std::string::npos) << text;
 }
 
+// Whole games of every mode, finished and in progress, as the session records them.
+TEST(WriteGameRecord, PlayedGamesReadBackAsTheSameRecordAndGame) {
+    RuleSettings fewDice;
+    fewDice.DiceCount = 3;
+    fewDice.Limit = 12;
+    fewDice.StartPoints = 20;
+    fewDice.MaxRolls = 3;
+    const struct {
+        const char* what;
+        RuleSettings rules;
+        testing::RecordedPlay play;
+    } cases[] = {
+        {"one player", {}, {.mode = GameMode::OnePlayer, .seed = 31, .writeDownEvery = 5}},
+        {"two players", {}, {.mode = GameMode::TwoPlayers, .seed = 32, .writeDownEvery = 3}},
+        {"against the computer", {}, {.mode = GameMode::AgainstComputer, .seed = 33}},
+        {"demo", {}, {.mode = GameMode::Demo, .seed = 34}},
+        {"three dice", fewDice, {.mode = GameMode::AgainstComputer, .seed = 35}},
+    };
+    for (const auto& c : cases) {
+        const testing::RecordedGame game = testing::PlayRecordedGame(c.rules, c.play);
+        ASSERT_GT(game.record.Events.size(), 20u) << c.what;
+        const size_t sizes[] = {0, 1, game.record.Events.size() / 3, game.record.Events.size()};
+        for (const size_t events : sizes) {
+            const GameRecord record = events == game.record.Events.size()
+                                          ? game.record
+                                          : testing::FirstEvents(game.record, events);
+            const std::string text = WriteGameRecord(record);
+            const GameRecordReading reading = ReadGameRecord(text);
+            ASSERT_TRUE(reading.record) << c.what << ", " << events << ": " << reading.error;
+            EXPECT_EQ(*reading.record, record) << c.what << ", " << events;
+            EXPECT_EQ(WriteGameRecord(*reading.record), text) << c.what << ", " << events;
+        }
+        // The game read back is the game played, cell by cell.
+        const ReplayResult replay =
+            ReplayGame(*ReadGameRecord(WriteGameRecord(game.record)).record);
+        for (size_t seat = 0; seat < game.game.Turns.size(); ++seat) {
+            EXPECT_EQ(replay.game.Turns[seat], game.game.Turns[seat]) << c.what;
+            const auto column = replay.game.Book.Column(static_cast<int32_t>(seat));
+            const auto played = game.game.Book.Column(static_cast<int32_t>(seat));
+            EXPECT_TRUE(std::equal(column.begin(), column.end(), played.begin(), played.end()))
+                << c.what << ", seat " << seat;
+        }
+        EXPECT_EQ(replay.game.SeatToMove, game.game.SeatToMove) << c.what;
+    }
+}
+
 struct NameCase {
     const char* what;
     std::string name;
@@ -133,13 +181,25 @@ TEST(WriteGameRecord, KeepsEveryNameOnItsLineAndReadsItBack) {
         {"umlauts and more", "J\xC3\xBCrgen \xE2\x82\xAC \xF0\x9F\x8E\xB2", ""},
         {"quotes and backslashes", R"(a"b\c\"d\\)", ""},
         {"line breaks", "eins\nzwei\r\ndrei", ""},
-        {"tab and controls", "a\tb\x01" "c\x1F" "d\x7F" "e", ""},
-        {"C1 control, line and paragraph separators", "a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9",
+        {"tab and controls",
+         "a\tb\x01"
+         "c\x1F"
+         "d\x7F"
+         "e",
+         ""},
+        {"C1 control, line and paragraph separators",
+         "a\xC2\x85"
+         "b\xE2\x80\xA8"
+         "c\xE2\x80\xA9",
          ""},
         {"escape-like text", R"(\n \u0041)", ""},
         {"blanks at both ends", "  Anna  ", ""},
         {"empty", "", ""},
-        {"no UTF-8", "a\xFF" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+        {"no UTF-8",
+         "a\xFF"
+         "b\xC3",
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD"},
         {"too long", long2, long2.substr(0, kMaxGameRecordNameBytes)},
         {"too long, cut at a character", umlauts, umlauts.substr(0, kMaxGameRecordNameBytes)},
     };
@@ -152,6 +212,10 @@ TEST(WriteGameRecord, KeepsEveryNameOnItsLineAndReadsItBack) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18) << c.what;
         for (const char byte : text) {
             EXPECT_FALSE(byte != '\n' && static_cast<unsigned char>(byte) < 0x20) << c.what;
+        }
+        // Nor what some editors take for a line end: NEL and the line and paragraph separators.
+        for (const char* breaking : {"\x7F", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+            EXPECT_EQ(text.find(breaking), std::string::npos) << c.what;
         }
         const GameRecordReading reading = ReadGameRecord(text);
         ASSERT_TRUE(reading.record) << c.what << ": " << reading.error;
@@ -166,7 +230,8 @@ TEST(ReadGameRecord, TakesWhatEditorsMakeOfTheText) {
         const char* what;
         std::string text;
     } cases[] = {
-        {"Windows line ends", [] {
+        {"Windows line ends",
+         [] {
              std::string text;
              for (const char c : kRecord) {
                  text += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -174,14 +239,13 @@ TEST(ReadGameRecord, TakesWhatEditorsMakeOfTheText) {
              return text;
          }()},
         {"byte-order mark", "\xEF\xBB\xBF" + std::string(kRecord)},
-        {"blank lines", Replaced(Replaced(kRecord, "events\n", "\n  \nevents\n\n"), "end\n",
-                                 "end\n\n\n")},
+        {"blank lines",
+         Replaced(Replaced(kRecord, "events\n", "\n  \nevents\n\n"), "end\n", "end\n\n\n")},
         {"no line break at the end", std::string(kRecord.substr(0, kRecord.size() - 1))},
         {"fields in another order and more blanks",
          Replaced(kRecord, "opponent running=yes target-turns=3 step=1",
                   "opponent  step=1   running=yes target-turns=3  ")},
-        {"an escape where none is needed",
-         Replaced(kRecord, "\"Anna B.\"", "\"Anna\\u0020B.\"")},
+        {"an escape where none is needed", Replaced(kRecord, "\"Anna B.\"", "\"Anna\\u0020B.\"")},
     };
     for (const auto& c : cases) {
         const GameRecordReading reading = ReadGameRecord(c.text);
@@ -196,6 +260,16 @@ struct DamageCase {
     const char* reason;  // a part of the message
 };
 
+template <size_t count>
+void ExpectRefused(const DamageCase (&cases)[count]) {
+    for (const DamageCase& c : cases) {
+        const GameRecordReading reading = ReadGameRecord(c.text);
+        EXPECT_FALSE(reading.record) << c.what;
+        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
+            << c.what << ": " << reading.error;
+    }
+}
+
 TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
     const std::string record(kRecord);
     const DamageCase cases[] = {
@@ -205,11 +279,15 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
         {"another file's first word",
          Replaced(record, "vandrel-game-record ", "vandrel-game-recorder "),
          "kein Spielprotokoll von Vandrel"},
-        {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10),
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
          "kein Spielprotokoll von Vandrel"},
         {"later version", Replaced(record, "version=1", "version=2"),
          "Zeile 1: Das Spielprotokoll stammt aus einer neueren Version von Vandrel (Format "
-         "\u201E" "2\u201C)"},
+         "\u201E"
+         "2\u201C)"},
         {"far later version", Replaced(record, "version=1", "version=123456789012345678901234"),
          "neueren Version"},
         {"later version with more on its first line",
@@ -219,8 +297,9 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
         {"no version", Replaced(record, " version=1", ""), "version="},
         {"not UTF-8", Replaced(record, "Computer", "Comp\xFCter"),
          "Zeile 4: Der Text ist kein gültiges UTF-8."},
-        {"overlong UTF-8", Replaced(record, "Anna B.", "Anna \xC0\xAF"), "Zeile 16: Der Text ist "
-                                                                         "kein gültiges UTF-8."},
+        {"overlong UTF-8", Replaced(record, "Anna B.", "Anna \xC0\xAF"),
+         "Zeile 16: Der Text ist "
+         "kein gültiges UTF-8."},
         {"surrogate in UTF-8", Replaced(record, "Anna B.", "\xED\xA0\x80"), "kein gültiges UTF-8"},
         {"cut before its end", Replaced(record, "end\n", ""),
          "Zeile 17: Das Spielprotokoll bricht hier ab"},
@@ -229,11 +308,14 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
         {"unknown event", Replaced(record, "put-back", "jump"),
          "Zeile 14: Unbekanntes Ereignis \u201Ejump\u201C."},
         {"unknown field", Replaced(record, "faces=3,5,6,1,2,4", "faces=3,5,6,1,2,4 colour=red"),
-         "Zeile 12: Die Angabe \u201E" "colour=\u201C gehört nicht in diese Zeile."},
+         "Zeile 12: Die Angabe \u201E"
+         "colour=\u201C gehört nicht in diese Zeile."},
         {"field twice", Replaced(record, "put-back seat=0 die=3", "put-back seat=0 die=3 die=4"),
-         "Zeile 14: Die Angabe \u201E" "die=\u201C steht doppelt da."},
+         "Zeile 14: Die Angabe \u201E"
+         "die=\u201C steht doppelt da."},
         {"field missing", Replaced(record, "put-back seat=0 die=3", "put-back seat=0"),
-         "Zeile 14: Die Angabe \u201E" "die=\u201C fehlt."},
+         "Zeile 14: Die Angabe \u201E"
+         "die=\u201C fehlt."},
         {"no key", Replaced(record, "die=3\nput", "3\nput"), "Name=Wert"},
         {"empty key", Replaced(record, "die=3\nput", "=3\nput"), "Name=Wert"},
         {"face above six", Replaced(record, "faces=3,5,6", "faces=3,5,7"),
@@ -256,17 +338,20 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
         {"name without its closing quote", Replaced(record, "\"Anna B.\"", "\"Anna B."),
          "Zeile 16: Dem Text in Anführungszeichen fehlt das schließende"},
         {"name with a quote too many", Replaced(record, "\"Anna B.\"", "\"Anna\" B.\""),
+         "Name=Wert"},
+        {"text right behind a text", Replaced(record, "\"Anna B.\"", "\"Anna\"\"B.\""),
          "Leerzeichen"},
         {"unknown escape", Replaced(record, "Anna B.", "Anna\\qB."), "unbekanntes Zeichen"},
         {"short \\u escape", Replaced(record, "Anna B.", "Anna\\u12"), "vier Hexadezimalziffern"},
         {"escape of half a surrogate pair", Replaced(record, "Anna B.", "\\uD83C\\uDFB2"),
          "halbe UTF-16-Folge"},
-        {"name too long", Replaced(record, "Anna B.", std::string(kMaxGameRecordNameBytes + 1, 'a')),
+        {"name too long",
+         Replaced(record, "Anna B.", std::string(kMaxGameRecordNameBytes + 1, 'a')),
          "länger als 1024 Bytes"},
         {"two names on a line", Replaced(record, "\"Anna B.\"", "\"Anna\" \"B.\""),
          "genau einen Text"},
-        {"text where none belongs", Replaced(record, "put-back seat=0 die=3", "put-back seat=0 die=3 \"x\""),
-         "kein Text"},
+        {"text where none belongs",
+         Replaced(record, "put-back seat=0 die=3", "put-back seat=0 die=3 \"x\""), "kein Text"},
         {"names out of order", Replaced(record, "name seat=0 \"Anna\"", "name seat=1 \"Anna\""),
          "Zeile 3: Die Namen der Plätze folgen der Reihe nach von 0 an."},
         {"three names",
@@ -274,12 +359,11 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
                   "name seat=1 \"Computer\"\nname seat=2 \"Carla\"\n"),
          "Zeile 5: Ein Spielprotokoll hat Namen für höchstens 2 Plätze."},
         {"generator state zero",
-         Replaced(record,
-                  "0123456789abcdef,fedcba9876543210,0000000000000001,8000000000000000",
+         Replaced(record, "0123456789abcdef,fedcba9876543210,0000000000000001,8000000000000000",
                   "0000000000000000,0000000000000000,0000000000000000,0000000000000000"),
          "Zeile 5: Der Zustand des Zufallsgenerators ist null"},
-        {"generator state of three numbers",
-         Replaced(record, ",8000000000000000", ""), "vier Zahlen"},
+        {"generator state of three numbers", Replaced(record, ",8000000000000000", ""),
+         "vier Zahlen"},
         {"generator state in capitals", Replaced(record, "0123456789abcdef", "0123456789ABCDEF"),
          "vier Zahlen"},
         {"generator state too short", Replaced(record, "0123456789abcdef", "123456789abcdef"),
@@ -288,7 +372,10 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
          "Zeile 13: Die Zeile enthält ein Steuerzeichen."},
         {"a carriage return in a line", Replaced(record, "seat=0 die=3\nput", "seat=0\rdie=3\nput"),
          "Steuerzeichen"},
-        {"a line separator", Replaced(record, "Anna B.", "Anna\xE2\x80\xA8" "B."),
+        {"a line separator",
+         Replaced(record, "Anna B.",
+                  "Anna\xE2\x80\xA8"
+                  "B."),
          "Steuerzeichen"},
         {"more after the end", record + "roll seat=0 faces=1,1,1,1,1,1\n",
          "Zeile 18: Hinter dem Ende des Spielprotokolls"},
@@ -301,28 +388,27 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
          "\u201Eyes\u201C oder \u201Eno\u201C"},
         {"by whom unknown", Replaced(record, "by=computer", "by=robot"), "by="},
         {"a die of the start unreadable",
-         Replaced(record, "random", "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
-                                    "turns=0 dice=1c,2c,3c,4c,5c,9c column=30\nrandom"),
+         Replaced(record, "random",
+                  "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
+                  "turns=0 dice=1c,2c,3c,4c,5c,9c column=30\nrandom"),
          "Würfel 6 ist nicht"},
         {"a start in an unknown phase",
-         Replaced(record, "random", "start seat=0 phase=dreaming rolls=1 collect=0 game-over=no "
-                                    "turns=0 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
+         Replaced(record, "random",
+                  "start seat=0 phase=dreaming rolls=1 collect=0 game-over=no "
+                  "turns=0 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
          "phase="},
         {"points beyond the game's",
-         Replaced(record, "random", "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
-                                    "turns=0 dice=1c,2c,3c,4c,5c,6c column=30,2147483647\nrandom"),
+         Replaced(record, "random",
+                  "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
+                  "turns=0 dice=1c,2c,3c,4c,5c,6c column=30,2147483647\nrandom"),
          "column="},
         {"a line too long",
          Replaced(record, "\"Anna B.\"", "\"" + std::string(kMaxGameRecordLineBytes, 'a') + "\""),
          "Zeile 16: Die Zeile ist länger als 65536 Bytes."},
-        {"too large", record + std::string(kMaxGameRecordBytes, '\n'), "größer als ein Spielprotokoll"},
+        {"too large", record + std::string(kMaxGameRecordBytes, '\n'),
+         "größer als ein Spielprotokoll"},
     };
-    for (const DamageCase& c : cases) {
-        const GameRecordReading reading = ReadGameRecord(c.text);
-        EXPECT_FALSE(reading.record) << c.what;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.what << ": " << reading.error;
-    }
+    ExpectRefused(cases);
 }
 
 // Events the text holds well but the game does not allow are refused by the replay, with the
@@ -339,24 +425,20 @@ TEST(ReadGameRecord, RefusesEventsTheGameDoesNotAllowNamingTheirLine) {
          Replaced(record, "take-out seat=0 die=3\nput-back seat=0 die=3\n",
                   "roll seat=0 faces=1,1,1,1,1,1\n"),
          "Zeile 13: Platz 1:"},
-        {"a seat that is not there", Replaced(record, "take-out seat=0 die=3\nput",
-                                              "take-out seat=5 die=3\nput"),
+        {"a seat that is not there",
+         Replaced(record, "take-out seat=0 die=3\nput", "take-out seat=5 die=3\nput"),
          "Zeile 13: Einen Platz 6 gibt es nicht."},
         {"rules the game does not have", Replaced(record, "players=2", "players=3"),
          "Die Spielregeln sind ungültig."},
         {"a start the game cannot have",
-         Replaced(record, "random", "start seat=0 phase=summing rolls=99 collect=0 game-over=no "
-                                    "turns=0 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
+         Replaced(record, "random",
+                  "start seat=0 phase=summing rolls=99 collect=0 game-over=no "
+                  "turns=0 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
          "Platz 1: der Spielstand ist ungültig."},
-        {"a face on a die out of play",
-         Replaced(record, "dice=6\n", "dice=5\n"), "Zeile 12: Platz 1: Würfel 6"},
+        {"a face on a die out of play", Replaced(record, "dice=6\n", "dice=5\n"),
+         "Zeile 12: Platz 1: Würfel 6"},
     };
-    for (const DamageCase& c : cases) {
-        const GameRecordReading reading = ReadGameRecord(c.text);
-        EXPECT_FALSE(reading.record) << c.what;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.what << ": " << reading.error;
-    }
+    ExpectRefused(cases);
 }
 
 TEST(ReadGameRecord, RefusesEveryCutOfTheTextBeforeItsEnd) {

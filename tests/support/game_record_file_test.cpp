@@ -132,8 +132,7 @@ TEST_F(GameRecordFileTest, WhatStandsInTheRecordsPlaceGivesAMessageAndNoRecord) 
         {"link to nowhere",
          [&](const QString& path) { QFile::link(outside_.filePath(u"nichts"_s), path); },
          u"keine gewöhnliche Datei"_s},
-        {"FIFO",
-         [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+        {"FIFO", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
          u"keine gewöhnliche Datei"_s},
         {"folder", [](const QString& path) { QDir().mkdir(path); }, u"keine gewöhnliche Datei"_s},
         {"empty", [](const QString& path) { WriteBytes(path, {}); }, u"Die Datei ist leer."_s},
@@ -153,8 +152,8 @@ TEST_F(GameRecordFileTest, WhatStandsInTheRecordsPlaceGivesAMessageAndNoRecord) 
         EXPECT_FALSE(reading.record) << c.what;
         EXPECT_FALSE(reading.missing) << c.what;
         EXPECT_TRUE(reading.error.contains(QDir::toNativeSeparators(path))) << c.what;
-        EXPECT_TRUE(reading.error.contains(c.reason)) << c.what << ": "
-                                                      << reading.error.toStdString();
+        EXPECT_TRUE(reading.error.contains(c.reason))
+            << c.what << ": " << reading.error.toStdString();
     }
 }
 

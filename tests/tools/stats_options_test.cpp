@@ -43,6 +43,28 @@ TEST(StatsOptions, ReadsTheAnalysisAndItsRules) {
     EXPECT_FALSE(result.Options.Table);
 }
 
+TEST(StatsOptions, ReadsTheGameToAnalyse) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string file;
+        StatsFormat format;
+    };
+    const std::vector<Case> cases = {
+        {{"--analyse-game", "spiel.vandrel"}, "spiel.vandrel", StatsFormat::kText},
+        {{"--format", "json", "--analyse-game=--dice"}, "--dice", StatsFormat::kJson},
+        {{"--analyse-game", "a", "--format=text", "--analyse-game", "b"}, "b", StatsFormat::kText},
+    };
+    for (const Case& c : cases) {
+        const StatsParseResult result = Parse(c.args);
+        ASSERT_EQ(result.Error, "") << c.file;
+        ASSERT_TRUE(result.Options.GameFile.has_value());
+        EXPECT_EQ(*result.Options.GameFile, c.file);
+        EXPECT_EQ(result.Options.Format, c.format);
+        EXPECT_FALSE(result.Options.Analyse);
+    }
+    EXPECT_FALSE(Parse({"--analyse"}).Options.GameFile.has_value());
+}
+
 TEST(StatsOptions, ReadsTheTwoSeatAnalysis) {
     struct Case {
         std::vector<std::string_view> args;
@@ -162,6 +184,16 @@ TEST(StatsOptions, RejectsBadInputNamingTheOptionAndItsRange) {
         {{"--analyse", "--seats", "2", "--start", "101"},
          "vandrel-stats: --start: with --analyse --seats 2, expected a whole number from 0 to 100, "
          "got '101'"},
+        {{"--analyse-game"},
+         "vandrel-stats: --analyse-game needs a value: the file of a game's record"},
+        {{"--analyse-game="},
+         "vandrel-stats: --analyse-game needs a value: the file of a game's record"},
+        {{"--analyse-game", "a", "--analyse"},
+         "vandrel-stats: --analyse and --analyse-game exclude each other"},
+        {{"--dice", "5", "--analyse-game", "a"},
+         "vandrel-stats: --dice does not apply to --analyse-game"},
+        {{"--analyse-game=a", "--table"},
+         "vandrel-stats: --table does not apply to --analyse-game"},
         // Control characters in the input are shown escaped: the error stays one line.
         {{"--dice", "4\n5"},
          "vandrel-stats: --dice: expected a whole number from 1 to 6, got '4\\x0a5'"},

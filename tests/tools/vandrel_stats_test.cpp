@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -13,6 +14,12 @@
 #include <thread>
 #include <tuple>
 #include <vector>
+
+#include "play/analysis/game_analysis.h"
+#include "play/analysis/game_analysis_report.h"
+#include "play/record/game_record.h"
+#include "recorded_games.h"
+#include "small_game.h"
 
 namespace {
 
@@ -366,6 +373,95 @@ TEST(VandrelStats, BadInputPrintsOneLineOnStandardErrorAndExitsWithTwo) {
     const ToolRun help = RunStats("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--players"), std::string::npos);
+}
+
+// A file of the test's own in the temporary folder, removed at the end.
+class TempFile {
+public:
+    explicit TempFile(const std::string& name)
+        : path_(::testing::TempDir() + "vandrel-analyse-" + std::to_string(getpid()) + "-" + name) {
+        std::remove(path_.c_str());
+    }
+    ~TempFile() {
+        if (rmdir(path_.c_str()) != 0) {
+            std::remove(path_.c_str());
+        }
+    }
+    const std::string& path() const { return path_; }
+    bool Write(const std::string& text) const {
+        FILE* file = std::fopen(path_.c_str(), "wb");
+        if (file == nullptr) {
+            return false;
+        }
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        return std::fclose(file) == 0 && written;
+    }
+
+private:
+    std::string path_;
+};
+
+TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
+    using namespace vandrel;
+    RuleSettings small;
+    small.DiceCount = 3;
+    small.Limit = 10;
+    small.StartPoints = 8;
+    const std::vector<GameRecord> records = {
+        vandrel::testing::SmallGame(),
+        vandrel::testing::PlayRecordedGame(
+            RuleSettings{}, {.mode = GameMode::OnePlayer, .seed = 2, .writeDownEvery = 3})
+            .record,
+        vandrel::testing::PlayRecordedGame(
+            small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
+            .record,
+    };
+    const TempFile file("game.vandrel");
+    for (const GameRecord& record : records) {
+        ASSERT_TRUE(file.Write(WriteGameRecord(record)));
+        const GameAnalysis analysis = AnalyseGame(record);
+        ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+        const ToolRun text = RunStats("--analyse-game " + file.path());
+        EXPECT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.err, "");
+        EXPECT_EQ(text.out, GameAnalysisText(analysis));
+        const ToolRun json = RunStats("--format json --analyse-game=" + file.path());
+        EXPECT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(json.out, GameAnalysisJson(analysis));
+    }
+}
+
+TEST(VandrelStats, AnalyseGameRefusesWhatIsNoRecordWithOneLine) {
+    const TempFile record("record.vandrel");
+    ASSERT_TRUE(record.Write(vandrel::WriteGameRecord(vandrel::testing::SmallGame())));
+    const TempFile link("link.vandrel");
+    ASSERT_EQ(symlink(record.path().c_str(), link.path().c_str()), 0);
+    const TempFile fifo("fifo.vandrel");
+    ASSERT_EQ(mkfifo(fifo.path().c_str(), 0600), 0);
+    const TempFile folder("folder.vandrel");
+    ASSERT_EQ(mkdir(folder.path().c_str(), 0700), 0);
+    const TempFile garbage("garbage.vandrel");
+    ASSERT_TRUE(garbage.Write("Das ist kein Spiel.\n"));
+    const TempFile empty("empty.vandrel");
+    ASSERT_TRUE(empty.Write(""));
+    const TempFile missing("missing.vandrel");
+    // Hand-edited: the write-down's entry no longer fits the dice.
+    std::string edited = vandrel::WriteGameRecord(vandrel::testing::SmallGame());
+    const size_t entry = edited.find("-4");
+    ASSERT_NE(entry, std::string::npos) << edited;
+    edited.replace(entry, 2, "-5");
+    const TempFile wrong("wrong.vandrel");
+    ASSERT_TRUE(wrong.Write(edited));
+
+    for (const TempFile* file : {&link, &fifo, &folder, &garbage, &empty, &missing, &wrong}) {
+        // A FIFO nobody writes to must not hold the tool up: it is never opened.
+        const ToolRun run = RunStats("--analyse-game " + file->path());
+        EXPECT_EQ(run.status, 1) << file->path() << ": " << run.err;
+        EXPECT_EQ(run.out, "") << file->path();
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+        EXPECT_EQ(run.err.rfind("vandrel-stats: ", 0), 0u) << run.err;
+    }
+    EXPECT_EQ(RunStats("--analyse-game " + record.path()).status, 0);
 }
 
 }  // namespace

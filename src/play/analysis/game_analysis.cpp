@@ -243,6 +243,7 @@ void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
     for (int n = 1; n <= DiceInPlay(Rules()); ++n) {
         kept |= turn.RollCount > 0 && turn.Die(n).IsSetAside() ? 1u << (n - 1) : 0u;
     }
+    const int32_t collecting = turn.Phase == TurnPhase::tpCollecting ? turn.CollectNumber : 0;
     std::optional<double> before;
     if (IsComputerOpponent(seat)) {
         if (turnStart || !computerTurnStart_) {
@@ -264,7 +265,8 @@ void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
         computerKept_ = kept;
     } else if (const std::optional<double> after = RolledValue(seat); after && before) {
         if (!DecidedValue(seat)) {
-            AddLuck({event, seat, turnNumber, false, roll.Faces, kept, *before, *after});
+            AddLuck(
+                {event, seat, turnNumber, false, roll.Faces, kept, collecting, *before, *after});
         }
         SetNow(seat, *after);
     }
@@ -305,7 +307,7 @@ void GameWalk::OnWriteDown(size_t event, const RecordEvent& writeDown) {
         after = nextStart && next != seat ? 1.0 - *nextStart : nextStart;
     }
     if (IsComputerOpponent(seat) && computerTurnStart_ && after) {
-        AddLuck({event, seat, turnsBefore + 1, true, computerFaces_, computerKept_,
+        AddLuck({event, seat, turnsBefore + 1, true, computerFaces_, computerKept_, 0,
                  *computerTurnStart_, *after});
     }
     computerTurnStart_.reset();

@@ -40,7 +40,8 @@ struct AnalysedLuck {
     bool wholeTurn = false;  // the computer opponent's turn as a whole
     // The faces after the roll (0: out of play), for a whole turn those of its last roll.
     std::array<int32_t, kMaxDice> faces{};
-    uint32_t kept = 0;  // bit n - 1: die n was set aside before the roll and did not roll
+    uint32_t kept = 0;       // bit n - 1: die n was set aside before the roll and did not roll
+    int32_t collecting = 0;  // the number being collected; 0 while summing and for a whole turn
     double before = 0.0;
     double after = 0.0;
     double luck = 0.0;  // after - before: above zero the dice helped the seat

@@ -137,6 +137,11 @@ std::string DiceText(const std::array<int32_t, 6>& faces, uint32_t locked) {
     return text;
 }
 
+// The collecting phase as the panel names it; nothing while summing.
+std::string PhaseText(int32_t collecting) {
+    return collecting > 0 ? ", Augenzahl " + std::to_string(collecting) + " sammeln" : "";
+}
+
 std::string TextHead(const GameAnalysis& analysis) {
     const RuleSettings& rules = analysis.rules;
     std::string text = "Spielanalyse\n\n";
@@ -197,9 +202,11 @@ std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
 std::string TextDecision(const GameAnalysis& analysis, const AnalysedDecision& decision) {
     const ValueUnit unit = UnitOf(decision.measure);
     const DecisionGrade& grade = decision.grade;
+    const TurnPosition& position = decision.position;
     std::string text = "Zug " + std::to_string(decision.turn) + ", " +
-                       SeatName(analysis, decision.seat) + ": " +
-                       DiceText(decision.position.Faces, decision.position.Locked) + "\n";
+                       SeatName(analysis, decision.seat) +
+                       PhaseText(position.Collecting ? position.CollectNumber : 0) + ": " +
+                       DiceText(position.Faces, position.Locked) + "\n";
     text += "  Gewählt: " + ChoiceWords(decision.position, grade.chosen) + "\n";
     if (grade.verdict != Verdict::Best) {
         text += "  Besser: " + ChoiceWords(decision.position, grade.best) + "\n";
@@ -209,8 +216,8 @@ std::string TextDecision(const GameAnalysis& analysis, const AnalysedDecision& d
 }
 
 std::string TextLuck(const GameAnalysis& analysis, const AnalysedLuck& luck) {
-    std::string text =
-        "Zug " + std::to_string(luck.turn) + ", " + SeatName(analysis, luck.seat) + ": ";
+    std::string text = "Zug " + std::to_string(luck.turn) + ", " + SeatName(analysis, luck.seat) +
+                       PhaseText(luck.collecting) + ": ";
     text += luck.wholeTurn ? "ganzer Zug" : "Wurf " + DiceText(luck.faces, luck.kept);
     return text + ", " + Change(luck.luck, analysis.unit, true) + "\n";
 }
@@ -246,7 +253,8 @@ std::string JsonBool(bool value) {
 std::string JsonFaces(const std::array<int32_t, 6>& faces) {
     std::string json = "[";
     for (size_t die = 0; die < faces.size(); ++die) {
-        json += (die > 0 ? "," : "") + std::to_string(faces[die]);
+        json += die > 0 ? "," : "";
+        json += std::to_string(faces[die]);
     }
     return json + "]";
 }
@@ -256,7 +264,8 @@ std::string JsonDice(uint32_t dice) {
     std::string json = "[";
     for (int32_t die = 1; die <= 6; ++die) {
         if ((dice >> (die - 1) & 1u) != 0) {
-            json += (json.size() > 1 ? "," : "") + std::to_string(die);
+            json += json.size() > 1 ? "," : "";
+            json += std::to_string(die);
         }
     }
     return json + "]";
@@ -298,6 +307,7 @@ std::string JsonLuck(const AnalysedLuck& luck) {
     return "{\"event\":" + std::to_string(luck.event) + ",\"seat\":" + std::to_string(luck.seat) +
            ",\"turn\":" + std::to_string(luck.turn) + ",\"wholeTurn\":" + JsonBool(luck.wholeTurn) +
            ",\"faces\":" + JsonFaces(luck.faces) + ",\"kept\":" + JsonDice(luck.kept) +
+           ",\"collecting\":" + std::to_string(luck.collecting) +
            ",\"before\":" + JsonNumber(luck.before) + ",\"after\":" + JsonNumber(luck.after) +
            ",\"luck\":" + JsonNumber(luck.luck) + "}";
 }
@@ -305,7 +315,8 @@ std::string JsonLuck(const AnalysedLuck& luck) {
 std::string JsonPoint(const ValuePoint& point) {
     std::string json = "{\"events\":" + std::to_string(point.events) + ",\"values\":[";
     for (size_t i = 0; i < point.values.size(); ++i) {
-        json += (i > 0 ? "," : "") + JsonNumber(point.values[i]);
+        json += i > 0 ? "," : "";
+        json += JsonNumber(point.values[i]);
     }
     return json + "]}";
 }
@@ -315,7 +326,8 @@ template <typename Items, typename Write>
 std::string JsonArray(const Items& items, Write write) {
     std::string json = "[";
     for (size_t i = 0; i < items.size(); ++i) {
-        json += (i > 0 ? ",\n    " : "\n    ") + write(items[i], i);
+        json += i > 0 ? ",\n    " : "\n    ";
+        json += write(items[i], i);
     }
     return json + (items.empty() ? "]" : "\n  ]");
 }

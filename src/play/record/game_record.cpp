@@ -305,7 +305,8 @@ bool RecordReader::ReadFirstLine() {
         rest_.remove_prefix(kByteOrderMark.size());
     }
     const std::string_view after = rest_.substr(std::min(kFirstWord.size(), rest_.size()));
-    if (!rest_.starts_with(kFirstWord) || (!after.empty() && after[0] != ' ')) {
+    if (!rest_.starts_with(kFirstWord) ||
+        (!after.empty() && std::string_view(" \r\n").find(after[0]) == std::string_view::npos)) {
         error_ = "Die Datei ist kein Spielprotokoll von Vandrel.";
         return false;
     }
@@ -564,7 +565,12 @@ bool RecordReader::ReadHeader() {
         }
     }
     while (line_.keyword == "start") {
-        if (!ReadSeatStart(record_.Seats.emplace_back()) || !NextLine()) {
+        SeatStart start;
+        if (!ReadSeatStart(start)) {
+            return false;
+        }
+        record_.Seats.push_back(std::move(start));
+        if (!NextLine()) {
             return false;
         }
     }

@@ -64,7 +64,7 @@ TEST(GameAnalysisReport, JsonOfTheSmallGame) {
              "\"words\":\"3 rausnehmen, würfeln\",\"value\":1.000000},\"best\":{\"setAside\":[1],"
              "\"words\":\"6 rausnehmen, würfeln\",\"value\":1.180000},\"cost\":0.180000,"
              "\"verdict\":\"small-mistake\"}",
-             "\"faces\":[5,3,0,0,0,0],\"kept\":[2],\"before\":1.000000",
+             "\"faces\":[5,3,0,0,0,0],\"kept\":[2],\"collecting\":0,\"before\":1.000000",
              "{\"events\":1,\"values\":[1.080000]}",
              "{\"events\":5,\"values\":[0.000000]}",
          }) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "play/analysis/game_analysis.h"
 #include "play/solver/solver_cache.h"
@@ -100,6 +102,15 @@ struct WholeGame {
     int32_t writeDownEvery;
 };
 
+std::string WholeGameName(const ::testing::TestParamInfo<WholeGame>& info) {
+    static constexpr std::array<const char*, 4> kModes = {"OnePlayer", "TwoPlayers",
+                                                          "AgainstComputer", "Demo"};
+    const WholeGame& game = info.param;
+    return std::string(kModes[static_cast<size_t>(game.mode)]) + "_Dice" +
+           std::to_string(game.dice) + "_Limit" + std::to_string(game.limit) + "_Start" +
+           std::to_string(game.startPoints) + "_Mistakes" + std::to_string(game.writeDownEvery);
+}
+
 class GameAnalysisOfWholeGames : public ::testing::TestWithParam<WholeGame> {};
 
 // Alone, the turns lasted less the turns expected at the start; with two seats, each seat's
@@ -170,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameAnalysisOfWholeGames,
                                            WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4},
                                            WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
                                            WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
-                                           WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2}));
+                                           WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2}),
+                         WholeGameName);
 
 }  // namespace
 }  // namespace vandrel
