@@ -402,6 +402,16 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
                   "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
                   "turns=0 dice=1c,2c,3c,4c,5c,6c column=30,2147483647\nrandom"),
          "column="},
+        {"a line of too many fields",
+         Replaced(record, "put-back seat=0 die=3",
+                  [] {
+                      std::string line = "put-back seat=0 die=3";
+                      for (int i = 0; i < 5000; ++i) {
+                          line += " a=" + std::to_string(i);
+                      }
+                      return line;
+                  }()),
+         "Zeile 14: Die Zeile hat mehr als 16 Angaben."},
         {"a line too long",
          Replaced(record, "\"Anna B.\"", "\"" + std::string(kMaxGameRecordLineBytes, 'a') + "\""),
          "Zeile 16: Die Zeile ist länger als 65536 Bytes."},
@@ -471,7 +481,7 @@ TEST(ReadGameRecord, RefusesMoreEventsThanARecordHolds) {
 
     const GameRecordReading beyond = ReadGameRecord(withEvents(kMaxGameRecordEvents + 1));
     EXPECT_FALSE(beyond.record);
-    EXPECT_NE(beyond.error.find("Zeile 100010: Das Spielprotokoll hat mehr als 100000 Ereignisse."),
+    EXPECT_NE(beyond.error.find("Zeile 20010: Das Spielprotokoll hat mehr als 20000 Ereignisse."),
               std::string::npos)
         << beyond.error;
 }

@@ -19,11 +19,12 @@ namespace vandrel {
 inline constexpr int32_t kGameRecordVersion = 1;
 
 // What a record may hold at most. A game played at the table stays far below every one of them
-// (a game of a few hundred turns has some thousand events); a text beyond them is refused unread,
-// so that no file can hold the game up or fill its memory.
+// (a long game of a hundred turns has some thousand events); a text beyond them is refused, so
+// that no file can hold the game up or fill its memory: the replay of a record takes time that
+// grows with the square of its events.
 inline constexpr size_t kMaxGameRecordBytes = size_t{8} << 20;
 inline constexpr size_t kMaxGameRecordLineBytes = size_t{64} << 10;
-inline constexpr size_t kMaxGameRecordEvents = 100'000;
+inline constexpr size_t kMaxGameRecordEvents = 20'000;
 inline constexpr size_t kMaxGameRecordSeats = 2;
 // A longer name is cut to this many bytes when written, at a character's boundary.
 inline constexpr size_t kMaxGameRecordNameBytes = 1024;

@@ -251,6 +251,9 @@ std::string SplitRecordLine(std::string_view line, RecordLine& pieces) {
         if (at == line.size()) {
             return {};
         }
+        if (pieces.fields.size() + pieces.texts.size() == kMaxRecordLinePieces) {
+            return "Die Zeile hat mehr als " + std::to_string(kMaxRecordLinePieces) + " Angaben.";
+        }
         if (line[at] == '"') {
             if (first) {
                 return "Die Zeile beginnt nicht mit einem Schlüsselwort.";

@@ -33,8 +33,11 @@ struct RecordLine {
     std::vector<std::string> texts;                                     // quoted, unescaped
 };
 
-// Splits a line (without its line break) into its pieces; the reason in German when it cannot.
-// The line must be valid UTF-8.
+// The most pieces a line may have after its keyword; no line of a record has half as many.
+inline constexpr size_t kMaxRecordLinePieces = 16;
+
+// Splits a line (without its line break) into its pieces; the reason in German when it cannot,
+// also when it has more than kMaxRecordLinePieces. The line must be valid UTF-8.
 std::string SplitRecordLine(std::string_view line, RecordLine& pieces);
 
 // A decimal integer: an optional minus sign and digits, nothing else, within [lowest, highest].
