@@ -23,11 +23,24 @@ QString SeatName(const ReplayedGame& game, int seat) {
     return name.isEmpty() ? QStringLiteral("Spieler %1").arg(seat + 1) : name;
 }
 
+// A seat is out: nobody is to move any more.
+bool GameDecided(const ReplayedGame& game, int seatCount) {
+    for (int seat = 0; seat < seatCount; ++seat) {
+        if (game.Turns[static_cast<std::size_t>(seat)].GameOver) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What the seat to move may do, as the status line said it then; the other seat waits.
 QString StatusText(const ReplayedGame& game, int seat, int seatCount) {
     const SeatTurn& turn = game.Turns[static_cast<std::size_t>(seat)];
     if (turn.GameOver) {
-        return QStringLiteral("Ausgeschieden nach %1 Zügen.").arg(turn.TurnCount);
+        return QStringLiteral("Ausgeschieden. Überstandene Züge: %1").arg(turn.TurnCount);
+    }
+    if (GameDecided(game, seatCount)) {
+        return QStringLiteral("Gewonnen. Überstandene Züge: %1").arg(turn.TurnCount);
     }
     if (seat != game.SeatToMove) {
         return QStringLiteral("Überstandene Züge: %1").arg(turn.TurnCount);
@@ -117,7 +130,8 @@ void ReplayBoard::ShowPosition(const ReplayedGame& game) {
         SeatView& view = SeatAt(seat);
         const SeatTurn& turn = game.Turns[static_cast<std::size_t>(seat)];
         const QString name = SeatName(game, seat);
-        view.name->setText(seat == game.SeatToMove ? name + QStringLiteral(" (am Zug)") : name);
+        const bool toMove = seat == game.SeatToMove && !GameDecided(game, seatCount);
+        view.name->setText(toMove ? name + QStringLiteral(" (am Zug)") : name);
         view.status->setText(StatusText(game, seat, seatCount));
         for (int die = 1; die <= kMaxDice; ++die) {
             PlayDie shown = turn.Die(die);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -180,6 +181,15 @@ private slots:
             const auto& lines = window->Graph().Lines();
             QCOMPARE(lines[static_cast<std::size_t>(winner)].points.back().y(), 100.0);
             QCOMPARE(lines[static_cast<std::size_t>(1 - winner)].points.back().y(), 0.0);
+            // The board opens on the end: nobody is to move, the winner has won.
+            const auto status = [&window](int32_t seat) {
+                return window->findChild<QLabel*>(QStringLiteral("StellungStatus%1").arg(seat + 1))
+                    ->text();
+            };
+            QVERIFY2(status(winner).startsWith(QStringLiteral("Gewonnen")),
+                     qPrintable(status(winner)));
+            QVERIFY2(status(1 - winner).startsWith(QStringLiteral("Ausgeschieden")),
+                     qPrintable(status(1 - winner)));
         }
         // The large mistakes stand out in the list, bold.
         int bold = 0;
