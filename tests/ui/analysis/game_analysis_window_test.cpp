@@ -373,6 +373,24 @@ private slots:
         QVERIFY(game.messages.Messages().empty());
     }
 
+    // A game whose rules the solver cannot value is shown without values, and the window says
+    // why instead of exporting an empty analysis.
+    void AGameWithoutValuesIsToldAndNotExported() {
+        RuleSettings rules;
+        rules.Limit = 50;
+        testing::RecordedPlay play;
+        play.mostTurns = 3;
+        const GameRecord record = testing::PlayRecordedGame(rules, play).record;
+        auto window = Window(record);
+        QCOMPARE(messages_.Messages().size(), std::size_t{1});
+        QCOMPARE(messages_.Messages().front().kind, RecordingMessageService::Kind::Error);
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("ButtonExportieren"))->isEnabled());
+        QVERIFY(
+            window->findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
+        QCOMPARE(window->Decisions().rowCount(), 0);
+        QVERIFY(window->Graph().Lines().empty());
+    }
+
     // Before any game the window offers only "Öffnen…".
     void AnEmptyWindowOffersToOpen() {
         GameAnalysisWindow window(messages_, nullptr, &files_);
