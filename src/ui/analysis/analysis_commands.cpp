@@ -38,6 +38,8 @@ void AddAnalysisCommands(QMenu& extras, MoveAnalysis& analysis) {
 }
 
 void AddGameAnalysisCommand(QMenu& extras, GameAnalysisWindow& window, GameToAnalyse game) {
+    // A window of its own, apart from the check items above.
+    extras.addSeparator();
     QAction* action = extras.addAction(QStringLiteral("Spiel &analysieren"));
     action->setObjectName(QStringLiteral("SpielAnalysieren1"));
     action->setStatusTip(QStringLiteral("Jede Entscheidung und jeden Wurf des Spiels bewerten"));
