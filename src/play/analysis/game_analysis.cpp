@@ -362,13 +362,16 @@ GameAnalysis GameWalk::Run() {
             // Another seating is another kind of game: the analysis ends where it changed.
             stopped_ = ReadMode(e.Rules) != ReadMode(Rules());
         }
-        if (e.Kind == RecordEventKind::Roll && !started_) {
+        // A move of a seat that does not play is the replay's to refuse.
+        const bool inPlay = e.Seat >= 0 && e.Seat < SeatsInPlay(Rules()) &&
+                            static_cast<size_t>(e.Seat) < game_.Turns.size();
+        if (inPlay && e.Kind == RecordEventKind::Roll && !started_) {
             Begin(e.Seat);
             AddPoint(event);
         }
-        if (!stopped_ && e.Kind == RecordEventKind::Roll) {
+        if (inPlay && !stopped_ && e.Kind == RecordEventKind::Roll) {
             OnRoll(event, e);
-        } else if (!stopped_ && e.Kind == RecordEventKind::WriteDown) {
+        } else if (inPlay && !stopped_ && e.Kind == RecordEventKind::WriteDown) {
             OnWriteDown(event, e);
         } else {
             Apply(event, e);
@@ -376,7 +379,7 @@ GameAnalysis GameWalk::Run() {
     }
     if (!started_ && !replayFailed_) {
         // Not a die rolled yet: the game stands at its start.
-        Begin(game_.SeatToMove);
+        Begin(std::clamp(game_.SeatToMove, 0, SeatsInPlay(Rules()) - 1));
         AddPoint(record_.Events.size());
     }
     Finish();

@@ -171,12 +171,18 @@ std::string TextHead(const GameAnalysis& analysis) {
 std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
     const SeatSummary& summary = analysis.seats[seat];
     const ValueUnit unit = summary.unit;
-    std::string text = "\n" + SeatName(analysis, static_cast<int32_t>(seat)) +
-                       (summary.computer ? " (Computer)" : "") + "\n";
-    text += "  Entscheidungen bewertet: " + std::to_string(summary.decisions) + "\n";
-    text += "  Kleine Fehler: " + std::to_string(summary.smallMistakes) + "\n";
-    text += "  Große Fehler: " + std::to_string(summary.largeMistakes) + "\n";
-    text += "  Durch Entscheidungen verloren: " + Change(-summary.cost, unit, false) + "\n";
+    const std::string name = SeatName(analysis, static_cast<int32_t>(seat));
+    std::string text =
+        "\n" + name + (summary.computer && name != "Computer" ? " (Computer)" : "") + "\n";
+    if (summary.computer && analysis.seats.size() == 2) {
+        // The values of two seats take the computer's play as it is: nothing to grade.
+        text += "  Entscheidungen: nicht bewertet, der Computer spielt den Vorschlag\n";
+    } else {
+        text += "  Entscheidungen bewertet: " + std::to_string(summary.decisions) + "\n";
+        text += "  Kleine Fehler: " + std::to_string(summary.smallMistakes) + "\n";
+        text += "  Große Fehler: " + std::to_string(summary.largeMistakes) + "\n";
+        text += "  Durch Entscheidungen verloren: " + Change(-summary.cost, unit, false) + "\n";
+    }
     text += "  Glück der Würfel: " + Change(summary.luck, unit, true) + "\n";
     text += "  Züge gespielt: " + std::to_string(summary.turns) + "\n";
     // What luck and decisions add up to.
@@ -187,7 +193,8 @@ std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
     if (unit == ValueUnit::Turns) {
         text += "  Erwartet bei bestem Spiel: " + German(summary.start, 2) + " Züge\n";
         if (!analysis.finished) {
-            text += "  Erwartet jetzt: " + German(summary.end, 2) + " Züge\n";
+            text += "  Erwartet jetzt, gespielte Züge mitgezählt: " + German(summary.end, 2) +
+                    " Züge\n";
         }
     } else {
         text += "  Gewinnchance am Anfang: " + Chance(summary.start) + "\n";

@@ -49,6 +49,47 @@ TEST(GameAnalysisReport, TextOfTheSmallGame) {
               "Zug 1, Anna: Wurf 5 [3], 0,00 Züge\n");
 }
 
+TEST(GameAnalysisReport, TextOfADuelAgainstTheComputer) {
+    const std::string text = GameAnalysisText(AnalyseGame(testing::TinyDuel()));
+    EXPECT_EQ(text,
+              "Spielanalyse\n"
+              "\n"
+              "Modus: Gegen den Computer\n"
+              "Regeln: 1 Würfel, 1 x würfeln, Limit 6, Startpunkte 0\n"
+              "Maß: Gewinnchance\n"
+              "Stand: Spiel beendet, gewonnen hat Anna\n"
+              "\n"
+              "Zusammenfassung\n"
+              "\n"
+              "Anna\n"
+              "  Entscheidungen bewertet: 1\n"
+              "  Kleine Fehler: 0\n"
+              "  Große Fehler: 0\n"
+              "  Durch Entscheidungen verloren: 0,0 Prozentpunkte\n"
+              "  Glück der Würfel: +71,4 Prozentpunkte\n"
+              "  Züge gespielt: 1\n"
+              "  Ergebnis gegenüber der Erwartung am Anfang: +85,7 Prozentpunkte\n"
+              "  Gewinnchance am Anfang: 14,3 %\n"
+              "  Ergebnis: gewonnen\n"
+              "\n"
+              "Computer\n"
+              "  Entscheidungen: nicht bewertet, der Computer spielt den Vorschlag\n"
+              "  Glück der Würfel: −14,3 Prozentpunkte\n"
+              "  Züge gespielt: 1\n"
+              "  Ergebnis gegenüber der Erwartung am Anfang: −85,7 Prozentpunkte\n"
+              "  Gewinnchance am Anfang: 85,7 %\n"
+              "  Ergebnis: verloren\n"
+              "\n"
+              "Entscheidungen\n"
+              "Zug 1, Anna: 6\n"
+              "  Gewählt: Aufschreiben\n"
+              "  Bester Zug, 0,0 Prozentpunkte\n"
+              "\n"
+              "Glück der Würfel\n"
+              "Zug 1, Anna: Wurf 6, +71,4 Prozentpunkte\n"
+              "Zug 1, Computer: ganzer Zug, −14,3 Prozentpunkte\n");
+}
+
 TEST(GameAnalysisReport, JsonOfTheSmallGame) {
     const std::string json = GameAnalysisJson(AnalyseGame(SmallGame()));
     for (const char* piece : {

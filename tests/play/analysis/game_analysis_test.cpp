@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "play/analysis/game_analysis.h"
 #include "play/solver/solver_cache.h"
@@ -75,11 +76,66 @@ TEST(GameAnalysis, SmallGameHasTheValuesWorkedOutByHand) {
 }
 
 TEST(GameAnalysis, RecordThatDoesNotReplayIsRefusedWithItsEvent) {
+    struct Case {
+        const char* what;
+        size_t event;
+        RecordEvent replacement;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"another entry than the sheet showed", 4, WriteDownEvent(0, 3), "Ereignis 5"},
+        {"a roll of a seat that does not exist", 1, RollEvent(5, {6, 3, 0, 0, 0, 0}), "Ereignis 2"},
+        {"a roll of a seat below zero", 1, RollEvent(-1, {6, 3, 0, 0, 0, 0}), "Ereignis 2"},
+        {"a write-down of the seat out of play", 4, WriteDownEvent(1, -4), "Ereignis 5"},
+        {"a die that does not take part", 2, DieEvent(RecordEventKind::TakeOut, 0, 6),
+         "Ereignis 3"},
+    };
+    for (const Case& c : cases) {
+        GameRecord record = SmallGame();
+        record.Events[c.event] = c.replacement;
+        const GameAnalysis analysis = AnalyseGame(record);
+        EXPECT_NE(analysis.error.find(c.named), std::string::npos)
+            << c.what << ": " << analysis.error;
+        EXPECT_FALSE(analysis.finished) << c.what;
+    }
+}
+
+TEST(GameAnalysis, RecordOfTwoGamesIsAnalysedForTheLastOne) {
     GameRecord record = SmallGame();
-    record.Events[4].Entry = 3;  // the sheet showed -4
+    const std::vector<RecordEvent> first = record.Events;
+    record.Events.insert(record.Events.end(), first.begin(), first.end());
     const GameAnalysis analysis = AnalyseGame(record);
-    EXPECT_NE(analysis.error.find("Ereignis 5"), std::string::npos) << analysis.error;
+    ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+    ASSERT_EQ(analysis.decisions.size(), 2u);
+    EXPECT_EQ(analysis.decisions[0].event, first.size() + 3);
+    EXPECT_EQ(analysis.seats[0].smallMistakes, 1);
+    EXPECT_NEAR(analysis.seats[0].cost, kSmallGameKeepSix - 1.0, kRounding);
+    EXPECT_EQ(analysis.series.front().events, first.size() + 1);
+}
+
+// Another seating is another kind of game, measured otherwise: the analysis ends where it
+// changed. Other rules go on with their own values, and the analysis says so.
+TEST(GameAnalysis, ChangedRulesAreToldAndAnotherSeatingEndsTheAnalysis) {
+    GameRecord record = SmallGame();
+    RuleSettings twoSeats = record.Rules;
+    WriteMode(twoSeats, GameMode::TwoPlayers);
+    record.Events.insert(record.Events.begin() + 3, RulesEvent(twoSeats));
+    GameAnalysis analysis = AnalyseGame(record);
+    ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+    EXPECT_TRUE(analysis.rulesChanged);
+    EXPECT_TRUE(analysis.decisions.empty());
     EXPECT_FALSE(analysis.finished);
+    EXPECT_EQ(analysis.mode, GameMode::OnePlayer);
+
+    record = SmallGame();
+    RuleSettings morePoints = record.Rules;
+    morePoints.StartPoints = 10;
+    record.Events.insert(record.Events.begin() + 3, RulesEvent(morePoints));
+    analysis = AnalyseGame(record);
+    ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+    EXPECT_TRUE(analysis.rulesChanged);
+    EXPECT_EQ(analysis.decisions.size(), 2u);
+    EXPECT_TRUE(analysis.finished);
 }
 
 TEST(GameAnalysis, GameWithoutARollStandsAtItsStart) {

@@ -35,4 +35,28 @@ inline GameRecord SmallGame() {
     return record;
 }
 
+// A duel against the computer worked out by hand: one die, one roll, limit 6, no start points.
+// Every turn is a single roll that only a six survives, so the seat to move wins with
+// W = 1/6 * (1 - W) = 1/7, whoever plays. Anna rolls a six (now 1 - 1/7 = 6/7: luck +5/7); the
+// computer rolls a three (its 1/7 falls to 0) and is out: Anna wins, 1 - 1/7 = 5/7 + 1/7.
+inline GameRecord TinyDuel() {
+    GameRecord record;
+    record.Rules.DiceCount = 1;
+    record.Rules.MaxRolls = 1;
+    record.Rules.Limit = 6;
+    record.Rules.StartPoints = 0;
+    WriteMode(record.Rules, GameMode::AgainstComputer);
+    record.Names = {"Anna", "Computer"};
+    record.Events = {
+        SeatEvent(RecordEventKind::NewGame, 0), SeatEvent(RecordEventKind::NewGame, 1),
+        RollEvent(0, {6, 0, 0, 0, 0, 0}),       WriteDownEvent(0, 0),
+        RollEvent(1, {3, 0, 0, 0, 0, 0}),       WriteDownEvent(1, -3),
+    };
+    for (RecordEvent& event : record.Events) {
+        event.ByComputer = event.Seat == 1;
+    }
+    record.Finished = true;
+    return record;
+}
+
 }  // namespace vandrel::testing
