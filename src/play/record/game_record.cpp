@@ -265,7 +265,6 @@ private:
 
     std::string_view rest_;
     size_t lineNumber_ = 0;
-    bool atEnd_ = false;
     std::string_view text_;  // the current line
     RecordLine line_;
     std::string error_;
@@ -294,7 +293,6 @@ bool RecordReader::NextLine() {
         }
         return true;
     }
-    atEnd_ = true;
     ++lineNumber_;
     return Fail("Das Spielprotokoll bricht hier ab; es fehlt sein Ende (\u201Eend\u201C).");
 }

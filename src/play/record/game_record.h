@@ -20,8 +20,8 @@ inline constexpr int32_t kGameRecordVersion = 1;
 
 // What a record may hold at most. A game played at the table stays far below every one of them
 // (a long game of a hundred turns has some thousand events); a text beyond them is refused, so
-// that no file can hold the game up or fill its memory: the replay of a record takes time that
-// grows with the square of its events.
+// that no file can hold the game up or fill its memory (a record is replayed when it is read, and
+// the analysis grades every decision in it).
 inline constexpr size_t kMaxGameRecordBytes = size_t{8} << 20;
 inline constexpr size_t kMaxGameRecordLineBytes = size_t{64} << 10;
 inline constexpr size_t kMaxGameRecordEvents = 20'000;
