@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -34,15 +33,10 @@ constexpr std::chrono::milliseconds kAnalysisPoll{30};
 const QString kTextFilter = QStringLiteral("Text (*.txt)");
 const QString kJsonFilter = QStringLiteral("JSON (*.json)");
 
-QString Decimal(double value, int digits) {
-    static const QLocale german(QLocale::German, QLocale::Germany);
-    return german.toString(value, 'f', digits);
-}
-
 // A value in the seat's unit as the lists show it: turns with two decimals, a chance in per cent.
 QString ValueText(double value, ValueUnit unit) {
-    return unit == ValueUnit::Turns ? Decimal(value, 2)
-                                    : Decimal(100.0 * value, 1) + QStringLiteral(" %");
+    return unit == ValueUnit::Turns ? DecimalText(value, 2)
+                                    : DecimalText(100.0 * value, 1) + QStringLiteral(" %");
 }
 
 // The dice of a position, die 1 first; dice set aside before the roll in brackets.

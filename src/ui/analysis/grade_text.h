@@ -8,6 +8,9 @@
 
 namespace vandrel {
 
+// A number with this many decimals and a decimal comma, whatever the system's locale.
+QString DecimalText(double value, int digits);
+
 // What the values count, as the line above the cost names it: "Erwartete Spieldauer" (the turns
 // a game lasts on average) with one player, "Gewinnchance" with two seats.
 QString MeasureText(ValueUnit unit);
