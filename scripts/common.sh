@@ -14,6 +14,8 @@ VANDREL_PACKAGES=(
     fonts-wine fonts-liberation2 qt6-translations-l10n fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev qt6-base-private-dev
+    # The game analysis's graph.
+    qt6-charts-dev
     desktop-file-utils appstream groff-base dpkg-dev
     clang-format
     xvfb xauth dbus at-spi2-core python3-pyatspi qt6-qpa-plugins

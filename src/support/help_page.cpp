@@ -141,6 +141,47 @@ QStringList HelpPageLines() {
                        "welcher Zug besser wäre. &quot;Zurück&quot; lässt alles, wie es war; "
                        "&quot;Trotzdem&quot; führt den Zug aus.</li>"),
         QStringLiteral("</ul>"),
+        QStringLiteral("<h2>Ein Spiel unterbrechen und fortsetzen</h2>"),
+        QStringLiteral("<p>Das Programm merkt sich das laufende Spiel nach jedem Zug, den Du "
+                       "machst, und beim Beenden. Beim nächsten Start steht es wieder da, wie "
+                       "Du es verlassen hast: dieselben Würfel, dieselbe Punkteliste, derselbe "
+                       "Spieler am Zug, auch ein Computer oder eine Demo mitten im Zug. Auch die "
+                       "nächsten Würfe sind dieselben: Wer vor einem Wurf beendet und neu startet, "
+                       "würfelt dieselben Augen. Nach einem Absturz geht höchstens der letzte, "
+                       "noch nicht beendete Zug verloren.</p>"),
+        QStringLiteral("<p>Mit <b>Spiel beim Beenden merken</b> im Menü &quot;Extras&quot; "
+                       "(anfangs eingeschaltet) lässt sich das abschalten; dann beginnt jeder "
+                       "Start ein neues Spiel gegen den Computer. Das letzte beendete Spiel "
+                       "bleibt ebenfalls gespeichert, und &quot;Speichern unter&hellip;&quot; "
+                       "legt ein Spiel dort ab, wo Du es haben willst.</p>"),
+        QStringLiteral("<h2>Ein ganzes Spiel analysieren</h2>"),
+        QStringLiteral("<p><b>Spiel analysieren</b> im Menü &quot;Extras&quot; zeigt das "
+                       "laufende oder das zuletzt beendete Spiel Zug für Zug, gemessen am "
+                       "besten Spiel wie die Zugbewertung:</p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li><b>Entscheidungen</b>: jede Entscheidung nach einem Wurf mit Zug, "
+                       "Wurf, den Würfeln (in eckigen Klammern die, die schon vor dem Wurf "
+                       "lagen), den Kosten gegenüber dem besten Zug, dem Urteil, dem gewählten "
+                       "und dem besten Zug. Große Fehler stehen fett.</li>"),
+        QStringLiteral("<li><b>Würfe und Glück</b>: was jeder Wurf gegenüber der Erwartung "
+                       "gebracht hat. Allein zählt das in Zügen Spieldauer, zu zweit in "
+                       "Prozentpunkten Gewinnchance; beim Computer zählt sein ganzer Zug als "
+                       "ein Wurf.</li>"),
+        QStringLiteral("<li><b>Verlauf</b>: eine Grafik über das Spiel, allein mit den noch "
+                       "erwarteten Zügen, zu zweit mit der Gewinnchance beider Spieler.</li>"),
+        QStringLiteral("<li>Unten eine <b>Zusammenfassung</b> je Spieler: bewertete "
+                       "Entscheidungen, kleine und große Fehler, Kosten und Glück insgesamt "
+                       "und, allein, die erwarteten gegen die gespielten Züge. Glück minus "
+                       "Kosten ergibt genau, um wie viel das Spiel besser oder schlechter "
+                       "ausging als erwartet.</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("<p>Ein Doppelklick auf eine Zeile zeigt rechts die <b>Stellung</b> "
+                       "jenes Moments: die Würfel im Becher und auf dem Tisch und die "
+                       "Punkteliste. &quot;Öffnen&hellip;&quot; lädt ein gespeichertes Spiel, "
+                       "&quot;Speichern unter&hellip;&quot; speichert das gezeigte, und "
+                       "&quot;Exportieren&hellip;&quot; schreibt die Analyse als Text oder "
+                       "JSON, Byte für Byte so, wie sie <code>vandrel-stats --analyse-game</code> "
+                       "ausgibt.</p>"),
         QStringLiteral("<h2>Bestenliste und Statistik</h2>"),
         QStringLiteral("<p>Wer ausscheidet, kommt mit der Zahl seiner überstandenen Züge in "
                        "die Bestenliste der zehn besten Ergebnisse (F11). In der Statistik "

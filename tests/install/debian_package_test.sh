@@ -28,7 +28,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 # The package names alone, one a line, without version constraints.
 depended=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*$//')
 # The libraries, and the fonts and translations that make the windows readable and German.
-for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 \
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 libstdc++6 libc6 \
     fonts-wine fonts-liberation2 qt6-translations-l10n; do
     grep -qxF "$dependency" <<<"$depended" || fail "Depends lacks $dependency: $depends"
 done

@@ -77,6 +77,23 @@ TEST(HelpPageTest, ExplainsTheAnalysisItemsWithAnExample) {
     EXPECT_TRUE(page.contains(u"&quot;Erwartete Spieldauer &minus;"_s));
 }
 
+// Resuming a game and the analysis of a whole game, each under the names of its menu items and
+// buttons, in characters the page's Windows-1252 can hold.
+TEST(HelpPageTest, ExplainsResumingAndTheGameAnalysis) {
+    const QString page = HelpPageLines().join(u'\n');
+    for (const char* item : {"Spiel beim Beenden merken", "Spiel analysieren", "Entscheidungen",
+                             "Würfe und Glück", "Verlauf", "Stellung"}) {
+        EXPECT_TRUE(page.contains(u"<b>"_s + QString::fromUtf8(item) + u"</b>"_s)) << item;
+    }
+    for (const char* button : {"Öffnen", "Speichern unter", "Exportieren"}) {
+        EXPECT_TRUE(page.contains(u"&quot;"_s + QString::fromUtf8(button) + u"&hellip;&quot;"_s))
+            << button;
+    }
+    EXPECT_TRUE(page.contains(u"vandrel-stats --analyse-game"_s));
+    EXPECT_TRUE(CharactersWindows1252CannotHold(page).isEmpty())
+        << CharactersWindows1252CannotHold(page).toStdString();
+}
+
 // The keys as the panel takes them: A writes down, Enter presses the focused button.
 TEST(HelpPageTest, NamesTheKeysOfThePanel) {
     const QStringList lines = HelpPageLines();

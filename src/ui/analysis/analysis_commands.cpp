@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/analysis/game_analysis_window.h"
 #include "ui/analysis/move_analysis.h"
 
 namespace vandrel {
@@ -34,6 +35,22 @@ void AddAnalysisCommands(QMenu& extras, MoveAnalysis& analysis) {
     QAction& tutor = AddCheckItem(extras, "Warnen1", QStringLiteral("Vor großen Fehlern &warnen"),
                                   QStringLiteral("Vor einem großen Fehler nachfragen"));
     QObject::connect(&tutor, &QAction::toggled, &analysis, &MoveAnalysis::SetTutor);
+}
+
+void AddGameAnalysisCommand(QMenu& extras, GameAnalysisWindow& window, GameToAnalyse game) {
+    // A window of its own, apart from the check items above.
+    extras.addSeparator();
+    QAction* action = extras.addAction(QStringLiteral("Spiel &analysieren"));
+    action->setObjectName(QStringLiteral("SpielAnalysieren1"));
+    action->setStatusTip(QStringLiteral("Jede Entscheidung und jeden Wurf des Spiels bewerten"));
+    action->setToolTip(QStringLiteral("Spiel analysieren"));
+    QObject::connect(action, &QAction::triggered, &window, [&window, game = std::move(game)] {
+        if (std::optional<GameRecord> record = game()) {
+            window.ShowGame(*record);
+        } else {
+            window.ShowEmpty();
+        }
+    });
 }
 
 }  // namespace vandrel

@@ -10,19 +10,19 @@ namespace {
 
 const QChar kMinus(0x2212);
 
-QString Decimal(double value, int digits) {
-    static const QLocale german(QLocale::German, QLocale::Germany);
-    return german.toString(value, 'f', digits);
-}
-
 // With the typographic minus; zero and what rounds to it without a sign.
 QString Signed(double value, int digits) {
-    const QString magnitude = Decimal(std::abs(value), digits);
-    const bool showsZero = Decimal(0.0, digits) == magnitude;
+    const QString magnitude = DecimalText(std::abs(value), digits);
+    const bool showsZero = DecimalText(0.0, digits) == magnitude;
     return value < 0.0 && !showsZero ? kMinus + magnitude : magnitude;
 }
 
 }  // namespace
+
+QString DecimalText(double value, int digits) {
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german.toString(value, 'f', digits);
+}
 
 QString MeasureText(ValueUnit unit) {
     return unit == ValueUnit::Turns ? QStringLiteral("Erwartete Spieldauer")
@@ -35,6 +35,16 @@ QString CostText(double cost, ValueUnit unit) {
         return Signed(-cost, 2) + QStringLiteral(" Züge");
     }
     return Signed(-100.0 * cost, 1) + QStringLiteral(" Prozentpunkte");
+}
+
+QString ChangeText(double change, ValueUnit unit) {
+    const bool turns = unit == ValueUnit::Turns;
+    const int digits = turns ? 2 : 1;
+    const double shown = turns ? change : 100.0 * change;
+    const QString text = Signed(shown, digits);
+    const QString sign =
+        shown > 0.0 && text != DecimalText(0.0, digits) ? QStringLiteral("+") : QString();
+    return sign + text + (turns ? QStringLiteral(" Züge") : QStringLiteral(" Prozentpunkte"));
 }
 
 QString GradeLineText(double cost, ValueUnit unit) {
@@ -65,9 +75,9 @@ QString WarningText(double cost, ValueUnit unit, const QString& bestChoice) {
     const QString loss =
         unit == ValueUnit::Turns
             ? QStringLiteral("Dieser Zug verkürzt Dein Spiel im Schnitt um %1 Züge.")
-                  .arg(Decimal(cost, 2))
+                  .arg(DecimalText(cost, 2))
             : QStringLiteral("Dieser Zug senkt Deine Gewinnchance um %1 Prozentpunkte.")
-                  .arg(Decimal(100.0 * cost, 1));
+                  .arg(DecimalText(100.0 * cost, 1));
     return QStringLiteral("Großer Fehler:\n") + loss + QStringLiteral("\nBesser: ") + bestChoice +
            QStringLiteral(".\n\nNochmal überlegen?");
 }

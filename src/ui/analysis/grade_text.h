@@ -8,6 +8,9 @@
 
 namespace vandrel {
 
+// A number with this many decimals and a decimal comma, whatever the system's locale.
+QString DecimalText(double value, int digits);
+
 // What the values count, as the line above the cost names it: "Erwartete Spieldauer" (the turns
 // a game lasts on average) with one player, "Gewinnchance" with two seats.
 QString MeasureText(ValueUnit unit);
@@ -16,6 +19,9 @@ QString MeasureText(ValueUnit unit);
 QString CostText(double cost, ValueUnit unit);
 // The measure and the cost in one line: "Gewinnchance −2,1 Prozentpunkte".
 QString GradeLineText(double cost, ValueUnit unit);
+// A change of value in the unit with its sign, as the analysis shows a roll's luck: "+0,52 Züge",
+// "−3,1 Prozentpunkte"; what rounds to zero without a sign.
+QString ChangeText(double change, ValueUnit unit);
 // A number of turns with two decimals and a decimal comma; negative ones with a minus sign.
 QString TurnsText(double turns);
 

@@ -4,6 +4,7 @@
 
 #include "engine/rule_settings.h"
 #include "ui/analysis/analysis_commands.h"
+#include "ui/analysis/game_analysis_window.h"
 #include "ui/analysis/grade_view.h"
 #include "ui/analysis/move_analysis.h"
 #include "ui/app/game_keeping.h"
@@ -93,6 +94,14 @@ void AttachMoveAnalysis(GameWindows& windows) {
     AddAnalysisCommands(windows.main->ExtrasMenu(), *windows.analysis);
 }
 
+// The analysis of a whole game, a window of its own beside the game.
+void AttachGameAnalysis(GameContext& context, GameWindows& windows) {
+    windows.gameAnalysis = new GameAnalysisWindow(context.messages, windows.main.get());
+    // The session's current or last finished game comes here once the session keeps its record.
+    AddGameAnalysisCommand(windows.main->ExtrasMenu(), *windows.gameAnalysis,
+                           [] { return std::optional<GameRecord>(); });
+}
+
 }  // namespace
 
 OpponentPlace OpponentPlaceForPlatform() {
@@ -123,6 +132,7 @@ GameWindows CreateGameWindows(GameContext& context, const QString& dataFolder,
         std::make_unique<ModeController>(context, *windows.session, *windows.main,
                                          *windows.opponent, *windows.demo, *windows.options);
     AttachMoveAnalysis(windows);
+    AttachGameAnalysis(context, windows);
     Connect(context, windows);
     return windows;
 }

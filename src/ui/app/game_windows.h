@@ -12,6 +12,7 @@ namespace vandrel {
 class AboutBox;
 class GameKeeper;
 class DemoDialog;
+class GameAnalysisWindow;
 class GameContext;
 class HighscoreWindow;
 class MoveAnalysis;
@@ -34,6 +35,7 @@ struct GameWindows {
     StatisticsWindow* statistics = nullptr;
     std::unique_ptr<ModeController> modes;
     MoveAnalysis* analysis = nullptr;  // the session's
+    GameAnalysisWindow* gameAnalysis = nullptr;
     GameKeeper* keeper = nullptr;      // the session's, once keeping is attached
 };
 

@@ -182,7 +182,8 @@ private slots:
         }
         QCOMPARE(menus, QStringList({"&Spiel: Neu1 - Beenden1",
                                      "E&xtras: Options1 - ActionHigh1 HighscoreLoeschen1 - "
-                                     "ActionStatstik1 - OptimalerVorschlag1 Zugbewertung1 Warnen1",
+                                     "ActionStatstik1 - OptimalerVorschlag1 Zugbewertung1 Warnen1 "
+                                     "- SpielAnalysieren1",
                                      "&Hilfe: HilfeEintrag1 HelpAbout1"}));
     }
 

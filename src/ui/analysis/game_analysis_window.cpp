@@ -1,0 +1,586 @@
+#include "ui/analysis/game_analysis_window.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "play/analysis/game_analysis_report.h"
+#include "play/record/game_replay.h"
+#include "support/game_record_file.h"
+#include "support/message_service.h"
+#include "support/printable_text.h"
+#include "support/whole_file.h"
+#include "ui/analysis/analysis_graph.h"
+#include "ui/analysis/file_chooser.h"
+#include "ui/analysis/grade_text.h"
+#include "ui/analysis/replay_board.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr std::chrono::milliseconds kAnalysisPoll{30};
+
+const QString kTextFilter = QStringLiteral("Text (*.txt)");
+const QString kJsonFilter = QStringLiteral("JSON (*.json)");
+
+// A value in the seat's unit as the lists show it: turns with two decimals, a chance in per cent.
+QString ValueText(double value, ValueUnit unit) {
+    return unit == ValueUnit::Turns ? DecimalText(value, 2)
+                                    : DecimalText(100.0 * value, 1) + QStringLiteral(" %");
+}
+
+// The dice of a position, die 1 first; dice set aside before the roll in brackets.
+QString FacesText(const std::array<int32_t, kMaxDice>& faces, uint32_t locked) {
+    QStringList dice;
+    for (std::size_t die = 0; die < kMaxDice; ++die) {
+        if (faces[die] < 1 || faces[die] > 6) {
+            continue;
+        }
+        const QString pips = QString::number(faces[die]);
+        dice << ((locked & (1U << die)) != 0 ? QLatin1Char('[') + pips + QLatin1Char(']') : pips);
+    }
+    return dice.join(QLatin1Char(' '));
+}
+
+// The roll of the phase: "2", or "2, sammelt 4" while collecting.
+QString RollText(const TurnPosition& position) {
+    return position.Collecting ? QStringLiteral("%1, sammelt %2")
+                                     .arg(position.RollCount)
+                                     .arg(position.CollectNumber)
+                               : QString::number(position.RollCount);
+}
+
+QString ModeText(GameMode mode) {
+    switch (mode) {
+        case GameMode::OnePlayer:
+            return QStringLiteral("Ein Spieler");
+        case GameMode::TwoPlayers:
+            return QStringLiteral("Zwei Spieler");
+        case GameMode::AgainstComputer:
+            return QStringLiteral("Spieler gegen Computer");
+        case GameMode::Demo:
+            break;
+    }
+    return QStringLiteral("Demo");
+}
+
+// Where the graph's points stand on the turn axis. The seats' finished turns after a point's
+// events place it (with two seats in rounds of both, each seat's turn half a round); the points
+// within one turn share its width in the order they came, so that a turn's rolls read from left
+// to right.
+std::vector<double> TurnsOfPoints(const GameRecord& record, const std::vector<ValuePoint>& series,
+                                  size_t seats) {
+    std::vector<double> finishedAfter;  // after the first n events
+    ReplayedGame game = StartReplay(record);
+    const auto finishedNow = [&game, seats] {
+        int32_t finished = 0;
+        for (size_t seat = 0; seat < seats && seat < game.Turns.size(); ++seat) {
+            finished += game.Turns[seat].TurnCount;
+        }
+        return static_cast<double>(finished) / static_cast<double>(seats);
+    };
+    finishedAfter.push_back(finishedNow());
+    for (const RecordEvent& event : record.Events) {
+        if (!ApplyEvent(game, event).empty()) {
+            break;
+        }
+        finishedAfter.push_back(finishedNow());
+    }
+    std::vector<double> turns;
+    turns.reserve(series.size());
+    for (const ValuePoint& point : series) {
+        turns.push_back(finishedAfter[std::min(point.events, finishedAfter.size() - 1)]);
+    }
+    const double width = 1.0 / static_cast<double>(seats);
+    for (size_t first = 0; first < turns.size();) {
+        size_t end = first + 1;
+        while (end < turns.size() && turns[end] == turns[first]) {
+            ++end;
+        }
+        const double count = static_cast<double>(end - first);
+        for (size_t n = first; n < end; ++n) {
+            turns[n] += width * static_cast<double>(n - first) / count;
+        }
+        first = end;
+    }
+    return turns;
+}
+
+QTableWidget* MakeList(const char* name, const QString& accessibleName, const QStringList& headers,
+                       QWidget* parent) {
+    auto* list = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(accessibleName);
+    list->setHorizontalHeaderLabels(headers);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setTabKeyNavigation(false);
+    list->setWordWrap(false);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setHighlightSections(false);
+    list->horizontalHeader()->setStretchLastSection(true);
+    // One line of text a row, as in a file list.
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    return list;
+}
+
+void SetRow(QTableWidget& list, int row, const QStringList& cells, bool strong = false) {
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        if (strong) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        list.setItem(row, column, item);
+    }
+}
+
+}  // namespace
+
+GameAnalysisWindow::GameAnalysisWindow(MessageService& messages, QWidget* parent,
+                                       FileChooser* files)
+    : QDialog(parent),
+      messages_(messages),
+      ownFiles_(files == nullptr ? std::make_unique<DialogFileChooser>(this) : nullptr),
+      files_(files == nullptr ? ownFiles_.get() : files) {
+    setObjectName(QStringLiteral("Spielanalyse"));
+    setWindowTitle(QStringLiteral("Spielanalyse"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSizeGripEnabled(true);
+    CreateControls();
+    analysisPoll_.setInterval(kAnalysisPoll);
+    connect(&analysisPoll_, &QTimer::timeout, this, [this] {
+        if (analysing_.valid() &&
+            analysing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            TakeAnalysis();
+        }
+    });
+    ShowAnalysis();
+}
+
+GameAnalysisWindow::~GameAnalysisWindow() {
+    if (analysing_.valid()) {
+        analysing_.wait();
+    }
+}
+
+void GameAnalysisWindow::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("LabelSpiel"));
+    heading_->setWordWrap(true);
+    heading_->setTextFormat(Qt::PlainText);
+    layout->addWidget(heading_);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    tabs_ = new QTabWidget(split);
+    tabs_->setObjectName(QStringLiteral("Ansicht"));
+    decisions_ =
+        MakeList("TabelleEntscheidungen", QStringLiteral("Entscheidungen"),
+                 {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Wurf"),
+                  QStringLiteral("Würfel"), QStringLiteral("Kosten"), QStringLiteral("Urteil"),
+                  QStringLiteral("Gewählt"), QStringLiteral("Bester Zug")},
+                 tabs_);
+    tabs_->addTab(decisions_, QStringLiteral("&Entscheidungen"));
+    rolls_ =
+        MakeList("TabelleWuerfe", QStringLiteral("Würfe und Glück"),
+                 {QStringLiteral("Spieler"), QStringLiteral("Zug"), QStringLiteral("Würfel"),
+                  QStringLiteral("Vorher"), QStringLiteral("Nachher"), QStringLiteral("Glück")},
+                 tabs_);
+    tabs_->addTab(rolls_, QStringLiteral("&Würfe und Glück"));
+    graph_ = new AnalysisGraph(tabs_);
+    tabs_->addTab(graph_, QStringLiteral("&Verlauf"));
+    connect(decisions_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { DecisionDoubleClick(row); });
+    connect(rolls_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { RollDoubleClick(row); });
+
+    auto* boardBox = new QGroupBox(QStringLiteral("Stellung"), split);
+    auto* boardLayout = new QVBoxLayout(boardBox);
+    moment_ = new QLabel(QStringLiteral("Doppelklick auf eine Entscheidung zeigt ihre Stellung."),
+                         boardBox);
+    moment_->setObjectName(QStringLiteral("LabelStellung"));
+    moment_->setWordWrap(true);
+    moment_->setTextFormat(Qt::PlainText);
+    boardLayout->addWidget(moment_);
+    board_ = new ReplayBoard(boardBox);
+    boardLayout->addWidget(board_, 1);
+    split->addWidget(tabs_);
+    split->addWidget(boardBox);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({800, boardBox->sizeHint().width()});
+    layout->addWidget(split, 1);
+
+    summary_ = MakeList("TabelleZusammenfassung", QStringLiteral("Zusammenfassung"), {}, this);
+    summary_->setSelectionMode(QAbstractItemView::NoSelection);
+    summary_->setFocusPolicy(Qt::TabFocus);
+    summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(summary_);
+
+    auto* buttons = new QHBoxLayout;
+    const auto addButton = [this, buttons](const char* name, const QString& caption) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    QPushButton* open = addButton("ButtonOeffnen", QStringLiteral("Ö&ffnen…"));
+    saveButton_ = addButton("ButtonSpeichernUnter", QStringLiteral("&Speichern unter…"));
+    exportButton_ = addButton("ButtonExportieren", QStringLiteral("E&xportieren…"));
+    buttons->addStretch(1);
+    QPushButton* close = addButton("ButtonSchliessen", QStringLiteral("Schließen"));
+    connect(open, &QPushButton::clicked, this, &GameAnalysisWindow::OeffnenClick);
+    connect(saveButton_, &QPushButton::clicked, this, &GameAnalysisWindow::SpeichernUnterClick);
+    connect(exportButton_, &QPushButton::clicked, this, &GameAnalysisWindow::ExportierenClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    layout->addLayout(buttons);
+    resize(1040, 660);
+}
+
+void GameAnalysisWindow::ShowEmpty() {
+    if (!isVisible()) {
+        // A scaled screen may be smaller than the window's design size: it never opens larger
+        // than the screen it opens on.
+        const QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+        if (screen != nullptr) {
+            resize(size().boundedTo(screen->availableSize()));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void GameAnalysisWindow::ShowGame(const GameRecord& record) {
+    if (analysing_.valid()) {
+        analysing_.wait();
+    }
+    record_ = record;
+    analysis_.reset();
+    analysing_ = std::async(std::launch::async, [game = record] { return AnalyseGame(game); });
+    analysisPoll_.start();
+    ShowAnalysis();
+    ShowEmpty();
+}
+
+void GameAnalysisWindow::FinishAnalysis() {
+    if (analysing_.valid()) {
+        analysing_.wait();
+        TakeAnalysis();
+    }
+}
+
+void GameAnalysisWindow::TakeAnalysis() {
+    analysisPoll_.stop();
+    analysis_ = analysing_.get();
+    ShowAnalysis();
+    if (!analysis_->error.empty()) {
+        messages_.ShowError(QStringLiteral("Das Spiel lässt sich nicht analysieren:\n") +
+                            QString::fromStdString(analysis_->error));
+    }
+    emit analysisShown();
+}
+
+void GameAnalysisWindow::ShowAnalysis() {
+    ShowHeading();
+    ShowDecisions();
+    ShowRolls();
+    ShowSummary();
+    ShowGraph();
+    board_->Clear();
+    moment_->setText(QStringLiteral("Doppelklick auf eine Entscheidung zeigt ihre Stellung."));
+    if (record_) {
+        // Until a decision is picked the board shows how the game stands at its end.
+        const ReplayResult end = ReplayGame(*record_);
+        board_->ShowPosition(end.game);
+        moment_->setText(record_->Finished ? QStringLiteral("Am Ende des Spiels.")
+                                           : QStringLiteral("Wie das Spiel zuletzt stand."));
+    }
+    saveButton_->setEnabled(record_.has_value());
+    exportButton_->setEnabled(analysis_.has_value() && analysis_->error.empty());
+}
+
+QString GameAnalysisWindow::SeatName(int32_t seat) const {
+    if (analysis_ && seat >= 0 && seat < static_cast<int32_t>(analysis_->seats.size())) {
+        const QString name = PrintableText(
+            QString::fromStdString(analysis_->seats[static_cast<std::size_t>(seat)].name));
+        if (!name.isEmpty()) {
+            return name;
+        }
+    }
+    return QStringLiteral("Spieler %1").arg(seat + 1);
+}
+
+void GameAnalysisWindow::ShowHeading() {
+    if (!record_) {
+        heading_->setText(
+            QStringLiteral("Kein Spiel geladen. Mit „Öffnen…“ lässt sich eine "
+                           "Spielaufzeichnung laden."));
+        return;
+    }
+    if (!analysis_) {
+        heading_->setText(QStringLiteral("Die Analyse wird berechnet …"));
+        return;
+    }
+    if (!analysis_->error.empty()) {
+        heading_->setText(QString::fromStdString(analysis_->error));
+        return;
+    }
+    QStringList parts;
+    parts << ModeText(analysis_->mode);
+    parts << QStringLiteral("Limit %1, %2 Startpunkte, %3 Würfe, %4 Würfel")
+                 .arg(analysis_->rules.Limit)
+                 .arg(analysis_->rules.StartPoints)
+                 .arg(analysis_->rules.MaxRolls)
+                 .arg(analysis_->rules.DiceCount);
+    if (analysis_->finished) {
+        parts << (analysis_->winner >= 0
+                      ? QStringLiteral("beendet, %1 hat gewonnen").arg(SeatName(analysis_->winner))
+                      : QStringLiteral("beendet"));
+    } else {
+        parts << QStringLiteral("noch nicht beendet");
+    }
+    QString text = parts.join(QStringLiteral(" · "));
+    if (analysis_->rulesChanged) {
+        text += QStringLiteral(
+            "\nDie Regeln wurden während des Spiels geändert: ab da gelten die "
+            "Werte der neuen Regeln.");
+    }
+    heading_->setText(text);
+}
+
+void GameAnalysisWindow::ShowDecisions() {
+    decisions_->setRowCount(0);
+    if (!analysis_) {
+        return;
+    }
+    decisions_->setRowCount(static_cast<int>(analysis_->decisions.size()));
+    int row = 0;
+    for (const AnalysedDecision& decision : analysis_->decisions) {
+        const TurnPosition& position = decision.position;
+        SetRow(*decisions_, row++,
+               {SeatName(decision.seat), QString::number(decision.turn), RollText(position),
+                FacesText(position.Faces, position.Locked),
+                CostText(decision.grade.cost, UnitOf(decision.measure)),
+                VerdictWord(decision.grade.verdict), ChoiceText(position, decision.grade.chosen),
+                ChoiceText(position, decision.grade.best)},
+               decision.grade.verdict == Verdict::LargeMistake);
+    }
+    // Alone, every row is the same player's.
+    decisions_->setColumnHidden(0, analysis_->seats.size() < 2);
+    decisions_->resizeColumnsToContents();
+}
+
+void GameAnalysisWindow::ShowRolls() {
+    rolls_->setRowCount(0);
+    if (!analysis_) {
+        return;
+    }
+    rolls_->setRowCount(static_cast<int>(analysis_->luck.size()));
+    int row = 0;
+    for (const AnalysedLuck& roll : analysis_->luck) {
+        const QString dice =
+            roll.wholeTurn ? QStringLiteral("ganzer Zug des Computers") : FacesText(roll.faces, 0);
+        SetRow(*rolls_, row++,
+               {SeatName(roll.seat), QString::number(roll.turn), dice,
+                ValueText(roll.before, analysis_->unit), ValueText(roll.after, analysis_->unit),
+                ChangeText(roll.luck, analysis_->unit)});
+    }
+    rolls_->setColumnHidden(0, analysis_->seats.size() < 2);
+    rolls_->resizeColumnsToContents();
+}
+
+void GameAnalysisWindow::ShowSummary() {
+    summary_->clear();
+    summary_->setRowCount(0);
+    summary_->setColumnCount(0);
+    if (!analysis_ || !analysis_->error.empty()) {
+        summary_->setFixedHeight(summary_->horizontalHeader()->sizeHint().height() + 4);
+        return;
+    }
+    const bool alone = analysis_->unit == ValueUnit::Turns;
+    const QStringList headers = {
+        QStringLiteral("Spieler"),
+        QStringLiteral("Entscheidungen"),
+        QStringLiteral("Kleine Fehler"),
+        QStringLiteral("Große Fehler"),
+        QStringLiteral("Kosten"),
+        QStringLiteral("Glück"),
+        alone ? QStringLiteral("Züge erwartet") : QStringLiteral("Gewinnchance am Anfang"),
+        alone ? QStringLiteral("Züge gedauert") : QStringLiteral("Am Ende")};
+    summary_->setColumnCount(static_cast<int>(headers.size()));
+    summary_->setHorizontalHeaderLabels(headers);
+    summary_->setRowCount(static_cast<int>(analysis_->seats.size()));
+    int row = 0;
+    for (const SeatSummary& seat : analysis_->seats) {
+        const QString name =
+            SeatName(row) + (seat.computer ? QStringLiteral(" (Computer)") : QString());
+        SetRow(*summary_, row++,
+               {name, QString::number(seat.decisions), QString::number(seat.smallMistakes),
+                QString::number(seat.largeMistakes), CostText(seat.cost, seat.unit),
+                ChangeText(seat.luck, seat.unit), ValueText(seat.start, seat.unit),
+                ValueText(seat.end, seat.unit)});
+    }
+    summary_->resizeColumnsToContents();
+    int height = summary_->horizontalHeader()->sizeHint().height() + 2 * summary_->frameWidth();
+    for (int r = 0; r < summary_->rowCount(); ++r) {
+        height += summary_->rowHeight(r);
+    }
+    summary_->setFixedHeight(height);
+}
+
+void GameAnalysisWindow::ShowGraph() {
+    if (!analysis_ || !analysis_->error.empty() || !record_) {
+        graph_->Clear();
+        return;
+    }
+    const size_t seats = std::max<size_t>(analysis_->seats.size(), 1);
+    const std::vector<double> turns = TurnsOfPoints(*record_, analysis_->series, seats);
+    std::vector<GraphLine> lines(seats);
+    for (size_t seat = 0; seat < seats; ++seat) {
+        lines[seat].name = SeatName(static_cast<int32_t>(seat));
+    }
+    const bool alone = analysis_->unit == ValueUnit::Turns;
+    for (const ValuePoint& point : analysis_->series) {
+        const double x = turns[static_cast<std::size_t>(&point - analysis_->series.data())];
+        for (size_t seat = 0; seat < seats && seat < point.values.size(); ++seat) {
+            const double value = alone ? point.values[seat] : 100.0 * point.values[seat];
+            lines[seat].points.emplace_back(x, value);
+        }
+    }
+    if (alone) {
+        graph_->ShowLines(lines, QStringLiteral("Erwartete restliche Züge"), 0.0, 0.0,
+                          QStringLiteral("%.0f"));
+    } else {
+        graph_->ShowLines(lines, QStringLiteral("Gewinnchance in %"), 0.0, 100.0,
+                          QStringLiteral("%.0f"));
+    }
+}
+
+void GameAnalysisWindow::ShowBoardAt(size_t events, const QString& moment) {
+    if (!record_) {
+        return;
+    }
+    const ReplayResult replay = ReplayGame(*record_, events);
+    board_->ShowPosition(replay.game);
+    moment_->setText(moment);
+}
+
+void GameAnalysisWindow::DecisionDoubleClick(int row) {
+    if (!analysis_ || row < 0 || row >= static_cast<int>(analysis_->decisions.size())) {
+        return;
+    }
+    const AnalysedDecision& decision = analysis_->decisions[static_cast<std::size_t>(row)];
+    // The moment the choice was carried out: the dice lie as the seat chose them.
+    const QString where = QStringLiteral("%1, Zug %2, Wurf %3")
+                              .arg(SeatName(decision.seat))
+                              .arg(decision.turn)
+                              .arg(RollText(decision.position));
+    ShowBoardAt(decision.event,
+                QStringLiteral("%1\nGewählt: %2\nAm besten: %3\n%4: %5")
+                    .arg(where, ChoiceText(decision.position, decision.grade.chosen),
+                         ChoiceText(decision.position, decision.grade.best),
+                         VerdictWord(decision.grade.verdict),
+                         CostText(decision.grade.cost, UnitOf(decision.measure))));
+}
+
+void GameAnalysisWindow::RollDoubleClick(int row) {
+    if (!analysis_ || row < 0 || row >= static_cast<int>(analysis_->luck.size())) {
+        return;
+    }
+    const AnalysedLuck& roll = analysis_->luck[static_cast<std::size_t>(row)];
+    // Right after the roll, or after the write-down that ended the computer's turn.
+    ShowBoardAt(roll.event + 1, QStringLiteral("%1, Zug %2: Glück %3.")
+                                    .arg(SeatName(roll.seat))
+                                    .arg(roll.turn)
+                                    .arg(ChangeText(roll.luck, analysis_->unit)));
+}
+
+void GameAnalysisWindow::OeffnenClick() {
+    const std::optional<QString> path =
+        files_->FileToOpen(QStringLiteral("Spielaufzeichnung öffnen"),
+                           GameRecordFileFilter() + QStringLiteral(";;Alle Dateien (*)"));
+    if (!path) {
+        return;
+    }
+    const GameRecordFileReading reading = ReadGameRecordFile(*path);
+    if (!reading.record) {
+        messages_.ShowError(reading.error);
+        return;
+    }
+    ShowGame(*reading.record);
+}
+
+bool GameAnalysisWindow::SaveFile(const QString& path, const QByteArray& bytes,
+                                  const QString& what) {
+    const QString name = PrintableText(QFileInfo(path).fileName());
+    switch (ReplaceFileContents(path, bytes)) {
+        case SaveResult::Saved:
+            return true;
+        case SaveResult::Foreign:
+            messages_.ShowError(
+                QStringLiteral("%1 wurde nicht gespeichert: „%2“ ist keine gewöhnliche Datei und "
+                               "bleibt, wie sie ist.")
+                    .arg(what, name));
+            return false;
+        case SaveResult::Failed:
+            break;
+    }
+    messages_.ShowError(QStringLiteral("%1 ließ sich nicht als „%2“ speichern.").arg(what, name));
+    return false;
+}
+
+void GameAnalysisWindow::SpeichernUnterClick() {
+    if (!record_) {
+        return;
+    }
+    QString filter = GameRecordFileFilter();
+    const std::optional<QString> path = files_->FileToSave(
+        QStringLiteral("Spielaufzeichnung speichern unter"),
+        QStringLiteral("Spiel") + GameRecordSuffix(), GameRecordFileFilter(), filter);
+    if (!path) {
+        return;
+    }
+    const GameRecordFileSaving saving = SaveGameRecordFile(*path, *record_, GameRecordLock::None);
+    if (!saving.saved) {
+        messages_.ShowError(saving.error);
+    }
+}
+
+void GameAnalysisWindow::ExportierenClick() {
+    if (!analysis_ || !analysis_->error.empty()) {
+        return;
+    }
+    QString filter = kTextFilter;
+    const std::optional<QString> path =
+        files_->FileToSave(QStringLiteral("Analyse exportieren"), QStringLiteral("analyse.txt"),
+                           kTextFilter + QStringLiteral(";;") + kJsonFilter, filter);
+    if (!path) {
+        return;
+    }
+    // The kind chosen decides, unless the name says JSON.
+    const bool json =
+        filter == kJsonFilter ||
+        QFileInfo(*path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
+    const std::string report = json ? GameAnalysisJson(*analysis_) : GameAnalysisText(*analysis_);
+    SaveFile(*path, QByteArray::fromStdString(report), QStringLiteral("Die Analyse"));
+}
+
+}  // namespace vandrel

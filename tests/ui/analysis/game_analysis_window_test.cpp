@@ -1,0 +1,412 @@
+#include "ui/analysis/game_analysis_window.h"
+
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "doubles/recording_message_service.h"
+#include "game_fixture.h"
+#include "play/analysis/game_analysis_report.h"
+#include "play/record/game_replay.h"
+#include "recorded_games.h"
+#include "scripted_file_chooser.h"
+#include "support/game_record_file.h"
+#include "ui/analysis/analysis_graph.h"
+#include "ui/analysis/replay_board.h"
+
+namespace vandrel {
+namespace {
+
+using testing::RecordedPlay;
+using testing::ScriptedFileChooser;
+
+GameRecord PlayedGame(GameMode mode, uint64_t seed) {
+    RecordedPlay play;
+    play.mode = mode;
+    play.seed = seed;
+    // Now and then a hasty write-down, so that the lists hold mistakes as well.
+    play.writeDownEvery = 5;
+    return testing::PlayRecordedGame(RuleSettings{}, play).record;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What the board's dice show, die 1 first, wherever they lie, and which lie on the table.
+struct BoardDice {
+    std::array<int32_t, kMaxDice> faces{};
+    uint32_t onTable = 0;
+};
+
+BoardDice DiceOnBoard(const ReplayBoard& board, int seat) {
+    BoardDice dice;
+    const auto cup = board.CupFaces(seat);
+    const auto table = board.TableFaces(seat);
+    for (std::size_t die = 0; die < kMaxDice; ++die) {
+        dice.faces[die] = cup[die] != 0 ? cup[die] : table[die];
+        if (table[die] != 0) {
+            dice.onTable |= 1U << die;
+        }
+    }
+    return dice;
+}
+
+void DoubleClickRow(QTableWidget& list, int row) {
+    list.scrollToItem(list.item(row, 0));
+    const QRect cell = list.visualItemRect(list.item(row, 2));
+    // A double click as the mouse makes it: a click, then the second press.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+class GameAnalysisWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingMessageService messages_;
+    ScriptedFileChooser files_;
+
+    std::unique_ptr<GameAnalysisWindow> Window(const GameRecord& record) {
+        auto window = std::make_unique<GameAnalysisWindow>(messages_, nullptr, &files_);
+        window->ShowGame(record);
+        window->FinishAnalysis();
+        return window;
+    }
+
+private slots:
+    void init() {
+        messages_ = RecordingMessageService();
+        files_ = ScriptedFileChooser();
+    }
+
+    // A double click on a decision shows the dice as the seat had them when it carried the
+    // decision out (the faces rolled, the dice it chose on the table) and the sheet of then.
+    void DoubleClickShowsTheDecisionsPosition_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("one player") << static_cast<int>(GameMode::OnePlayer) << 3;
+        QTest::newRow("against the computer") << static_cast<int>(GameMode::AgainstComputer) << 7;
+    }
+    void DoubleClickShowsTheDecisionsPosition() {
+        QFETCH(int, mode);
+        QFETCH(int, seed);
+        const GameRecord record =
+            PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed));
+        auto window = Window(record);
+        QVERIFY(window->Analysis().has_value());
+        const GameAnalysis& analysis = *window->Analysis();
+        QVERIFY2(analysis.error.empty(), analysis.error.c_str());
+        QCOMPARE(window->Decisions().rowCount(), static_cast<int>(analysis.decisions.size()));
+        QVERIFY(analysis.decisions.size() > 4);
+
+        const int last = window->Decisions().rowCount() - 1;
+        for (const int row : {0, 1, last / 2, last}) {
+            const AnalysedDecision& decision = analysis.decisions[static_cast<std::size_t>(row)];
+            DoubleClickRow(window->Decisions(), row);
+            const BoardDice dice = DiceOnBoard(window->Board(), decision.seat);
+            for (std::size_t die = 0; die < kMaxDice; ++die) {
+                QCOMPARE(dice.faces[die], decision.position.Faces[die]);
+            }
+            // Before a roll the chosen dice lie on the table; before a write-down whatever the
+            // seat set aside, which counts the same as writing down.
+            const uint32_t chosen = decision.position.Locked | decision.grade.chosen.SetAside;
+            if (record.Events[decision.event].Kind == RecordEventKind::Roll) {
+                QCOMPARE(dice.onTable, chosen);
+            } else {
+                QCOMPARE(dice.onTable & chosen, chosen);
+            }
+            // The sheet: the seat's column as it stood, its last total the points of the turn.
+            const ReplayResult then = ReplayGame(record, decision.event);
+            const std::span<const int32_t> column = then.game.Book.Column(decision.seat);
+            const ScoreSheetModel& sheet = window->Board().SheetModel();
+            for (std::size_t entry = 0; entry < column.size(); ++entry) {
+                QCOMPARE(sheet.Cell(decision.seat + 1, static_cast<int>(entry) + 1),
+                         QString::number(column[entry]));
+            }
+            QVERIFY(sheet.Cell(decision.seat + 1, static_cast<int>(column.size()) + 1).isEmpty());
+        }
+        QVERIFY(messages_.Messages().empty());
+    }
+
+    // The lists, the summary and the graph follow the analysis: a row per decision and roll, a
+    // summary row and a line per seat, the graph in the seat's measure.
+    void ListsSummaryAndGraphFollowTheAnalysis_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("seats");
+        QTest::newRow("one player") << static_cast<int>(GameMode::OnePlayer) << 1;
+        QTest::newRow("against the computer") << static_cast<int>(GameMode::AgainstComputer) << 2;
+        QTest::newRow("two players") << static_cast<int>(GameMode::TwoPlayers) << 2;
+    }
+    void ListsSummaryAndGraphFollowTheAnalysis() {
+        QFETCH(int, mode);
+        QFETCH(int, seats);
+        auto window = Window(PlayedGame(static_cast<GameMode>(mode), 11));
+        const GameAnalysis& analysis = *window->Analysis();
+        QCOMPARE(window->Rolls().rowCount(), static_cast<int>(analysis.luck.size()));
+        QCOMPARE(window->Summary().rowCount(), seats);
+        QCOMPARE(window->Graph().Lines().size(), static_cast<std::size_t>(seats));
+        for (const GraphLine& line : window->Graph().Lines()) {
+            QCOMPARE(line.points.size(), analysis.series.size());
+            for (const QPointF& point : line.points) {
+                QVERIFY(point.y() >= 0.0);
+                if (seats == 2) {
+                    QVERIFY(point.y() <= 100.0);
+                }
+            }
+            // The turns only go forward.
+            for (std::size_t n = 1; n < line.points.size(); ++n) {
+                QVERIFY(line.points[n].x() >= line.points[n - 1].x());
+            }
+        }
+        if (seats == 2 && analysis.finished) {
+            // The winner's line ends at 100 %, the loser's at 0.
+            const int32_t winner = analysis.winner;
+            QVERIFY(winner == 0 || winner == 1);
+            const auto& lines = window->Graph().Lines();
+            QCOMPARE(lines[static_cast<std::size_t>(winner)].points.back().y(), 100.0);
+            QCOMPARE(lines[static_cast<std::size_t>(1 - winner)].points.back().y(), 0.0);
+            // The board opens on the end: nobody is to move, the winner has won.
+            const auto status = [&window](int32_t seat) {
+                return window->findChild<QLabel*>(QStringLiteral("StellungStatus%1").arg(seat + 1))
+                    ->text();
+            };
+            QVERIFY2(status(winner).startsWith(QStringLiteral("Gewonnen")),
+                     qPrintable(status(winner)));
+            QVERIFY2(status(1 - winner).startsWith(QStringLiteral("Ausgeschieden")),
+                     qPrintable(status(1 - winner)));
+        }
+        // The large mistakes stand out in the list, bold.
+        int bold = 0;
+        for (int row = 0; row < window->Decisions().rowCount(); ++row) {
+            bold += window->Decisions().item(row, 0)->font().bold() ? 1 : 0;
+        }
+        int large = 0;
+        for (const AnalysedDecision& decision : analysis.decisions) {
+            large += decision.grade.verdict == Verdict::LargeMistake ? 1 : 0;
+        }
+        QCOMPARE(bold, large);
+    }
+
+    // A file that is no record leaves the window as it was and says why.
+    void HostileFilesChangeNothing() {
+        const GameRecord shown = PlayedGame(GameMode::OnePlayer, 5);
+        auto window = Window(shown);
+        DoubleClickRow(window->Decisions(), 2);
+        const BoardDice before = DiceOnBoard(window->Board(), 0);
+        const int rows = window->Decisions().rowCount();
+
+        QTemporaryDir folder;
+        const QString valid = folder.filePath(QStringLiteral("gut.vandrel"));
+        QVERIFY(WriteBytes(valid, QByteArray::fromStdString(
+                                      WriteGameRecord(PlayedGame(GameMode::TwoPlayers, 9)))));
+        const QByteArray text = FileBytes(valid);
+        struct Case {
+            const char* name;
+            std::function<bool(const QString&)> make;
+        };
+        const std::vector<Case> cases = {
+            {"empty", [](const QString& path) { return WriteBytes(path, {}); }},
+            {"binary",
+             [](const QString& path) { return WriteBytes(path, QByteArray(300, '\xff')); }},
+            {"truncated",
+             [&text](const QString& path) {
+                 return WriteBytes(path, text.left(text.size() / 2 + 7));
+             }},
+            {"later version",
+             [&text](const QString& path) {
+                 QByteArray later = text;
+                 const qsizetype line = later.indexOf('\n');
+                 QByteArray first = later.left(line);
+                 first.replace(QByteArray::number(kGameRecordVersion),
+                               QByteArray::number(kGameRecordVersion + 1));
+                 return WriteBytes(path, first + later.mid(line));
+             }},
+            {"huge",
+             [](const QString& path) {
+                 QFile file(path);
+                 return file.open(QIODevice::WriteOnly) &&
+                        file.resize(static_cast<qint64>(kMaxGameRecordBytes) + 1);
+             }},
+            {"link", [&valid](const QString& path) { return QFile::link(valid, path); }},
+            {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+            {"fifo",
+             [](const QString& path) {
+                 return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+             }},
+            {"missing", [](const QString&) { return true; }},
+        };
+        for (const Case& hostile : cases) {
+            const QString path =
+                folder.filePath(QLatin1String(hostile.name) + QStringLiteral(".vandrel"));
+            QVERIFY2(hostile.make(path), hostile.name);
+            const std::size_t messagesBefore = messages_.Messages().size();
+            files_.answers.push_back({path, {}});
+            window->OeffnenClick();
+            window->FinishAnalysis();
+            QVERIFY2(messages_.Messages().size() == messagesBefore + 1, hostile.name);
+            QCOMPARE(messages_.Messages().back().kind, RecordingMessageService::Kind::Error);
+            QVERIFY2(!messages_.Messages().back().text.isEmpty(), hostile.name);
+            QVERIFY2(window->Game() == shown, hostile.name);
+            QCOMPARE(window->Decisions().rowCount(), rows);
+            const BoardDice after = DiceOnBoard(window->Board(), 0);
+            QVERIFY2(after.faces == before.faces && after.onTable == before.onTable, hostile.name);
+        }
+        // The valid record itself opens.
+        files_.answers.push_back({valid, {}});
+        window->OeffnenClick();
+        window->FinishAnalysis();
+        QVERIFY(window->Game() != shown);
+        QCOMPARE(window->Summary().rowCount(), 2);
+    }
+
+    // The export is the report's text or JSON byte for byte, and the same vandrel-stats prints
+    // for the record the window saved.
+    void ExportIsTheReportByteForByte_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("text") << QStringLiteral("Text (*.txt)") << QStringLiteral("a.txt") << false;
+        QTest::newRow("json") << QStringLiteral("JSON (*.json)") << QStringLiteral("a.json")
+                              << true;
+        // The kind chosen in the dialog decides whatever the name says, and so does a JSON name.
+        QTest::newRow("json kind, other name")
+            << QStringLiteral("JSON (*.json)") << QStringLiteral("analyse") << true;
+        QTest::newRow("text kind, json name")
+            << QStringLiteral("Text (*.txt)") << QStringLiteral("b.json") << true;
+    }
+    void ExportIsTheReportByteForByte() {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(bool, json);
+        const GameRecord record = PlayedGame(GameMode::AgainstComputer, 21);
+        auto window = Window(record);
+        QTemporaryDir folder;
+        const QString exported = folder.filePath(name);
+        const QString saved = folder.filePath(QStringLiteral("spiel.vandrel"));
+        files_.answers.push_back({exported, filter});
+        files_.answers.push_back({saved, {}});
+        window->ExportierenClick();
+        window->SpeichernUnterClick();
+        QVERIFY(messages_.Messages().empty());
+
+        const GameAnalysis analysis = AnalyseGame(record);
+        const std::string report = json ? GameAnalysisJson(analysis) : GameAnalysisText(analysis);
+        QCOMPARE(FileBytes(exported), QByteArray::fromStdString(report));
+
+        QProcess tool;
+        QStringList arguments{QStringLiteral("--analyse-game"), saved};
+        if (json) {
+            arguments << QStringLiteral("--format") << QStringLiteral("json");
+        }
+        tool.start(QStringLiteral(VANDREL_STATS_PATH), arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(tool.readAllStandardOutput(), FileBytes(exported));
+    }
+
+    // "Speichern unter…" keeps the record exactly; a save or export that fails says so, and
+    // nothing is written through a link.
+    void SavedRecordReadsBackAndFailuresAreTold() {
+        const GameRecord record = PlayedGame(GameMode::TwoPlayers, 4);
+        auto window = Window(record);
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("kopie.vandrel"));
+        files_.answers.push_back({saved, {}});
+        window->SpeichernUnterClick();
+        QVERIFY(messages_.Messages().empty());
+        const GameRecordFileReading back = ReadGameRecordFile(saved);
+        QVERIFY(back.record.has_value());
+        GameRecord expected = record;
+        QCOMPARE(back.record->Events, expected.Events);
+        QCOMPARE(back.record->Names, expected.Names);
+
+        const QString target = folder.filePath(QStringLiteral("ziel.txt"));
+        QVERIFY(WriteBytes(target, "bleibt"));
+        const QString link = folder.filePath(QStringLiteral("verweis.txt"));
+        QVERIFY(QFile::link(target, link));
+        files_.answers.push_back({link, QStringLiteral("Text (*.txt)")});
+        window->ExportierenClick();
+        files_.answers.push_back({link, {}});
+        window->SpeichernUnterClick();
+        files_.answers.push_back({folder.filePath(QStringLiteral("fehlt/a.txt")), {}});
+        window->ExportierenClick();
+        QCOMPARE(messages_.Messages().size(), std::size_t{3});
+        for (const auto& message : messages_.Messages()) {
+            QCOMPARE(message.kind, RecordingMessageService::Kind::Error);
+        }
+        QCOMPARE(FileBytes(target), QByteArray("bleibt"));
+        QVERIFY(QFileInfo(link).isSymLink());
+
+        // A cancelled dialog does nothing at all.
+        window->ExportierenClick();
+        window->SpeichernUnterClick();
+        window->OeffnenClick();
+        QCOMPARE(messages_.Messages().size(), std::size_t{3});
+    }
+
+    // "Spiel analysieren" stands in the Extras menu and opens the window.
+    void TheExtrasMenuOpensTheWindow() {
+        testing::GameFixture game;
+        QAction* item = game.main->findChild<QAction*>(QStringLiteral("SpielAnalysieren1"));
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(), QStringLiteral("Spiel &analysieren"));
+        QVERIFY(game.main->ExtrasMenu().actions().contains(item));
+        QVERIFY(game.gameAnalysis != nullptr && !game.gameAnalysis->isVisible());
+        item->trigger();
+        QVERIFY(game.gameAnalysis->isVisible());
+        QVERIFY(game.messages.Messages().empty());
+    }
+
+    // A game whose rules the solver cannot value is shown without values, and the window says
+    // why instead of exporting an empty analysis.
+    void AGameWithoutValuesIsToldAndNotExported() {
+        RuleSettings rules;
+        rules.Limit = 50;
+        testing::RecordedPlay play;
+        play.mostTurns = 3;
+        const GameRecord record = testing::PlayRecordedGame(rules, play).record;
+        auto window = Window(record);
+        QCOMPARE(messages_.Messages().size(), std::size_t{1});
+        QCOMPARE(messages_.Messages().front().kind, RecordingMessageService::Kind::Error);
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("ButtonExportieren"))->isEnabled());
+        QVERIFY(
+            window->findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
+        QCOMPARE(window->Decisions().rowCount(), 0);
+        QVERIFY(window->Graph().Lines().empty());
+    }
+
+    // Before any game the window offers only "Öffnen…".
+    void AnEmptyWindowOffersToOpen() {
+        GameAnalysisWindow window(messages_, nullptr, &files_);
+        window.ShowEmpty();
+        QVERIFY(window.isVisible());
+        QVERIFY(
+            !window.findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("ButtonExportieren"))->isEnabled());
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("ButtonOeffnen"))->isEnabled());
+        QCOMPARE(window.Decisions().rowCount(), 0);
+        QVERIFY(window.Graph().Lines().empty());
+    }
+};
+
+}  // namespace
+}  // namespace vandrel
+
+QTEST_MAIN(vandrel::GameAnalysisWindowTest)
+#include "game_analysis_window_test.moc"
