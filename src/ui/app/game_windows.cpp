@@ -1,6 +1,7 @@
 #include "ui/app/game_windows.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "engine/rule_settings.h"
 #include "ui/analysis/analysis_commands.h"
@@ -94,12 +95,24 @@ void AttachMoveAnalysis(GameWindows& windows) {
     AddAnalysisCommands(windows.main->ExtrasMenu(), *windows.analysis);
 }
 
+// The game the analysis window shows: the current one once a die has been rolled in it (a game
+// that just ended stays the current record until the next new game), else the last that ended.
+std::optional<GameRecord> CurrentOrLastGame(const GameSession& session) {
+    const std::vector<RecordEvent>& events = session.Record().Events;
+    const bool rolled = std::any_of(events.begin(), events.end(), [](const RecordEvent& event) {
+        return event.Kind == RecordEventKind::Roll;
+    });
+    if (rolled || !session.LastFinishedGame()) {
+        return session.Record();
+    }
+    return session.LastFinishedGame();
+}
+
 // The analysis of a whole game, a window of its own beside the game.
 void AttachGameAnalysis(GameContext& context, GameWindows& windows) {
     windows.gameAnalysis = new GameAnalysisWindow(context.messages, windows.main.get());
-    // The session's current or last finished game comes here once the session keeps its record.
     AddGameAnalysisCommand(windows.main->ExtrasMenu(), *windows.gameAnalysis,
-                           [] { return std::optional<GameRecord>(); });
+                           [&session = *windows.session] { return CurrentOrLastGame(session); });
 }
 
 }  // namespace
