@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -55,6 +56,7 @@ GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString
     connect(&session_, &GameSession::recorded, this, &GameKeeper::Schedule);
     connect(&session_, &GameSession::gameFinished, this, &GameKeeper::SaveLastFinished);
     modes_.ResumeAtStartWith([this] { return ResumeAtStart(); });
+    main_.installEventFilter(this);
     // What saves killed halfway in an earlier run left beside the two files.
     RemoveStaleSaveLeftovers(InProgressPath());
     RemoveStaleSaveLeftovers(LastFinishedPath());
@@ -134,7 +136,18 @@ bool GameKeeper::Told(bool saved, const QString& error) {
     return saved;
 }
 
+bool GameKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &main_ && event->type() == QEvent::Close && !closed_) {
+        (void)SaveNow();
+        closed_ = true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 bool GameKeeper::SaveNow() {
+    if (closed_) {
+        return keepsGame_;
+    }
     timer_->stop();
     sinceSave_.restart();
     if (!keepsGame_) {

@@ -59,6 +59,11 @@ public:
     QString InProgressPath() const;
     QString LastFinishedPath() const;
 
+protected:
+    // The main window's close: the game is kept as the player leaves it, before the windows that
+    // close with it (the opponent's, which returns to the one-player mode) change the game.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AddCommands();
     void Schedule(bool byComputer);
@@ -82,6 +87,8 @@ private:
     QAction* keepAction_ = nullptr;
     bool keepsGame_ = true;
     bool failureShown_ = false;
+    // The main window closed: the game was kept as it was left; nothing after changes the file.
+    bool closed_ = false;
     SavePathChooser choosePath_;
 };
 

@@ -251,6 +251,25 @@ private slots:
         }
     }
 
+    // Closing the main window closes the opponent's too, which returns to the one-player mode:
+    // the game is kept as the player left it, in the mode he played.
+    void aCleanCloseKeepsTheGameInTheModeItWasPlayed() {
+        GameFixture first(GameFixture::Start::KeepingGames);
+        QCOMPARE(first.session->Mode(), GameMode::AgainstComputer);
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        const GameRecord left = first.session->Record();
+        first.main->close();
+        first.opponent->close();
+        QCOMPARE(first.session->Mode(), GameMode::OnePlayer);
+        (void)first.keeper->SaveNow();  // as the program does once its event loop has ended
+
+        GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
+        QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
+        QVERIFY(next.session->Record() == left);
+        QVERIFY(next.opponent->isVisible());
+    }
+
     void theComputersRunGoesOnWhereItStood() {
         GameFixture first(GameFixture::Start::KeepingGames);
         QCOMPARE(first.session->Mode(), GameMode::AgainstComputer);
