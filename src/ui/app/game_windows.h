@@ -36,7 +36,7 @@ struct GameWindows {
     std::unique_ptr<ModeController> modes;
     MoveAnalysis* analysis = nullptr;  // the session's
     GameAnalysisWindow* gameAnalysis = nullptr;
-    GameKeeper* keeper = nullptr;      // the session's, once keeping is attached
+    GameKeeper* keeper = nullptr;  // the session's, once keeping is attached
 };
 
 // Where the opponent's panel stands: in a window of its own that the game places right beside the
