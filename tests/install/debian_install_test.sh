@@ -121,6 +121,12 @@ while read -r path; do
     if owner=$(dpkg-query -S "$path" 2>/dev/null) && ! grep -q '^vandrel:' <<<"$owner"; then
         continue
     fi
+    # A link of the alternatives system (x-terminal-emulator, open, ...) that a package the
+    # installation pulled in registered: no package owns the link, but its target is that package's.
+    if [ -L "$path" ] && target=$(readlink -f "$path") &&
+        owner=$(dpkg-query -S "$target" 2>/dev/null) && ! grep -q '^vandrel:' <<<"$owner"; then
+        continue
+    fi
     left+=("$path")
 done < <(LC_ALL=C comm -3 "$scratch/before" "$scratch/after" | sed 's/^\t//')
 [ ${#left[@]} -eq 0 ] || fail "the removal left /usr or /etc changed: ${left[*]}"
