@@ -32,7 +32,7 @@ bool IsWithin(const QWidget* widget, const QWidget& panel) {
 
 }  // namespace
 
-PanelKeys::PanelKeys(PlayPanel& panel) : QObject(&panel), panel_(panel) {
+PanelKeys::PanelKeys(PlayPanel& panel) : QObject(&panel), panel_(panel), editName_(panel.EditName) {
     panel.installEventFilter(this);
     for (QWidget* child : panel.findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -92,10 +92,10 @@ bool PanelKeys::FocusMoved(QObject* watched, const QFocusEvent& event) {
         // Qt moves the focus on by itself when the control that had it is disabled or hidden.
         focusPassedOn_ = widget != nullptr && (!widget->isEnabled() || widget->isHidden());
         nameHeldFocusWhenLeft_ =
-            watched == panel_.EditName && event.reason() == Qt::ActiveWindowFocusReason;
+            watched == editName_ && event.reason() == Qt::ActiveWindowFocusReason;
         return false;
     }
-    if (watched != panel_.EditName) {
+    if (watched != editName_) {
         focusPassedOn_ = false;
         nameHeldFocusWhenLeft_ = false;
         return false;

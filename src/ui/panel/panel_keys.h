@@ -33,6 +33,9 @@ private:
     std::vector<DieImage*> DiceInFocusOrder() const;
 
     PlayPanel& panel_;
+    // The panel's name field, known apart from the panel: while the panel is taken down its
+    // children lose the focus after the panel itself is no longer a PlayPanel.
+    QWidget* const editName_;
     bool focusPassedOn_ = false;
     bool nameHeldFocusWhenLeft_ = false;
 };
