@@ -1,8 +1,10 @@
-# Link-time optimisation for what ships, not for the tests. The project's own code is compiled to
+# Link-time optimisation for what ships, not for the tests. The code where the programs spend their
+# time (the engine, the play rules and the solver, vandrel-stats, the benchmarks) is compiled to
 # fat objects: the optimiser's intermediate code, which the game, vandrel-stats and the benchmarks
 # link with -flto, beside plain machine code, which every other program links as it is. So no test
-# program re-optimises the whole game when it is linked. (Only GCC has fat objects; other
-# compilers build without link-time optimisation.)
+# program re-optimises the game when it is linked, and the windows' code, which waits for the
+# player, is compiled once. (Only GCC has fat objects; other compilers build without link-time
+# optimisation.)
 include(CheckIPOSupported)
 check_ipo_supported(RESULT VANDREL_IPO_SUPPORTED OUTPUT VANDREL_IPO_MESSAGE LANGUAGES CXX)
 set(VANDREL_LTO OFF)
