@@ -365,7 +365,11 @@ void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result
     edit.setText(QString::number(result));
     ProgressBar1->setValue(0);
     EnableButton(*ButtonWuerfeln, true);
-    ButtonWuerfeln->setFocus();
+    // The computer's "&Start" takes no focus in the middle of its turn (a phase written down
+    // before the collecting one): a key meant for the person's game must not press it.
+    if (Driver().TakesPersonsMoves()) {
+        ButtonWuerfeln->setFocus();
+    }
     EnableButton(button, false);
     EnableButton(*ButtonBerechne, false);
 }
@@ -468,7 +472,19 @@ void PlayPanel::SetRollButtonEnabled(bool enabled) {
     EnableButton(*ButtonWuerfeln, enabled);
 }
 
+void PlayPanel::ShowComputerMidTurn() {
+    // Entering the mode at the start disabled what its rolls had enabled.
+    EnableButton(*ButtonAuswertung, Turn().RollCount > 0);
+    EnableButton(*ButtonWuerfeln, false);
+}
+
 QWidget& PlayPanel::SafeFocus() {
+    // A person's roll that no die was taken out of yet waits for its decision: Enter asks for
+    // the suggestion there, as right after the roll (also after a resume or a window change).
+    if (Driver().TakesPersonsMoves() && Turn().RollCount > 0 && ButtonBerechne->isEnabled() &&
+        !AnyDieTakenOutSinceRoll(Turn(), session_.Settings())) {
+        return *ButtonBerechne;
+    }
     if (ButtonWuerfeln->isEnabled()) {
         return *ButtonWuerfeln;
     }
