@@ -154,6 +154,22 @@ private slots:
         QCOMPARE(opponent.top(), main.top());
     }
 
+    // The window manager may put the main window elsewhere than the program asked (onto the
+    // screen, below a panel) and answers only once the window is shown: the opponent stands
+    // beside the place it gave, not beside the place asked for.
+    void theOpponentStandsBesideWhereTheWindowManagerPutTheMainWindow() {
+        if (OnWayland()) {
+            QSKIP("a Wayland client does not know where its windows stand");
+        }
+        GameFixture game(GameFixture::Start::OnePlayer, OpponentPlace::OwnWindow);
+        ShowAsTheProgramOpens(game);
+        const QPoint asked = game.main->pos();
+        game.main->move(asked + QPoint(-40, 30));
+        QTRY_COMPARE(game.opponent->frameGeometry().left(), game.main->frameGeometry().right() + 1);
+        QCOMPARE(game.opponent->frameGeometry().top(), game.main->frameGeometry().top());
+        QVERIFY(!game.main->frameGeometry().intersects(game.opponent->frameGeometry()));
+    }
+
     // As a player starts, rolls, opens the options and leaves: the dialogs open over the main
     // window, and the main window keeps its size throughout.
     void startRollOptionsAndClose() {
