@@ -74,7 +74,8 @@ void PlayPanel::CreateControls() {
 
     EditName = new QLineEdit(QStringLiteral("Spieler 1"), this);
     EditName->setObjectName(QStringLiteral("EditName"));
-    EditName->setGeometry(36, 7, 111, 21);
+    // Ends short of the panel's edge, where the turn frame runs; designed 111 wide, up to the edge.
+    EditName->setGeometry(36, 7, 111 - SeatMarking::kFrameWidth - 1, 21);
     Label1 = new QLabel(QStringLiteral("&Name"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(3, 10);

@@ -1,7 +1,7 @@
 // Where the windows stand. Under X11 the opponent's window stands right beside the main window;
 // where the platform does not let a program place its windows (Wayland), the opponent's panel
 // stands inside the main window, right of the client area, so it can never cover the sheet or the
-// panel. Dialogs open over the main window: it is their transient parent. The main window fits a
+// panel. Dialogs belong to the main window: it is their transient parent. The main window fits a
 // small screen at a large scale, and at its smallest no panel control is cut.
 //
 // Runs headless (the opponent placed both ways) and natively under a headless weston
