@@ -3,8 +3,10 @@
 // a die would rename the player; and Enter follows the focus the panel hands on: after a roll
 // it asks for a suggestion, after a suggestion it rolls.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -196,6 +198,90 @@ private slots:
         QCOMPARE(panel.Turn().TurnCount, 2);
         QVERIFY(game.MessageTexts().contains(QStringLiteral("Vorschlag: auswerten")));
         QVERIFY(!InNameField(game));
+    }
+
+    // While the computer plays, keys in its window act for nobody, also once its first phase is
+    // written down and "&Start" may be clicked again (it collects): not Enter or Space, not
+    // its mnemonic, not a die. The mouse keeps "&Start": pressed meanwhile it plans one more
+    // turn.
+    void keysNeverPressStartWhileTheComputerPlays() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.opponent->show();
+        ShowAndActivate(*game.main);
+        PersonFinishesATurn(game);
+        QTRY_VERIFY(game.opponent->isActiveWindow());
+        PlayPanel& computer = game.OpponentPanel();
+        QPushButton& start = *Controls(computer).ButtonWuerfeln;
+        // Sixes make the computer's sum too high: it writes the phase down and collects.
+        for (int tick = 0; tick < 60 && !start.isEnabled(); ++tick) {
+            if (computer.Turn().RollCount > 0) {
+                for (int die = 1; die <= kMaxDice; ++die) {
+                    game.SetDieValue(computer.Seat(), die, 6);
+                }
+            }
+            game.opponent->Timer1Timer();
+        }
+        QVERIFY(start.isEnabled());
+        QVERIFY(Controls(game.opponent).Timer1->isActive());
+        QVERIFY(QApplication::focusWidget() != &start);
+        QVERIFY(game.opponent->isAncestorOf(QApplication::focusWidget()));
+
+        const int32_t target = game.opponent->TargetTurns();
+        const SeatTurn turn = computer.Turn();
+        const std::size_t events = game.session->Record().Events.size();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_1, Qt::Key_V}) {
+            Type(key);
+        }
+        Type(Qt::Key_S, Qt::AltModifier);
+        // Not even with the focus put on "&Start" by hand.
+        start.setFocus(Qt::TabFocusReason);
+        Type(Qt::Key_Return);
+        Type(Qt::Key_Space);
+        QCOMPARE(game.MessageTexts(), QStringList());
+        QCOMPARE(game.opponent->TargetTurns(), target);
+        QVERIFY(computer.Turn() == turn);
+        QCOMPARE(game.session->Record().Events.size(), events);
+
+        QTest::mouseClick(&start, Qt::LeftButton);
+        QCOMPARE(game.MessageTexts(), QStringList{"Berechnung ist bereits gestartet."});
+        QCOMPARE(game.opponent->TargetTurns(), target + 1);
+    }
+
+    // The demo opens with the keyboard where keys change nothing while the computer plays: the
+    // demo player's name stays, in the dialog and in the names file, and the game goes on as it
+    // would without them.
+    void keysTypedDuringTheDemoChangeNothing() {
+        GameFixture game;
+        QString focusName;
+        QString nameAfter;
+        std::size_t eventsBefore = 0;
+        std::size_t eventsAfter = 0;
+        game.whileOpen = [&](QDialog& dialog) {
+            if (&dialog != game.demo) {
+                return;
+            }
+            ShowAndActivate(dialog);
+            focusName = QApplication::focusWidget() != nullptr
+                            ? QApplication::focusWidget()->objectName()
+                            : QStringLiteral("no focus");
+            eventsBefore = game.session->Record().Events.size();
+            for (const Qt::Key key : {Qt::Key_X, Qt::Key_1, Qt::Key_2, Qt::Key_Space,
+                                      Qt::Key_Return, Qt::Key_Right, Qt::Key_Down}) {
+                Type(key);
+            }
+            nameAfter = Controls(game.demo).EditName->text() + QLatin1Char('|') +
+                        game.session->PlayerName(0);
+            eventsAfter = game.session->Record().Events.size();
+            dialog.reject();
+        };
+        game.main->ToolButtonDemoClick();
+        QVERIFY(game.modalDialogs.contains(QStringLiteral("TFormDemo")));
+        QVERIFY2(focusName != QStringLiteral("EditName"), qPrintable(focusName));
+        QCOMPARE(nameAfter, QStringLiteral("Demo PC|Demo PC"));
+        QCOMPARE(eventsAfter, eventsBefore);
+        QCOMPARE(game.MessageTexts(), QStringList());
+        QCOMPARE(Controls(game.demo).TrackBar1->value(), 1);
+        QVERIFY(Controls(game.demo).CheckBoxEndeStop->isChecked());
     }
 };
 

@@ -41,10 +41,12 @@ GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles
     context.runModal = [this](QDialog& dialog) { return RunModal(dialog); };
 
     static_cast<GameWindows&>(*this) = CreateGameWindows(context, DataFolder(), opponentPlace);
-    if (start == Start::KeepingGames) {
+    if (start == Start::KeepingGames || start == Start::KeepingGamesWhenShown) {
         random.Seed(kTestSeed);
         KeepGames(*this, context, DataFolder());
-        main->FormActivate();
+        if (start == Start::KeepingGames) {
+            main->FormActivate();
+        }
         return;
     }
     if (start == Start::AsTheProgramOpens) {

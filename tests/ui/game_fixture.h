@@ -46,6 +46,9 @@ public:
         // up a kept game if there is one. The generator is seeded before, so that a kept
         // generator's state takes its place.
         KeepingGames,
+        // The same, but the first activation comes as in the program: when the test shows and
+        // activates the main window.
+        KeepingGamesWhenShown,
     };
 
     // The opponent's panel stands where the platform lets it stand, unless a test asks for a

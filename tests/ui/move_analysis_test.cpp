@@ -132,6 +132,12 @@ private slots:
                  QStringLiteral("Besser: ") + ChoiceText(atDecision, BestChoice(choices)));
         QVERIFY(view.BestChoiceText().endsWith(QStringLiteral("rausnehmen, würfeln")));
         QVERIFY(game.MessageTexts().isEmpty());
+
+        // The grade was of that turn: the next turn's first roll takes it away.
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(game.Panel().Turn().RollCount, 1);
+        QVERIFY(view.isHidden());
+        QCOMPARE(view.CostText(), QString());
     }
 
     void theBestRollIsGradedAsBest() {

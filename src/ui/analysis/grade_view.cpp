@@ -79,6 +79,14 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
             Clear();
         }
     });
+    // A grade belongs to the turn it was made in: the next turn's first roll takes it away (a
+    // collecting phase goes on in the same turn and keeps it).
+    connect(&session, &GameSession::rolled, this, [this, &session](int seat) {
+        const SeatTurn& turn = session.Turn(seat);
+        if (seat == seat_ && turn.RollCount == 1 && turn.Phase == TurnPhase::tpSumming) {
+            Clear();
+        }
+    });
     connect(&session, &GameSession::turnChanged, this, [this, &session](int seat) {
         if (seat == seat_ && session.ComputerPlays(seat)) {
             Clear();

@@ -15,6 +15,7 @@
 #include "support/game_record_file.h"
 #include "support/whole_file.h"
 #include "ui/app/game_windows.h"
+#include "ui/panel/play_panel.h"
 #include "ui/services/game_context.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/opponent_window.h"
@@ -232,6 +233,11 @@ bool GameKeeper::ResumeAtStart() {
     for (std::size_t seat = 0; seat < replay.game.Names.size(); ++seat) {
         (void)session_.SetPlayerName(static_cast<int32_t>(seat),
                                      QString::fromStdString(replay.game.Names[seat]));
+    }
+    // The keyboard where the game's flow had it.
+    main_.Panel().TakeFocus();
+    if (mode == GameMode::TwoPlayers && session_.SeatToMove() == opponent_.Panel().Seat()) {
+        opponent_.TakeFocus();
     }
     if (mode == GameMode::AgainstComputer) {
         opponent_.ResumeComputer(record.Opponent);

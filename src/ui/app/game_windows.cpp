@@ -80,6 +80,9 @@ void Connect(GameContext& context, const GameWindows& windows) {
     QObject::connect(&main, &MainWindow::optionsRequested, &main,
                      [modes] { modes->EditOptions(); });
     QObject::connect(&main, &MainWindow::activated, &main, [modes] { modes->Activated(); });
+    // Placed at the first activation beside the place the window asked for, the opponent moves
+    // beside the place the window manager gave it.
+    QObject::connect(&main, &MainWindow::frameSettled, &main, [modes] { modes->PlaceOpponent(); });
     QObject::connect(opponent, &OpponentWindow::closed, &main,
                      [modes] { modes->Enter(GameMode::OnePlayer); });
 }

@@ -10,6 +10,7 @@
 #include "ui/panel/score_sheet_view.h"
 #include "ui/services/game_context.h"
 #include "ui/session/game_session.h"
+#include "ui/widgets/frame_margins.h"
 #include "ui/windows/demo_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/opponent_window.h"
@@ -121,13 +122,18 @@ void ModeController::EditOptions() {
     Enter(ReadMode(rules));
 }
 
+void ModeController::PlaceOpponent() {
+    // The opponent stands right beside the main window, level with it as designed.
+    const QMargins margins = KnownFrameMargins(main_);
+    opponent_.PlaceBeside(main_.geometry().marginsAdded(margins), margins);
+}
+
 void ModeController::Activated() {
     if (!context_.firstActivation) {
         return;
     }
     context_.firstActivation = false;
-    // The opponent stands right beside the main window, level with it as designed.
-    opponent_.PlaceBeside(main_.frameGeometry());
+    PlaceOpponent();
     if (resumeAtStart_ && resumeAtStart_()) {
         return;
     }

@@ -27,6 +27,9 @@ public:
     void Enter(GameMode mode);
     void EditOptions();
     void Activated();
+    // Places the opponent's window beside the main window as it stands: at the first activation,
+    // and again once the window manager has settled the main window's frame.
+    void PlaceOpponent();
     // Asked at the first activation before the game against the computer opens: true when it
     // took up a kept game instead.
     void ResumeAtStartWith(std::function<bool()> resume) { resumeAtStart_ = std::move(resume); }

@@ -74,7 +74,8 @@ void PlayPanel::CreateControls() {
 
     EditName = new QLineEdit(QStringLiteral("Spieler 1"), this);
     EditName->setObjectName(QStringLiteral("EditName"));
-    EditName->setGeometry(36, 7, 111, 21);
+    // Ends short of the panel's edge, where the turn frame runs; designed 111 wide, up to the edge.
+    EditName->setGeometry(36, 7, 111 - SeatMarking::kFrameWidth - 1, 21);
     Label1 = new QLabel(QStringLiteral("&Name"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(3, 10);
@@ -365,7 +366,11 @@ void PlayPanel::FinishEntry(QPushButton& button, QLineEdit& edit, int32_t result
     edit.setText(QString::number(result));
     ProgressBar1->setValue(0);
     EnableButton(*ButtonWuerfeln, true);
-    ButtonWuerfeln->setFocus();
+    // The computer's "&Start" takes no focus in the middle of its turn (a phase written down
+    // before the collecting one): a key meant for the person's game must not press it.
+    if (Driver().TakesPersonsMoves()) {
+        ButtonWuerfeln->setFocus();
+    }
     EnableButton(button, false);
     EnableButton(*ButtonBerechne, false);
 }
@@ -468,7 +473,19 @@ void PlayPanel::SetRollButtonEnabled(bool enabled) {
     EnableButton(*ButtonWuerfeln, enabled);
 }
 
+void PlayPanel::ShowComputerMidTurn() {
+    // Entering the mode at the start disabled what its rolls had enabled.
+    EnableButton(*ButtonAuswertung, Turn().RollCount > 0);
+    EnableButton(*ButtonWuerfeln, false);
+}
+
 QWidget& PlayPanel::SafeFocus() {
+    // A person's roll that no die was taken out of yet waits for its decision: Enter asks for
+    // the suggestion there, as right after the roll (also after a resume or a window change).
+    if (Driver().TakesPersonsMoves() && Turn().RollCount > 0 && ButtonBerechne->isEnabled() &&
+        !AnyDieTakenOutSinceRoll(Turn(), session_.Settings())) {
+        return *ButtonBerechne;
+    }
     if (ButtonWuerfeln->isEnabled()) {
         return *ButtonWuerfeln;
     }

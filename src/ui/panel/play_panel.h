@@ -67,8 +67,12 @@ public:
     // and ask for a suggestion once it rolled.
     void ShowDriver();
     void SetRollButtonEnabled(bool enabled);
-    // Puts the keyboard focus where a key does no harm: on the roll button while it may be
-    // pressed, else on the panel itself; never into the name field. In a window that is not
+    // The computer's turn taken up in its middle: its buttons as its last step left them, the
+    // roll button disabled as while it plays.
+    void ShowComputerMidTurn();
+    // Puts the keyboard focus where a key does no harm: on the suggestion button after a
+    // person's roll no die was taken out of, else on the roll button while it may be pressed,
+    // else on the panel itself; never into the name field. In a window that is not
     // active, the focus goes there when the window is activated.
     void TakeFocus();
     QWidget& SafeFocus();

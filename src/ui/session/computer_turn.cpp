@@ -8,6 +8,38 @@
 
 namespace vandrel {
 
+namespace {
+
+// What the opponent's panel said of its last step in the record: the roll, the take-out, or the
+// write-down that the take-out ended in. Gathering the dice says nothing new; a new game clears
+// what was said.
+QString LastOpponentAction(const std::vector<RecordEvent>& events, int32_t seat) {
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (event->Seat != seat) {
+            continue;
+        }
+        switch (event->Kind) {
+            case RecordEventKind::Roll:
+                return QStringLiteral("Gewürfelt");
+            case RecordEventKind::TakeOut:
+            case RecordEventKind::PutBack:
+                return QStringLiteral("Würfel rausgenommen");
+            case RecordEventKind::WriteDown:
+                return QStringLiteral("Auswertung");
+            case RecordEventKind::NewGame:
+                return QString();
+            case RecordEventKind::GatherDice:
+            case RecordEventKind::ResetDice:
+            case RecordEventKind::NewRules:
+            case RecordEventKind::Name:
+                break;
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
 ComputerTurn::ComputerTurn(GameSession& session, Role role, QObject* parent)
     : QObject(parent),
       session_(session),
@@ -62,6 +94,11 @@ void ComputerTurn::Resume(const ComputerRun& run) {
     // The step before was played when the run was kept: the next one waits for the interval.
     if (run.Running) {
         timer_->start();
+        // The panel tells of that step as it did.
+        if (role_ == Role::Opponent) {
+            session_.ReportComputerAction(seat_,
+                                          LastOpponentAction(session_.Record().Events, seat_));
+        }
     }
 }
 

@@ -4,7 +4,27 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "ui/widgets/colour_contrast.h"
+
 namespace vandrel {
+
+namespace {
+
+// The greyed name of a seat no one has named: the header's text colour towards the header's
+// own, yet 3:1 from it. Not the palette's placeholder colour, which a desktop may leave at Qt's
+// half-transparent black (KDE does) and which is meant for fields, not for headers.
+QColor PlaceholderColour(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::ButtonText);
+    const QColor header = palette.color(QPalette::Button);
+    const bool dark = header.lightness() < 128;
+    const auto mix = [](int from, int to) { return from + (to - from) * 35 / 100; };
+    const QColor greyed(mix(text.red(), header.red()), mix(text.green(), header.green()),
+                        mix(text.blue(), header.blue()));
+    // The header is painted with a gradient a shade either side of the button colour.
+    return StandingOut(greyed, dark ? header.lighter(130) : header.darker(110));
+}
+
+}  // namespace
 
 ScoreSheetModel::ScoreSheetModel(const ScoreBook& book, QObject* parent)
     : QAbstractTableModel(parent), book_(book), columnCount_(book.SeatsWithColumn() + 1) {}
@@ -139,10 +159,8 @@ QVariant ScoreSheetModel::headerData(int section, Qt::Orientation orientation, i
         case Qt::AccessibleTextRole:
             return name.isEmpty() ? QStringLiteral("Spieler %1").arg(section + 1) : name;
         case Qt::ForegroundRole:
-            return name.isEmpty()
-                       ? QVariant(
-                             QBrush(QGuiApplication::palette().color(QPalette::PlaceholderText)))
-                       : QVariant();
+            return name.isEmpty() ? QVariant(QBrush(PlaceholderColour(QGuiApplication::palette())))
+                                  : QVariant();
         default:
             return {};
     }

@@ -52,4 +52,13 @@ QColor StandingOut(const QColor& colour, const QColor& background) {
     return end;
 }
 
+QColor StandingOutFromAll(QColor colour, std::initializer_list<QColor> backgrounds) {
+    // Each step only moves the colour further from the dark (or light) backgrounds, so what stood
+    // out from one still does after the next.
+    for (const QColor& background : backgrounds) {
+        colour = StandingOut(colour, background);
+    }
+    return colour;
+}
+
 }  // namespace vandrel

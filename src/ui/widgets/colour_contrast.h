@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <initializer_list>
 
 namespace vandrel {
 
@@ -11,5 +12,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // markers), otherwise the same hue made lighter on a dark background or darker on a light one
 // until it does.
 QColor StandingOut(const QColor& colour, const QColor& background);
+
+// The colour made to stand out 3:1 from each of the backgrounds, all dark or all light: a marker
+// whose edge borders on more than one colour (the window round a check box, the field inside it).
+QColor StandingOutFromAll(QColor colour, std::initializer_list<QColor> backgrounds);
 
 }  // namespace vandrel

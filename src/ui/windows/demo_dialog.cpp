@@ -101,6 +101,10 @@ void DemoDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Restoring a minimised dialog shows it again without opening it anew.
     if (!event->spontaneous()) {
+        // The keyboard starts on the dialog itself, where a key typed while the computer plays
+        // changes nothing: not in the name field, which would rename the demo player, nor on
+        // the speed or the halt. Enter presses "&Start" once it may be pressed, Escape closes.
+        setFocus(Qt::OtherFocusReason);
         FormShow();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,9 +11,11 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "support/config_names.h"
 #include "support/game_fonts.h"
@@ -25,6 +28,7 @@
 #include "ui/services/game_context.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/anchored_area.h"
+#include "ui/widgets/frame_margins.h"
 #include "ui/widgets/hint_text.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/windows/turn_status_line.h"
@@ -37,6 +41,11 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kPanelTop = 27;
 constexpr int kPanelBottomMargin = 4;  // below the panel's lowest control when it scrolls
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+// How long the window must stand still, framed, before its place counts as the window manager's
+// last word; and how many such waits it gets before a platform that never reports a frame is
+// taken at its word.
+constexpr int kSettleMilliseconds = 150;
+constexpr int kMostSettleWaits = 20;
 
 }  // namespace
 
@@ -59,6 +68,11 @@ MainWindow::MainWindow(GameContext& context, GameSession& session, QWidget* pare
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     ApplyMinimumOuterSize();
     move(73, 77);
+
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(kSettleMilliseconds);
+    connect(settleTimer_, &QTimer::timeout, this, &MainWindow::FrameMayHaveSettled);
 
     session_.OpenNamesFile();
     WriteHelpFile(HelpPageLines(), context_.messages, context_.endProgram);
@@ -228,7 +242,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::ApplyMinimumOuterSize() {
     // Qt sizes the inside of the frame; the frame is known only once the window manager has
     // framed the window, so the inner minimum follows it.
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = FrameMargins();
     QSize inner(kMinimumOuterSize.width() - frame.left() - frame.right(),
                 kMinimumOuterSize.height() - frame.top() - frame.bottom());
     if (docked_ != nullptr && !docked_->isHidden()) {
@@ -246,34 +260,76 @@ void MainWindow::ApplyMinimumOuterSize() {
     }
 }
 
-void MainWindow::FitIntoScreen() {
+QMargins MainWindow::FrameMargins() const {
+    return KnownFrameMargins(*this);
+}
+
+bool MainWindow::FitIntoScreen(const QMargins& frameMargins) {
     // A window taller or wider than the screen (a small screen at a large scale) is made to fit,
-    // as far as its minimum allows, and moved onto the screen, once, when it is first shown.
+    // as far as its minimum allows, and moved onto the screen with its whole frame.
     const QScreen* current = screen();
-    if (current == nullptr || fitted_) {
-        return;
-    }
-    fitted_ = true;
-    // Before the window manager has framed the window its frame is not known: a title bar of the
-    // style's height stands in for it.
-    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) {
-        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    if (current == nullptr) {
+        return false;
     }
     const QRect available = current->availableGeometry();
+    // At a fractional scale the window's pixels are rounded to the screen's: a pixel more on
+    // every side, so that the rounding never pushes the frame's edge off the screen.
+    QMargins frame = frameMargins;
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        frame += QMargins(1, 1, 1, 1);
+    }
     const QSize room(available.width() - frame.left() - frame.right(),
                      available.height() - frame.top() - frame.bottom());
     const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
-    if (fitting != size()) {
-        resize(fitting);
-    }
-    // Raised as far as its height needs: the frame (title bar included) starts at the top of the
-    // screen at the highest.
+    // Raised as far as its height needs, and moved left as far as its width needs: the frame
+    // (title bar included) starts at the top and left of the screen at the highest and leftmost.
     const int lowestTop = available.bottom() + 1 - fitting.height() - frame.bottom();
     const int top = std::max(available.top() + frame.top(), std::min(geometry().top(), lowestTop));
-    if (top != geometry().top()) {
-        setGeometry(QRect(QPoint(geometry().left(), top), fitting));
+    const int rightmostLeft = available.right() + 1 - fitting.width() - frame.right();
+    const int left =
+        std::max(available.left() + frame.left(), std::min(geometry().left(), rightmostLeft));
+    const QRect fitted(QPoint(left, top), fitting);
+    if (fitted == geometry()) {
+        return false;
     }
+    setGeometry(fitted);
+    return true;
+}
+
+void MainWindow::WaitForTheFrameToSettle() {
+    if (!frameSettled_ && isVisible()) {
+        settleTimer_->start();
+    }
+}
+
+void MainWindow::FrameMayHaveSettled() {
+    if (frameSettled_ || !isVisible()) {
+        return;
+    }
+    // Under X11 the frame is known once the window manager has framed the window (a window
+    // manager that frames nothing is taken at its word after a while); elsewhere (headless, or
+    // Wayland, where the compositor places the windows) the window stands as it was shown.
+    const QMargins frame = FrameMargins();
+    const bool framedByWindowManager = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (framedByWindowManager && frame.isNull() && ++settleWaits_ < kMostSettleWaits) {
+        settleTimer_->start();
+        return;
+    }
+    if (!fittedToFrame_) {
+        fittedToFrame_ = true;
+        if (!frame.isNull()) {
+            ApplyMinimumOuterSize();
+            if (FitIntoScreen(frame)) {
+                // The window manager answers the new geometry; it counts once the window stands
+                // still again.
+                settleTimer_->start();
+                return;
+            }
+        }
+    }
+    frameSettled_ = true;
+    emit frameSettled();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -281,8 +337,19 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
         ApplyMinimumOuterSize();
     }
-    if (event->type() == QEvent::Show) {
-        FitIntoScreen();
+    if (event->type() == QEvent::Show && !fitted_) {
+        fitted_ = true;
+        // Before the window manager has framed the window its frame is not known: a title bar
+        // of the style's height stands in for it, until the real frame is known.
+        QMargins frame = FrameMargins();
+        if (frame.isNull()) {
+            frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        }
+        (void)FitIntoScreen(frame);
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize) {
+        WaitForTheFrameToSettle();
     }
     return handled;
 }

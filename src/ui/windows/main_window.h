@@ -14,6 +14,7 @@ class QMenu;
 class QScrollArea;
 class QStatusBar;
 class QToolBar;
+class QTimer;
 
 namespace vandrel {
 
@@ -78,6 +79,12 @@ signals:
     void highscoreClearRequested();
     void aboutRequested();
     void statisticsRequested();
+    // The window manager has framed the shown window and placed it where it stays: its frame
+    // geometry is now the one on the screen, and the window fits the screen with that frame.
+    void frameSettled();
+
+public:
+    bool IsFrameSettled() const { return frameSettled_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -88,7 +95,14 @@ private:
     void CreateClientArea();
     void CreateCommands();
     void ApplyMinimumOuterSize();
-    void FitIntoScreen();
+    // Fits the window with this frame round it into its screen; true when it changed its
+    // geometry.
+    bool FitIntoScreen(const QMargins& frameMargins);
+    // The frame the platform has put round the window; before the window manager has framed it,
+    // none.
+    QMargins FrameMargins() const;
+    void WaitForTheFrameToSettle();
+    void FrameMayHaveSettled();
 
     GameContext& context_;
     GameSession& session_;
@@ -106,8 +120,14 @@ private:
     std::array<QAction*, 4> modeActions_{};
     QMenu* extras_ = nullptr;
     QWidget* docked_ = nullptr;
-    // Fitted into the screen when first shown.
+    // Fitted into the screen when first shown, with a guessed frame, and again once the window
+    // manager's frame is known.
     bool fitted_ = false;
+    bool fittedToFrame_ = false;
+    bool frameSettled_ = false;
+    // Restarted by every move and resize until the window stands still.
+    QTimer* settleTimer_ = nullptr;
+    int settleWaits_ = 0;
 };
 
 }  // namespace vandrel

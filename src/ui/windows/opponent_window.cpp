@@ -1,9 +1,14 @@
 #include "ui/windows/opponent_window.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -14,6 +19,7 @@
 #include "ui/panel/play_panel.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/dialog_frame.h"
+#include "ui/widgets/frame_margins.h"
 #include "ui/widgets/timer_speed.h"
 
 namespace vandrel {
@@ -58,6 +64,10 @@ OpponentWindow::OpponentWindow(GameSession& session, const FacePictures& faces, 
     connect(computer_, &ComputerTurn::stopped, this, &OpponentWindow::StopStep);
     StopAndNewGame();
     TrackBar1Change();
+    // Installed after the panel's own keys, so that it sees the keys first.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
 }
 
 OpponentWindow::~OpponentWindow() = default;
@@ -156,33 +166,57 @@ void OpponentWindow::ShowSeatControls() {
 }
 
 void OpponentWindow::ResumeComputer(const ComputerRun& run) {
-    if (run.Running) {
-        Frame1->SetRollButtonEnabled(false);
-    }
     computer_->Resume(run);
+    if (run.Running) {
+        // In the middle of its turn, as the turn's start left it: "&Start" disabled and the
+        // keyboard in this window, away from the person's panel.
+        Frame1->ShowComputerMidTurn();
+        TakeFocus();
+    }
 }
 
 void OpponentWindow::StopComputer() {
     computer_->Stop();
 }
 
-void OpponentWindow::PlaceBeside(const QRect& mainFrame) {
+void OpponentWindow::PlaceBeside(const QRect& mainFrame, const QMargins& mainMargins) {
     if (!isWindow()) {
         return;
     }
-    QPoint place(mainFrame.left() + mainFrame.width(), mainFrame.top());
+    besideFrame_ = mainFrame;
+    besideMargins_ = mainMargins;
+    // Its own frame once the window manager has framed it; until then the main window's, which
+    // the same window manager framed alike.
+    const QMargins own = KnownFrameMargins(*this);
+    placedWithMargins_ = own.isNull() ? mainMargins : own;
+    const QMargins& frame = placedWithMargins_;
+    QRect outer(QPoint(mainFrame.right() + 1, mainFrame.top()), kClientSize.grownBy(frame));
     // On a small screen at a large scale the window stays on the screen, as near the main
     // window as it fits.
-    const QScreen* current = QGuiApplication::screenAt(mainFrame.center());
-    if (current != nullptr) {
+    if (const QScreen* current = QGuiApplication::screenAt(mainFrame.center())) {
         const QRect available = current->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        place.setX(
-            std::max(available.left(), std::min(place.x(), available.right() + 1 - outer.width())));
-        place.setY(std::max(available.top(),
-                            std::min(place.y(), available.bottom() + 1 - outer.height())));
+        outer.moveLeft(std::max(available.left(),
+                                std::min(outer.left(), available.right() + 1 - outer.width())));
+        outer.moveTop(std::max(available.top(),
+                               std::min(outer.top(), available.bottom() + 1 - outer.height())));
     }
-    move(place);
+    // Placed by its inside, which a window manager keeps where it was asked for; a place that
+    // counts the frame in is read differently before and after the frame is known.
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), kClientSize));
+}
+
+bool OpponentWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Placed before its own frame was known: once it is, and differs from the main window's,
+    // the place is worked out again with it.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !besideFrame_.isNull()) {
+        const QMargins own = KnownFrameMargins(*this);
+        if (!own.isNull() && own != placedWithMargins_) {
+            PlaceBeside(besideFrame_, besideMargins_);
+        }
+    }
+    return handled;
 }
 
 void OpponentWindow::TakeFocus() {
@@ -190,6 +224,43 @@ void OpponentWindow::TakeFocus() {
     if (isWindow()) {
         activateWindow();
     }
+}
+
+bool OpponentWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+         type != QEvent::ShortcutOverride) ||
+        !computer_->IsRunning()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // While the computer plays, keys in its panel act for nobody: not Space or Enter on
+    // "&Start" (which the mouse may still press to plan one more turn), not its mnemonic, not a
+    // die. Tab still moves on, and the name field, where the person put the focus on purpose,
+    // keeps what is typed into it.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* start = Frame1->findChild<QAbstractButton*>(QStringLiteral("ButtonWuerfeln"));
+    const QKeySequence pressed(key->keyCombination());
+    if (type == QEvent::ShortcutOverride) {
+        if (start != nullptr && !start->shortcut().isEmpty() &&
+            pressed.matches(start->shortcut()) == QKeySequence::ExactMatch) {
+            // Taken as the focus widget's own key, so that it reaches this filter as a key.
+            event->accept();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    // The speed slider beside the panel keeps its keys.
+    QWidget* origin = QApplication::focusWidget();
+    if (origin == nullptr || (origin != Frame1 && !Frame1->isAncestorOf(origin))) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* edit = qobject_cast<const QLineEdit*>(origin);
+    const bool typing = edit != nullptr && !edit->isReadOnly();
+    const bool moving = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (typing || moving) {
+        return QWidget::eventFilter(watched, event);
+    }
+    return true;
 }
 
 void OpponentWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 
@@ -43,9 +45,10 @@ public:
     void ShowSeatControls();
     // Stops a running computer turn.
     void StopComputer();
-    // Stands right beside the main window's frame and level with it, on the main window's screen.
+    // Stands right beside the main window's frame and level with it, on the main window's screen;
+    // the main window's frame margins stand in for its own until the window manager framed it.
     // Inside the main window (where the platform cannot place windows) it stands there already.
-    void PlaceBeside(const QRect& mainFrame);
+    void PlaceBeside(const QRect& mainFrame, const QMargins& mainMargins);
     // The seat's turn has come: its window is activated, or its panel takes the focus where the
     // window stands inside the main window.
     void TakeFocus();
@@ -68,6 +71,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateControls();
@@ -79,6 +84,10 @@ private:
 
     GameSession& session_;
     ComputerTurn* computer_;
+    // Where it was last placed beside the main window, and with which frame of its own.
+    QRect besideFrame_;
+    QMargins besideMargins_;
+    QMargins placedWithMargins_;
 };
 
 }  // namespace vandrel

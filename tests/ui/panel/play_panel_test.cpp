@@ -10,6 +10,7 @@
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
+#include "ui/panel/seat_marking.h"
 #include "ui/widgets/shape_widget.h"
 #include "window_controls.h"
 
@@ -305,6 +306,37 @@ private slots:
         QVERIFY(QFileInfo(game.DataFolderPath() + QStringLiteral("/vandrel.ini")).isDir());
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Turn().RollCount, 1);
+    }
+
+    // The turn frame runs round the panel's edge: it covers the edge of none of the panel's
+    // controls (a label draws no edge of its own), in the main window or in the opponent's.
+    void theTurnFrameCoversNoControl() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.main->show();
+        game.opponent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.opponent));
+        QStringList covered;
+        for (PlayPanel* panel : {&game.Panel(), &game.OpponentPanel()}) {
+            const int frame = SeatMarking::kFrameWidth;
+            const QRect inside = panel->rect().adjusted(frame, frame, -frame, -frame);
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (control->objectName().isEmpty() || !control->isVisibleTo(panel) ||
+                    control->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+                    control->parentWidget() != panel || qobject_cast<QLabel*>(control) != nullptr) {
+                    continue;
+                }
+                if (!inside.contains(control->geometry())) {
+                    covered.append(panel->window()->objectName() + QLatin1Char('/') +
+                                   control->objectName() + QLatin1Char(' ') +
+                                   QStringLiteral("%1,%2 %3x%4")
+                                       .arg(control->x())
+                                       .arg(control->y())
+                                       .arg(control->width())
+                                       .arg(control->height()));
+                }
+            }
+        }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
     }
 };
 

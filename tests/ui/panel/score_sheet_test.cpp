@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "ui/widgets/colour_contrast.h"
 
 using namespace vandrel;
 using vandrel::testing::GameFixture;
@@ -105,14 +106,18 @@ private slots:
         game.SheetModel().SetSeatName(0, QString());
         game.SheetModel().SetSeatName(1, QStringLiteral("HAL"));
         const QAbstractItemModel& model = *game.Sheet().model();
-        const QColor placeholder = QGuiApplication::palette().color(QPalette::PlaceholderText);
+        const QPalette& palette = QGuiApplication::palette();
 
         // The empty name cell stays empty; its header shows whose column it is, greyed.
         QCOMPARE(game.SheetModel().Cell(1, 0), QString());
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Spieler 1"));
-        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
-                 placeholder);
+        // Greyed: not in the header's text colour, yet standing out 3:1 from the header.
+        const QColor greyed =
+            model.headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color();
+        QVERIFY(greyed != palette.color(QPalette::ButtonText));
+        QVERIFY2(ContrastRatio(greyed, palette.color(QPalette::Button)) >= 3.0,
+                 qPrintable(greyed.name()));
         // A named column shows its name in the header's own colour.
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("HAL"));

@@ -3,6 +3,7 @@
 // whose turn, the computer's run, the generator), the item that turns keeping off, a game that
 // ended, "Spiel speichern unter…" and a damaged kept game.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -127,6 +128,36 @@ void PlayMoves(GameFixture& game, QRandomGenerator& chooser, int count) {
     }
     // The save of a finished action runs once the handler that made it returned.
     QCoreApplication::processEvents();
+}
+
+// As the program opens: the main window is shown and activated; its first activation takes up
+// the kept game.
+void ShowAndActivate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Keys go where the keyboard focus is, as on the screen.
+void Type(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr, "nothing has the keyboard focus");
+    QTest::keyClick(focus, key);
+}
+
+// Where the keyboard is: the focus control's name and its window's.
+QString KeyboardPlace() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return QStringLiteral("no focus");
+    }
+    return focus->window()->objectName() + QLatin1Char('/') + focus->objectName();
+}
+
+// What a seat's panel shows besides its controls' state: the last action and the result.
+QStringList PanelTexts(GameFixture& game, int32_t seat) {
+    const auto panel = Controls(PanelOf(game, seat));
+    return {panel.LabelEintrag->text(), panel.EditAuswertung->text()};
 }
 
 }  // namespace
@@ -440,6 +471,71 @@ private slots:
         QVERIFY(next.messages.Messages()[0].text.contains(QStringLiteral("neues Spiel")));
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QCOMPARE(next.Column(1), QStringList{QStringLiteral("30")});
+    }
+
+    // Killed after a roll: the next start has the keyboard where the roll left it, on
+    // "V&orschlag", so that Enter asks for the suggestion as it would have.
+    void afterARollTheResumedGameTakesEnterAsBefore() {
+        GameFixture first(GameFixture::Start::KeepingGamesWhenShown);
+        ShowAndActivate(*first.main);
+        QCOMPARE(QApplication::focusWidget(), Controls(first.Panel()).ButtonWuerfeln);
+        Type(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QTemporaryDir killed;
+        FilesIn(first.DataFolderPath())(killed.path());
+        const QString place = KeyboardPlace();
+        QCOMPARE(QApplication::focusWidget(), Controls(first.Panel()).ButtonBerechne);
+
+        GameFixture next(FilesIn(killed.path()), GameFixture::Start::KeepingGamesWhenShown);
+        ShowAndActivate(*next.main);
+        QCOMPARE(KeyboardPlace(), place);
+        CompareScreens(first, next);
+        QCOMPARE(PanelTexts(next, 0), PanelTexts(first, 0));
+        Type(Qt::Key_Return);
+        QCOMPARE(next.MessageTexts(), QStringList());
+        QVERIFY(AnyDieTakenOutSinceRoll(next.Panel().Turn(), next.rules));
+        // Enter again rolls, as the suggestion hands the keyboard on.
+        QCOMPARE(QApplication::focusWidget(), Controls(next.Panel()).ButtonWuerfeln);
+    }
+
+    // Killed in the middle of the computer's turn: the next start gives the keyboard to the
+    // computer's window as the turn's start did, its panel says what it last did, the results
+    // stand as they stood, and neither Space nor Enter plays for anybody.
+    void duringTheComputersTurnTheResumedGameHasTheKeyboardInItsWindow() {
+        GameFixture first(GameFixture::Start::KeepingGamesWhenShown);
+        ShowAndActivate(*first.main);
+        Type(Qt::Key_Space);
+        first.Click("ButtonAuswertung");
+        QVERIFY(first.opponent->ComputerRunNow().Running);
+        QTRY_VERIFY(first.opponent->isActiveWindow());
+        first.opponent->Timer1Timer();
+        QVERIFY2(first.keeper->SaveNow(), qPrintable(first.MessageTexts().join(QLatin1Char('\n'))));
+        QTemporaryDir killed;
+        FilesIn(first.DataFolderPath())(killed.path());
+        const QString place = KeyboardPlace();
+        QVERIFY2(place.startsWith(QStringLiteral("TForm2/")), qPrintable(place));
+        QVERIFY(!Controls(first.OpponentPanel()).LabelEintrag->text().isEmpty());
+        const ComputerRun left = first.opponent->ComputerRunNow();
+        first.opponent->StopComputer();
+
+        GameFixture next(FilesIn(killed.path()), GameFixture::Start::KeepingGamesWhenShown);
+        ShowAndActivate(*next.main);
+        QTRY_VERIFY(next.opponent->isActiveWindow());
+        QCOMPARE(KeyboardPlace(), place);
+        CompareScreens(first, next);
+        for (int32_t seat = 0; seat < 2; ++seat) {
+            QCOMPARE(PanelTexts(next, seat), PanelTexts(first, seat));
+        }
+        const SeatTurn person = next.session->Turn(0);
+        const SeatTurn computer = next.session->Turn(1);
+        const std::size_t events = next.session->Record().Events.size();
+        Type(Qt::Key_Space);
+        Type(Qt::Key_Return);
+        QVERIFY(next.session->Turn(0) == person);
+        QVERIFY(next.session->Turn(1) == computer);
+        QCOMPARE(next.session->Record().Events.size(), events);
+        QCOMPARE(next.MessageTexts(), QStringList());
+        QCOMPARE(next.opponent->ComputerRunNow(), left);
     }
 };
 

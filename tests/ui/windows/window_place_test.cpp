@@ -1,7 +1,7 @@
 // Where the windows stand. Under X11 the opponent's window stands right beside the main window;
 // where the platform does not let a program place its windows (Wayland), the opponent's panel
 // stands inside the main window, right of the client area, so it can never cover the sheet or the
-// panel. Dialogs open over the main window: it is their transient parent. The main window fits a
+// panel. Dialogs belong to the main window: it is their transient parent. The main window fits a
 // small screen at a large scale, and at its smallest no panel control is cut.
 //
 // Runs headless (the opponent placed both ways) and natively under a headless weston
@@ -152,6 +152,22 @@ private slots:
                  qPrintable(Describe(main) + " / " + Describe(opponent)));
         QCOMPARE(opponent.left(), main.right() + 1);
         QCOMPARE(opponent.top(), main.top());
+    }
+
+    // The window manager may put the main window elsewhere than the program asked (onto the
+    // screen, below a panel) and answers only once the window is shown: the opponent stands
+    // beside the place it gave, not beside the place asked for.
+    void theOpponentStandsBesideWhereTheWindowManagerPutTheMainWindow() {
+        if (OnWayland()) {
+            QSKIP("a Wayland client does not know where its windows stand");
+        }
+        GameFixture game(GameFixture::Start::OnePlayer, OpponentPlace::OwnWindow);
+        ShowAsTheProgramOpens(game);
+        const QPoint asked = game.main->pos();
+        game.main->move(asked + QPoint(-40, 30));
+        QTRY_COMPARE(game.opponent->frameGeometry().left(), game.main->frameGeometry().right() + 1);
+        QCOMPARE(game.opponent->frameGeometry().top(), game.main->frameGeometry().top());
+        QVERIFY(!game.main->frameGeometry().intersects(game.opponent->frameGeometry()));
     }
 
     // As a player starts, rolls, opens the options and leaves: the dialogs open over the main
