@@ -136,6 +136,29 @@ bool GameKeeper::Told(bool saved, const QString& error) {
     return saved;
 }
 
+void GameKeeper::SetAsideRefused(const QString& why) {
+    const GameRecordSetAside aside = SetAsideGameRecordFile(InProgressPath());
+    switch (aside.outcome) {
+        case GameRecordSetAside::Outcome::Moved:
+            context_.messages.ShowError(
+                why + QStringLiteral("\nDie Datei bleibt als %1 erhalten; es beginnt ein neues "
+                                     "Spiel.")
+                          .arg(QDir::toNativeSeparators(aside.path)));
+            return;
+        case GameRecordSetAside::Outcome::Missing:
+        case GameRecordSetAside::Outcome::Foreign:
+            // Nothing there for a save to write over: no save writes through a link or a FIFO.
+            context_.messages.ShowError(why + QStringLiteral("\nEs beginnt ein neues Spiel."));
+            return;
+        case GameRecordSetAside::Outcome::Failed:
+            break;
+    }
+    holdsRefusedGame_ = true;
+    context_.messages.ShowError(why + QLatin1Char('\n') + aside.error +
+                                QStringLiteral(" Damit sie erhalten bleibt, wird das neue Spiel "
+                                               "in diesem Lauf nicht gemerkt."));
+}
+
 bool GameKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &main_ && event->type() == QEvent::Close && !closed_) {
         (void)SaveNow();
@@ -150,7 +173,7 @@ bool GameKeeper::SaveNow() {
     }
     timer_->stop();
     sinceSave_.restart();
-    if (!keepsGame_) {
+    if (!keepsGame_ || holdsRefusedGame_) {
         return false;
     }
     const GameRecord record = Snapshot();
@@ -199,20 +222,26 @@ bool GameKeeper::ResumeAtStart() {
     const GameRecordFileReading reading = ReadGameRecordFile(InProgressPath());
     if (!reading.record) {
         if (!reading.missing) {
-            context_.messages.ShowError(reading.error +
-                                        QStringLiteral("\nEs beginnt ein neues Spiel."));
+            SetAsideRefused(reading.error);
         }
         return false;
     }
     const GameRecord& record = *reading.record;
+    const QString shown = QDir::toNativeSeparators(InProgressPath());
     if (record.Finished) {
+        SetAsideRefused(
+            QStringLiteral("Das Spiel in %1 ist schon zu Ende und wird nicht fortgesetzt.")
+                .arg(shown));
         return false;
     }
     const ReplayResult replay = ReplayGame(record);
     if (!replay.error.empty() ||
         replay.game.Turns.size() > static_cast<std::size_t>(session_.SeatCount())) {
-        context_.messages.ShowError(QString::fromStdString(replay.error) +
-                                    QStringLiteral("\nEs beginnt ein neues Spiel."));
+        const QString why = replay.error.empty()
+                                ? QStringLiteral("Es hat mehr Plätze, als das Spiel kennt.")
+                                : QString::fromStdString(replay.error);
+        SetAsideRefused(
+            QStringLiteral("Das Spiel in %1 kann nicht fortgesetzt werden.\n").arg(shown) + why);
         return false;
     }
     if (record.RandomState) {

@@ -73,6 +73,10 @@ private:
     GameRecord Snapshot() const;
     // A failed save is told once, until a save succeeds again.
     bool Told(bool saved, const QString& error);
+    // The kept game will not be resumed (`why`, naming the file): it is moved aside, out of the
+    // new game's way, and the player told where. When it cannot be moved, nothing this run
+    // writes or removes the file.
+    void SetAsideRefused(const QString& why);
 
     // The session and the windows themselves, never the record that holds them.
     GameSession& session_;
@@ -87,6 +91,8 @@ private:
     QAction* keepAction_ = nullptr;
     bool keepsGame_ = true;
     bool failureShown_ = false;
+    // The refused kept game stayed where the game in progress is saved: it is not written over.
+    bool holdsRefusedGame_ = false;
     // The main window closed: the game was kept as it was left; nothing after changes the file.
     bool closed_ = false;
     SavePathChooser choosePath_;

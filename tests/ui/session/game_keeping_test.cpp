@@ -438,8 +438,118 @@ private slots:
             GameFixture::Start::KeepingGames);
         QCOMPARE(next.messages.Messages().size(), std::size_t{1});
         QVERIFY(next.messages.Messages()[0].text.contains(QStringLiteral("neues Spiel")));
+        QVERIFY(QFile::exists(SetAsideGameRecordPath(next.keeper->InProgressPath(), 1)));
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QCOMPARE(next.Column(1), QStringList{QStringLiteral("30")});
+    }
+
+    // A kept game the game will not resume is moved aside, the message says where, and the new
+    // game's saves never write over it (they once did, at the first move: one bad line or a
+    // downgrade cost the whole game).
+    void aRefusedKeptGameIsSetAsideAndNeverWrittenOver_data() {
+        QTest::addColumn<QByteArray>("text");
+        GameFixture played(GameFixture::Start::KeepingGames);
+        QRandomGenerator chooser(11);
+        const auto writtenDown = [](const RecordEvent& event) {
+            return event.Kind == RecordEventKind::WriteDown;
+        };
+        for (int round = 0;
+             round < 50 && std::ranges::none_of(played.session->Record().Events, writtenDown);
+             ++round) {
+            PlayMoves(played, chooser, 10);
+        }
+        GameRecord record = played.session->Record();
+        record.Finished = false;
+        const std::string good = WriteGameRecord(record);
+        const QByteArray bytes = QByteArray::fromStdString(good);
+        QTest::newRow("no record") << QByteArray("kein Spiel\n");
+        // A later version: the first line names version 2.
+        QByteArray later = bytes;
+        later.replace(later.indexOf('1'), 1, "2");
+        QTest::newRow("a later version") << later;
+        QTest::newRow("cut off") << bytes.left(bytes.size() / 2 + 3);
+        QString utf16 = QString::fromUtf8(bytes);
+        QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(utf16.utf16()),
+                                              utf16.size() * 2);
+        // A write-down that the rules make another number.
+        const auto entry = std::ranges::find_if(record.Events, writtenDown);
+        QVERIFY(entry != record.Events.end());
+        GameRecord wrong = record;
+        wrong.Events[static_cast<std::size_t>(entry - record.Events.begin())].Entry += 7;
+        QTest::newRow("a wrong entry") << QByteArray::fromStdString(WriteGameRecord(wrong));
+        GameRecord ended = record;
+        ended.Finished = true;
+        QTest::newRow("a game that ended") << QByteArray::fromStdString(WriteGameRecord(ended));
+    }
+    void aRefusedKeptGameIsSetAsideAndNeverWrittenOver() {
+        QFETCH(QByteArray, text);
+        const auto writeKept = [&text](const QString& folder) {
+            QDir().mkpath(folder);
+            QFile file(GameInProgressPath(folder));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        GameFixture next(writeKept, GameFixture::Start::KeepingGames);
+        const QString aside = SetAsideGameRecordPath(next.keeper->InProgressPath(), 1);
+        QCOMPARE(next.MessageTexts().size(), 1);
+        const QString message = next.MessageTexts().front();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(aside)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("neues Spiel")), qPrintable(message));
+        QVERIFY(!QFile::exists(next.keeper->InProgressPath()));
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(fehlt)");
+        };
+        QCOMPARE(bytesOf(aside), text);
+
+        // The new game is kept where the old one was; the old one stays untouched.
+        QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
+        next.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(next.keeper->SaveNow());
+        const GameRecordFileReading kept = ReadGameRecordFile(next.keeper->InProgressPath());
+        QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
+        QVERIFY(kept.record->Events == next.session->Record().Events);
+        QCOMPARE(bytesOf(aside), text);
+
+        // A second refused game goes beside the first, under the next free name.
+        GameFixture third(
+            [&](const QString& folder) {
+                FilesOf(next)(folder);
+                writeKept(folder);
+            },
+            GameFixture::Start::KeepingGames);
+        const QString second = SetAsideGameRecordPath(third.keeper->InProgressPath(), 2);
+        QVERIFY2(
+            third.MessageTexts().join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(second)),
+            qPrintable(third.MessageTexts().join(QLatin1Char('\n'))));
+        QCOMPARE(bytesOf(second), text);
+        QCOMPARE(bytesOf(SetAsideGameRecordPath(third.keeper->InProgressPath(), 1)), text);
+    }
+
+    // When the refused game cannot be moved (here its lock is a folder, so nothing may touch
+    // it), the new game is played without being kept: the old one stays as it was.
+    void aRefusedKeptGameThatCannotBeMovedIsNotWrittenOver() {
+        const QByteArray text("kein Spiel\n");
+        GameFixture next(
+            [&](const QString& folder) {
+                QDir().mkpath(folder);
+                QDir().mkpath(GameInProgressPath(folder) + QStringLiteral(".lock"));
+                QFile file(GameInProgressPath(folder));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(text);
+            },
+            GameFixture::Start::KeepingGames);
+        QCOMPARE(next.MessageTexts().size(), 1);
+        QVERIFY2(next.MessageTexts().front().contains(QStringLiteral("nicht gemerkt")),
+                 qPrintable(next.MessageTexts().front()));
+        next.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(!next.keeper->SaveNow());
+        QFile file(next.keeper->InProgressPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        QCOMPARE(next.MessageTexts().size(), 1);
     }
 };
 
