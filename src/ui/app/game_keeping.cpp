@@ -106,7 +106,7 @@ void GameKeeper::SetKeepsGame(bool keep) {
 }
 
 void GameKeeper::Schedule(bool byComputer) {
-    if (!keepsGame_) {
+    if (!keepsGame_ && !pendingLastFinished_) {
         return;
     }
     // A person's action is kept as soon as it is finished (when the handler that made it
@@ -126,11 +126,11 @@ GameRecord GameKeeper::Snapshot() const {
     return record;
 }
 
-bool GameKeeper::Told(bool saved, const QString& error) {
+bool GameKeeper::Told(bool saved, const QString& error, bool& shown) {
     if (saved) {
-        failureShown_ = false;
-    } else if (!failureShown_) {
-        failureShown_ = true;
+        shown = false;
+    } else if (!shown) {
+        shown = true;
         context_.messages.ShowError(error);
     }
     return saved;
@@ -173,10 +173,16 @@ bool GameKeeper::SaveNow() {
     }
     timer_->stop();
     sinceSave_.restart();
+    const bool lastFinishedSaved = SavePendingLastFinished();
     if (!keepsGame_ || holdsRefusedGame_) {
         return false;
     }
     const GameRecord record = Snapshot();
+    if (record.Finished && !lastFinishedSaved) {
+        // The game that ended is on the disk only as the game in progress before its end: it
+        // stays there until the last game is saved.
+        return false;
+    }
     // A game that ended is not taken up again: the next start begins anew.
     const GameRecordFileSaving saving =
         record.Finished ? RemoveGameRecordFile(InProgressPath())
@@ -189,9 +195,23 @@ void GameKeeper::SaveLastFinished() {
     if (!finished) {
         return;
     }
+    pendingLastFinished_ = *finished;
+    (void)SavePendingLastFinished();
+}
+
+bool GameKeeper::SavePendingLastFinished() {
+    if (!pendingLastFinished_ || closed_) {
+        return !pendingLastFinished_;
+    }
     const GameRecordFileSaving saving =
-        SaveGameRecordFile(LastFinishedPath(), *finished, GameRecordLock::BesideFile);
-    (void)Told(saving.saved, saving.error);
+        SaveGameRecordFile(LastFinishedPath(), *pendingLastFinished_, GameRecordLock::BesideFile);
+    if (saving.saved) {
+        pendingLastFinished_.reset();
+    }
+    return Told(saving.saved,
+                saving.error + QStringLiteral("\nDas Spiel versucht es bei jedem weiteren Zug "
+                                              "und beim Beenden noch einmal."),
+                lastFinishedFailureShown_);
 }
 
 void GameKeeper::SaveAs() {

@@ -397,6 +397,50 @@ private slots:
         QVERIFY(next.session->LastFinishedGame()->Events == last.record->Events);
     }
 
+    // The last game cannot be written when the game ends (a full disk; here a folder stands in
+    // its place): it is told once, the game in progress stays on the disk, and the save is tried
+    // again at the next save, here once the place is free.
+    void theLastGameIsKeptWhenItsSaveFailsAtTheEnd() {
+        GameFixture first(
+            [](const QString& folder) {
+                QDir().mkpath(folder);
+                QDir().mkpath(LastFinishedGamePath(folder));
+            },
+            GameFixture::Start::KeepingGames);
+        first.modes->Enter(GameMode::OnePlayer);
+        first.rules.StartPoints = 0;
+        first.modes->NewGameForBoth();
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        first.ForgetMessages();
+        for (int die = 1; die <= kMaxDice; ++die) {
+            if (first.Panel().Die(die).Value <= 3) {
+                first.Panel().CupDieClick(die);
+            }
+        }
+        first.Panel().ButtonAuswertungClick(&first.Panel());
+        QCoreApplication::processEvents();
+        QVERIFY(first.session->Turn(0).GameOver);
+        QCOMPARE(first.MessageTexts().size(), 1);
+        QVERIFY2(first.MessageTexts().front().contains(QStringLiteral("letztes-spiel")),
+                 qPrintable(first.MessageTexts().front()));
+        // Not removed: until the last game is saved, it is the only trace of the game.
+        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(!first.keeper->SaveNow());
+        QCOMPARE(first.MessageTexts().size(), 1);
+        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+
+        // Space again: the next save writes the last game and only then removes the other.
+        QVERIFY(QDir().rmdir(first.keeper->LastFinishedPath()));
+        (void)first.keeper->SaveNow();
+        const GameRecordFileReading last = ReadGameRecordFile(first.keeper->LastFinishedPath());
+        QVERIFY2(last.record.has_value(), qPrintable(last.error));
+        QVERIFY(*last.record == *first.session->LastFinishedGame());
+        QVERIFY(!QFile::exists(first.keeper->InProgressPath()));
+        QCOMPARE(first.MessageTexts().size(), 1);
+    }
+
     void saveAsWritesTheCurrentGameWhereThePlayerChose() {
         GameFixture game(GameFixture::Start::KeepingGames);
         QRandomGenerator chooser(7);
