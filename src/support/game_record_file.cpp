@@ -33,6 +33,10 @@ QString NotSaved(const QString& path) {
 }
 
 QString Busy(const QString& path) {
+    // A lock that is no plain file (a FIFO, a folder, a link) is nobody's save: told as such.
+    if (InspectStoredFile(LockPath(path)) == StoredFileKind::Foreign) {
+        return NotSaved(path) + QLatin1Char(' ') + Foreign(LockPath(path));
+    }
     return QStringLiteral(
                "%1 wird gerade von einem anderen laufenden Vandrel gespeichert; das "
                "Spiel konnte nicht gespeichert werden.")
@@ -138,11 +142,16 @@ GameRecordSetAside SetAsideGameRecordFile(const QString& path) {
     constexpr int kMostNames = 1000;
     FileLock fileLock(LockPath(path));
     if (!fileLock.TryLock(kSaveLockWaitMilliseconds)) {
+        const bool foreignLock = InspectStoredFile(LockPath(path)) == StoredFileKind::Foreign;
         return {.outcome = GameRecordSetAside::Outcome::Failed,
                 .path = {},
-                .error = QStringLiteral("%1 wird gerade von einem anderen laufenden Vandrel "
-                                        "gespeichert und konnte nicht umbenannt werden.")
-                             .arg(Shown(path))};
+                .error = foreignLock
+                             ? QStringLiteral("Die Datei %1 konnte nicht umbenannt werden. ")
+                                       .arg(Shown(path)) +
+                                   Foreign(LockPath(path))
+                             : QStringLiteral("%1 wird gerade von einem anderen laufenden Vandrel "
+                                              "gespeichert und konnte nicht umbenannt werden.")
+                                   .arg(Shown(path))};
     }
     switch (InspectStoredFile(path)) {
         case StoredFileKind::Missing:

@@ -294,6 +294,30 @@ TEST_F(GameRecordFileTest, SettingAsideMovesOnlyThePlainFileToAFreeName) {
     EXPECT_EQ(ReadBytes(target), "fremde Daten");
 }
 
+// A lock that is a folder or a FIFO is nobody's save: the message says what stands there, not
+// that another running game is saving.
+TEST_F(GameRecordFileTest, ALockThatIsNoFileIsToldAsSuchNotAsAnotherGame) {
+    for (const bool fifo : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = GameInProgressPath(dir.path());
+        const QString lock = path + u".lock"_s;
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(lock));
+        }
+        const GameRecordFileSaving saving = WithinASecond(
+            [&] { return SaveGameRecordFile(path, RecordOfAGame(1), GameRecordLock::BesideFile); },
+            lock);
+        EXPECT_FALSE(saving.saved);
+        EXPECT_TRUE(saving.error.contains(u"keine gewöhnliche Datei"_s))
+            << saving.error.toStdString();
+        EXPECT_FALSE(saving.error.contains(u"anderen laufenden Vandrel"_s))
+            << saving.error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
 TEST_F(GameRecordFileTest, RemovingTakesOnlyThePlainFile) {
     ASSERT_TRUE(SaveGameRecordFile(Path(), RecordOfAGame(9), GameRecordLock::BesideFile).saved);
     EXPECT_TRUE(RemoveGameRecordFile(Path()).saved);
