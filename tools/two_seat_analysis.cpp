@@ -27,7 +27,29 @@ std::string RulesText(const TurnRules& rules) {
            ", limit " + std::to_string(rules.Limit);
 }
 
+bool IsChance(double value) {
+    return value >= 0.0 && value <= 1.0;  // false for NaN too
+}
+
 }  // namespace
+
+std::optional<std::string> TwoSeatAnalysisRefusal(const TwoSeatSolution& both,
+                                                  const BestResponseSolution& computer,
+                                                  int32_t start) {
+    for (int32_t own = 0; own <= start; ++own) {
+        for (int32_t other = 0; other <= start; ++other) {
+            for (const double chance : {both.WinChance(own, other), computer.WinChance(own, other),
+                                        computer.SuggestionWinChance(own, other)}) {
+                if (!IsChance(chance)) {
+                    return "--analyse --seats 2: with these rules the win chance at " +
+                           std::to_string(own) + " points against " + std::to_string(other) +
+                           " cannot be computed in double precision";
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseSolution& computer,
                                 int32_t start, bool table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "play/solver/best_response_solution.h"
@@ -11,6 +12,13 @@ namespace vandrel {
 // The most start points --analyse --seats 2 solves for: every pair of points up to it, both seats
 // playing best and best play against the computer, in about two seconds.
 inline constexpr int32_t kMostAnalysedSeatPoints = 100;
+
+// Why the solutions cannot be printed: a chance up to `start` points (every cell of the table)
+// that is no probability, outside [0, 1] or not a number. The solvers compute them in a form that
+// stays inside; this is the check that nothing else is printed. No refusal: std::nullopt.
+std::optional<std::string> TwoSeatAnalysisRefusal(const TwoSeatSolution& both,
+                                                  const BestResponseSolution& computer,
+                                                  int32_t start);
 
 // What two seats make of a game from `start` points each: both playing best, and best play against
 // the move suggestion either way round, as the lines vandrel-stats --analyse --seats 2 prints or

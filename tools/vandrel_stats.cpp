@@ -69,6 +69,11 @@ int main(int argc, char** argv) {
         const TurnRules rules{options.Dice, options.Rolls, options.Limit};
         const TwoSeatSolution both(rules, options.Start);
         const BestResponseSolution computer(rules, options.Start);
+        if (const std::optional<std::string> refusal =
+                TwoSeatAnalysisRefusal(both, computer, options.Start)) {
+            std::fprintf(stderr, "vandrel-stats: %s\n", refusal->c_str());
+            return 2;
+        }
         output = options.Format == StatsFormat::kJson
                      ? TwoSeatAnalysisJson(both, computer, options.Start, options.Table)
                      : TwoSeatAnalysisText(both, computer, options.Start, options.Table);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/platform_start_guard.h"
 #include "engine/auto_game.h"
 #include "engine/expected_sum.h"
 #include "engine/random.h"
@@ -37,7 +38,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
+    // A screen that is named but cannot be opened (a DISPLAY without a server) is told the same
+    // way, not by the toolkit's abort.
+    std::optional<vandrel::PlatformStartGuard> startGuard(std::in_place);
     QApplication app(argc, argv);
+    startGuard.reset();
     vandrel::InstallQtGermanTranslation();
     vandrel::LoadWineFonts();
     // Check boxes and slider ticks that show on a dark desktop too.

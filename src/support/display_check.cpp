@@ -37,4 +37,25 @@ std::optional<QString> MissingDisplayText() {
     return MissingDisplayText([](const char* name) { return qEnvironmentVariable(name); });
 }
 
+QString UnreachableDisplayText(const EnvironmentLookup& environment) {
+    // What the variable holds goes into one short line: no control characters, no endless text.
+    constexpr qsizetype kLongest = 60;
+    QString display = environment("DISPLAY");
+    for (QChar& c : display) {
+        c = c.isPrint() ? c : QChar(u'?');
+    }
+    if (display.size() > kLongest) {
+        display = display.left(kLongest) + QStringLiteral("…");
+    }
+    if (!display.isEmpty()) {
+        return QStringLiteral(
+                   "vandrel: kein Bildschirm: DISPLAY \u201E%1\u201C nennt keinen X-Server, "
+                   "der sich erreichen lässt; das Spiel braucht eine grafische Sitzung.")
+            .arg(display);
+    }
+    return QStringLiteral(
+        "vandrel: kein Bildschirm: die grafische Sitzung (WAYLAND_DISPLAY, QT_QPA_PLATFORM) "
+        "lässt sich nicht öffnen; das Spiel braucht eine grafische Sitzung.");
+}
+
 }  // namespace vandrel

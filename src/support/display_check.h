@@ -19,4 +19,9 @@ std::optional<QString> MissingDisplayText(const EnvironmentLookup& environment);
 // The same for the process's own environment.
 std::optional<QString> MissingDisplayText();
 
+// The line the game says when a screen is named but the window toolkit cannot open it: a DISPLAY
+// that names no X server that answers (":99", "nohost:0"), a Wayland socket nobody listens on.
+// Names the DISPLAY it tried, cut to one short line.
+QString UnreachableDisplayText(const EnvironmentLookup& environment);
+
 }  // namespace vandrel

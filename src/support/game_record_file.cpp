@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/file_lock.h"
 #include "support/path_text.h"
@@ -32,6 +33,10 @@ QString NotSaved(const QString& path) {
 }
 
 QString Busy(const QString& path) {
+    // A lock that is no plain file (a FIFO, a folder, a link) is nobody's save: told as such.
+    if (InspectStoredFile(LockPath(path)) == StoredFileKind::Foreign) {
+        return NotSaved(path) + QLatin1Char(' ') + Foreign(LockPath(path));
+    }
     return QStringLiteral(
                "%1 wird gerade von einem anderen laufenden Vandrel gespeichert; das "
                "Spiel konnte nicht gespeichert werden.")
@@ -121,6 +126,60 @@ GameRecordFileSaving SaveGameRecordFile(const QString& path, const GameRecord& r
             break;
     }
     return {.saved = false, .error = NotSaved(path)};
+}
+
+QString SetAsideGameRecordPath(const QString& path, int number) {
+    const QFileInfo info(path);
+    QString name = info.completeBaseName() + QStringLiteral("-nicht-fortsetzbar");
+    if (number > 1) {
+        name += QStringLiteral("-%1").arg(number);
+    }
+    return JoinPath(info.path(), name + GameRecordSuffix());
+}
+
+GameRecordSetAside SetAsideGameRecordFile(const QString& path) {
+    // The most names tried: a folder that holds that many set-aside records is told, not searched.
+    constexpr int kMostNames = 1000;
+    FileLock fileLock(LockPath(path));
+    if (!fileLock.TryLock(kSaveLockWaitMilliseconds)) {
+        const bool foreignLock = InspectStoredFile(LockPath(path)) == StoredFileKind::Foreign;
+        return {.outcome = GameRecordSetAside::Outcome::Failed,
+                .path = {},
+                .error = foreignLock
+                             ? QStringLiteral("Die Datei %1 konnte nicht umbenannt werden. ")
+                                       .arg(Shown(path)) +
+                                   Foreign(LockPath(path))
+                             : QStringLiteral("%1 wird gerade von einem anderen laufenden Vandrel "
+                                              "gespeichert und konnte nicht umbenannt werden.")
+                                   .arg(Shown(path))};
+    }
+    switch (InspectStoredFile(path)) {
+        case StoredFileKind::Missing:
+            return {.outcome = GameRecordSetAside::Outcome::Missing, .path = {}, .error = {}};
+        case StoredFileKind::Foreign:
+            return {.outcome = GameRecordSetAside::Outcome::Foreign,
+                    .path = {},
+                    .error = Foreign(path)};
+        case StoredFileKind::Regular:
+            break;
+    }
+    for (int number = 1; number <= kMostNames; ++number) {
+        const QString aside = SetAsideGameRecordPath(path, number);
+        if (InspectStoredFile(aside) != StoredFileKind::Missing) {
+            continue;
+        }
+        // A rename never replaces a file that is there (and fails when one came in between).
+        if (QFile::rename(path, aside)) {
+            return {.outcome = GameRecordSetAside::Outcome::Moved, .path = aside, .error = {}};
+        }
+        if (InspectStoredFile(aside) == StoredFileKind::Missing) {
+            break;  // not for want of a free name: the folder cannot be written
+        }
+    }
+    return {
+        .outcome = GameRecordSetAside::Outcome::Failed,
+        .path = {},
+        .error = QStringLiteral("Die Datei %1 konnte nicht umbenannt werden.").arg(Shown(path))};
 }
 
 GameRecordFileSaving RemoveGameRecordFile(const QString& path) {

@@ -48,6 +48,27 @@ struct GameRecordFileSaving {
 [[nodiscard]] GameRecordFileSaving SaveGameRecordFile(const QString& path, const GameRecord& record,
                                                       GameRecordLock lock);
 
+struct GameRecordSetAside {
+    enum class Outcome : uint8_t {
+        Moved,    // the file is now at `path`
+        Missing,  // no file there
+        Foreign,  // a link, a FIFO, a folder: left alone (no save writes there either)
+        Failed,   // the file stays where it was; `error` says why, in German, naming it
+    };
+    Outcome outcome = Outcome::Failed;
+    QString path;
+    QString error;
+};
+
+// The name beside a kept record that a record refused at the start is moved to:
+// "<name>-nicht-fortsetzbar.vandrel", with "-2", "-3", … for the second and later ones.
+QString SetAsideGameRecordPath(const QString& path, int number);
+
+// Moves the data folder's record that the game will not resume (damaged, of a later version, not
+// readable) out of the way of the new game's saves, under the save's lock, to the first free name
+// of SetAsideGameRecordPath: never over another file. Only a plain file is moved.
+[[nodiscard]] GameRecordSetAside SetAsideGameRecordFile(const QString& path);
+
 // Removes the data folder's record (the game in progress, once it has ended) under the save's
 // lock. Only a plain file goes; a link or anything else there is left alone and reported. No file
 // counts as removed.

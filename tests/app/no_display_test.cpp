@@ -69,4 +69,28 @@ TEST(NoDisplay, TheGameSaysInOneLineWhatIsMissingAndEndsWithStatusOne) {
     rmdir(home);
 }
 
+// A DISPLAY that names no X server that answers (a local display nobody serves, a host that is
+// not there) is told like a missing one, naming it, instead of the toolkit's SIGABRT and its
+// "Reinstalling the application may fix this problem".
+TEST(NoDisplay, ADisplayWithoutAServerIsToldInOneLineAndEndsWithStatusOne) {
+    char runtime[] = "/tmp/vandrel-runtime-XXXXXX";
+    char home[] = "/tmp/vandrel-home-XXXXXX";
+    ASSERT_NE(mkdtemp(runtime), nullptr);
+    ASSERT_NE(mkdtemp(home), nullptr);
+    for (const std::string display : {":9357", "nohost.invalid:0"}) {
+        const auto [status, err] = RunGame({"PATH=/usr/bin:/bin", std::string("HOME=") + home,
+                                            std::string("XDG_RUNTIME_DIR=") + runtime,
+                                            "LANG=C.UTF-8", "DISPLAY=" + display});
+        EXPECT_EQ(status, 1) << display << ": " << err;
+        EXPECT_EQ(err.rfind("vandrel: kein Bildschirm: DISPLAY \u201E" + display + "\u201C", 0), 0u)
+            << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.find("Reinstalling"), std::string::npos) << err;
+    }
+    rmdir(runtime);
+    const std::string shareFolder = std::string(home) + "/.local";
+    EXPECT_NE(access(shareFolder.c_str(), F_OK), 0) << "nothing was created in the home folder";
+    rmdir(home);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "turn_fixture.h"
@@ -44,6 +45,11 @@ TEST(ComputerSteps, EachTickDecidesOneStep) {
          "1c 1c 1c 1c 1c 1c"},
         {"take-out step after a roll", TurnWith("1c 2c 3c 4c 5c 6c"), false, 2,
          ComputerStep::TakeOut, 3, "1c 2c 3c 4c 5c 6c"},
+        // A kept run may stand at the largest count (step=2147483647 in a record): the next step
+        // starts the count again, still alternating, instead of overflowing.
+        {"roll step at the largest count",
+         TurnWith("1c 2c 3c 4c 5c 6c", TurnPhase::tpBeforeRoll, 0), false,
+         std::numeric_limits<int32_t>::max(), ComputerStep::Roll, 0, "1c 2c 3c 4c 5c 6c"},
         {"take-out step without a roll passes",
          TurnWith("1c 2c 3c 4c 5c 6c", TurnPhase::tpBeforeRoll, 0), false, 0, ComputerStep::Idle, 1,
          "1c 2c 3c 4c 5c 6c"},

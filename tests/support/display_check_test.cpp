@@ -56,5 +56,20 @@ TEST(DisplayCheck, OnlyNeitherAnX11DisplayNorAWaylandSocketIsAMissingScreen) {
     }
 }
 
+// The line for a DISPLAY nobody serves names it, on one short line whatever it holds.
+TEST(DisplayCheck, AnUnreachableDisplayIsNamedOnOneShortLine) {
+    const auto with = [](QString display) {
+        return UnreachableDisplayText([display](const char* name) {
+            return QString::fromLatin1(name) == u"DISPLAY"_s ? display : QString();
+        });
+    };
+    EXPECT_TRUE(with(u":99"_s).startsWith(u"vandrel: kein Bildschirm: DISPLAY \u201E:99\u201C"_s));
+    const QString hostile = with(u"a\nb\tc"_s + QString(500, u'x'));
+    EXPECT_FALSE(hostile.contains(u'\n'));
+    EXPECT_FALSE(hostile.contains(u'\t'));
+    EXPECT_LT(hostile.size(), 250);
+    EXPECT_TRUE(with({}).startsWith(u"vandrel: kein Bildschirm:"_s));
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -267,6 +267,57 @@ TEST_F(GameRecordFileTest, TwoGamesSavingAtOnceLeaveOneWholeRecord) {
               (QStringList{u"laufendes-spiel.vandrel"_s, u"laufendes-spiel.vandrel.lock"_s}));
 }
 
+// A record the game will not resume is moved aside under the first free name, never over a file
+// that is there; a link, FIFO or folder in its place is left alone.
+TEST_F(GameRecordFileTest, SettingAsideMovesOnlyThePlainFileToAFreeName) {
+    EXPECT_EQ(SetAsideGameRecordFile(Path()).outcome, GameRecordSetAside::Outcome::Missing);
+    EXPECT_EQ(SetAsideGameRecordPath(Path(), 1),
+              QDir(dir_.path()).filePath(u"laufendes-spiel-nicht-fortsetzbar.vandrel"_s));
+    EXPECT_EQ(SetAsideGameRecordPath(Path(), 3),
+              QDir(dir_.path()).filePath(u"laufendes-spiel-nicht-fortsetzbar-3.vandrel"_s));
+    // The first name is taken by a file of the player's, the second by a folder.
+    WriteBytes(SetAsideGameRecordPath(Path(), 1), "schon da");
+    QDir().mkdir(SetAsideGameRecordPath(Path(), 2));
+    WriteBytes(Path(), "kaputt");
+    const GameRecordSetAside aside = SetAsideGameRecordFile(Path());
+    ASSERT_EQ(aside.outcome, GameRecordSetAside::Outcome::Moved) << aside.error.toStdString();
+    EXPECT_EQ(aside.path, SetAsideGameRecordPath(Path(), 3));
+    EXPECT_EQ(ReadBytes(aside.path), "kaputt");
+    EXPECT_EQ(ReadBytes(SetAsideGameRecordPath(Path(), 1)), "schon da");
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+
+    const QString target = outside_.filePath(u"fremd"_s);
+    WriteBytes(target, "fremde Daten");
+    ASSERT_TRUE(QFile::link(target, Path()));
+    EXPECT_EQ(SetAsideGameRecordFile(Path()).outcome, GameRecordSetAside::Outcome::Foreign);
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(ReadBytes(target), "fremde Daten");
+}
+
+// A lock that is a folder or a FIFO is nobody's save: the message says what stands there, not
+// that another running game is saving.
+TEST_F(GameRecordFileTest, ALockThatIsNoFileIsToldAsSuchNotAsAnotherGame) {
+    for (const bool fifo : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = GameInProgressPath(dir.path());
+        const QString lock = path + u".lock"_s;
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(lock));
+        }
+        const GameRecordFileSaving saving = WithinASecond(
+            [&] { return SaveGameRecordFile(path, RecordOfAGame(1), GameRecordLock::BesideFile); },
+            lock);
+        EXPECT_FALSE(saving.saved);
+        EXPECT_TRUE(saving.error.contains(u"keine gewöhnliche Datei"_s))
+            << saving.error.toStdString();
+        EXPECT_FALSE(saving.error.contains(u"anderen laufenden Vandrel"_s))
+            << saving.error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
 TEST_F(GameRecordFileTest, RemovingTakesOnlyThePlainFile) {
     ASSERT_TRUE(SaveGameRecordFile(Path(), RecordOfAGame(9), GameRecordLock::BesideFile).saved);
     EXPECT_TRUE(RemoveGameRecordFile(Path()).saved);

@@ -62,16 +62,25 @@ TEST_F(HelpFileTest, APageEditedByHandIsOpenedAsEdited) {
     EXPECT_EQ(shell_.OpenedTargets(), QStringList({path}));
 }
 
-TEST_F(HelpFileTest, UncreatablePageEndsTheProgramWithoutOpeningAnything) {
-    // The program folder is a regular file and the data folder lies inside it too.
+// The program folder is a regular file and the data folder lies inside it too: the start has
+// said that the game plays on without saving (UnusableDataFolderText), so the help page that has
+// no place ends nothing; F1 says so and opens nothing. (It once said the game plays on, then
+// ended it with the installation error.)
+TEST_F(HelpFileTest, APageWithoutAPlaceIsToldAndTheGamePlaysOn) {
     WriteBytes(root_.filePath(u"file"_s), "x");
     UseProgramFilePath(root_.filePath(u"file/vandrel"_s));
     const ScopedEnvironment noAppData("AppData", std::nullopt);
     const ScopedEnvironment noUserData("XDG_DATA_HOME", root_.filePath(u"file/share"_s));
+    ASSERT_TRUE(UnusableDataFolderText().has_value());
     const QString path = HelpFilePath();
+    EXPECT_FALSE(WriteHelpFile(lines_, messages_, [this] { ++endRequests_; }));
+    EXPECT_TRUE(messages_.Messages().empty());
     Show();
-    testing::ExpectOnlyInstallationError(messages_, path);
-    EXPECT_EQ(endRequests_, 1);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_TRUE(messages_.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(messages_.Messages()[0].text.contains(u"ohne zu speichern weiter"_s));
+    EXPECT_FALSE(messages_.Messages()[0].text.contains(u"beendet"_s));
+    EXPECT_EQ(endRequests_, 0);
     EXPECT_TRUE(shell_.OpenedTargets().isEmpty());
 }
 

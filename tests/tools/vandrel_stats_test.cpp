@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -228,6 +229,40 @@ TEST(VandrelStats, AnalyseTwoSeats) {
     const ToolRun textTable = RunStats("--analyse --seats 2 --start 3 --table");
     ASSERT_EQ(textTable.status, 0) << textTable.err;
     EXPECT_EQ(Lines(textTable.out), 4u + 2u + 5u) << textTable.out;
+}
+
+// Rules the options dialog offers, where the win chances once came out as 1.5550 and -0.5550
+// (limit 1, 100 points), 1.0492 (limit 2) and 1.000009 (limit 1, 60 points), and the table held
+// cells just outside [0, 1]: every chance printed is a probability.
+TEST(VandrelStats, AnalyseTwoSeatsPrintsProbabilitiesAtEveryRuleOffered) {
+    for (const std::string rules : {"--limit 1 --start 100", "--limit 2 --start 100",
+                                    "--limit 1 --start 60", "--dice 1 --rolls 1 --limit 1"}) {
+        SCOPED_TRACE(rules);
+        const ToolRun run = RunStats("--analyse --seats 2 --table --format json " + rules);
+        ASSERT_EQ(run.status, 0) << run.err;
+        size_t numbers = 0;
+        for (const std::string key : {"win_chance_first_seat", "win_chance_best_vs_suggestion",
+                                      "win_chance_suggestion_vs_best"}) {
+            const double chance = NumberAfter(run.out, key);
+            EXPECT_GE(chance, 0.0) << key;
+            EXPECT_LE(chance, 1.0) << key;
+        }
+        const size_t open = run.out.find("\"win_chance\": [[");
+        ASSERT_NE(open, std::string::npos) << run.out;
+        std::string cells = run.out.substr(open + 14);
+        for (char& c : cells) {
+            c = c == '[' || c == ']' || c == ',' || c == '}' ? ' ' : c;
+        }
+        std::istringstream in(cells);
+        for (double chance = 0.0; in >> chance; ++numbers) {
+            ASSERT_GE(chance, 0.0);
+            ASSERT_LE(chance, 1.0);
+        }
+        EXPECT_GT(numbers, 1u);
+        const ToolRun text = RunStats("--analyse --seats 2 " + rules);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out.find('-'), std::string::npos) << text.out;
+    }
 }
 
 TEST(VandrelStats, AnalyseTakesTheRulesItIsGiven) {

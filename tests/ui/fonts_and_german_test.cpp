@@ -40,6 +40,7 @@ QString Plain(QString text) {
 struct BoxAnswer {
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     QTimer poll;
 
     void AnswerNextBox(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -56,6 +57,7 @@ struct BoxAnswer {
             }
             poll.stop();
             icon = box->icon();
+            format = box->textFormat();
             for (QAbstractButton* button : box->buttons()) {
                 buttons.append(button->text());
             }
@@ -172,6 +174,13 @@ private slots:
         service.ShowInformation(QStringLiteral("Fehler"));
         QCOMPARE(information.buttons, QStringList({"OK"}));
         QCOMPARE(information.icon, QMessageBox::Information);
+
+        // A message quotes names and files: plain text, even where it looks like HTML.
+        BoxAnswer error;
+        error.AnswerNextBox(Qt::Key_Return, Qt::NoModifier);
+        service.ShowError(QStringLiteral("<img src=\"x.png\" width=20000>.vandrel fehlt."));
+        QCOMPARE(error.format, Qt::PlainText);
+        QCOMPARE(question.format, Qt::PlainText);
     }
 };
 

@@ -494,6 +494,17 @@ bool RecordReader::ReadSeatStart(SeatStart& start) {
                         Number(-kMaxGameRecordPoints) + " bis " + Number(kMaxGameRecordPoints) +
                         " sein.");
         }
+        // Checked here, before anything (the analysis above all) takes the points as a size.
+        if (start.Column.empty() && (*points < 0 || *points > kMaxGameRecordStartPoints)) {
+            return Fail("Die Startpunkte in \u201Ecolumn=\u201C müssen 0 bis " +
+                        Number(kMaxGameRecordStartPoints) + " sein, wie die Spielregeln sie " +
+                        "erlauben.");
+        }
+        if (!start.Column.empty() && (*points > start.Column.back() ||
+                                      *points < start.Column.back() - kMaxGameRecordEntryCost)) {
+            return Fail("Die Punkte in \u201Ecolumn=\u201C nehmen von Zeile zu Zeile um 0 bis " +
+                        Number(kMaxGameRecordEntryCost) + " ab, wie ein Eintrag sie ändert.");
+        }
         start.Column.push_back(static_cast<int32_t>(*points));
     }
     return Close(fields);
@@ -589,7 +600,7 @@ bool RecordReader::ReadEvent(RecordEventKind kind, RecordEvent& event) {
     event.Kind = kind;
     Fields fields(line_);
     if (!Open(fields, kind == RecordEventKind::Name ? 1 : 0) ||
-        !TakeNumber(fields, "seat", event.Seat)) {
+        !TakeNumber(fields, "seat", 0, static_cast<int64_t>(kMaxGameRecordSeats) - 1, event.Seat)) {
         return false;
     }
     if (const auto by = fields.Take("by")) {

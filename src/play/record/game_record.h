@@ -30,8 +30,14 @@ inline constexpr size_t kMaxGameRecordSeats = 2;
 inline constexpr size_t kMaxGameRecordNameBytes = 1024;
 // Rows of a seat's score column carried into the record, start points included.
 inline constexpr size_t kMaxGameRecordColumnRows = 4000;
-// The largest amount of points a carried column may show, either way.
+// The largest amount of points a carried column may show, either way (what the text may spell;
+// the column must also fit the game, see below).
 inline constexpr int32_t kMaxGameRecordPoints = 1'000'000;
+// A carried column fits the game: it begins with start points the options dialog offers (0 to
+// this), and every row is the one before less what one entry can cost: nothing, a loss of at
+// most 35 pips below the limit, or at most 36 pips collected by the other seat. Points never grow.
+inline constexpr int32_t kMaxGameRecordStartPoints = 100;
+inline constexpr int32_t kMaxGameRecordEntryCost = 36;
 
 // One thing that happened in a game, in the order it happened at the play panels.
 enum class RecordEventKind : uint8_t {

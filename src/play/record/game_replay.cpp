@@ -30,18 +30,36 @@ bool DieFits(const PlayDie& die) {
             die.Place == DiePlace::Out);
 }
 
+// A phase the play can be in: before the first roll no roll is counted, summing follows a roll,
+// and collecting goes for a number a summing write-down can leave (1 up to 36 less the lowest
+// limit).
+bool PhaseFits(const SeatTurn& turn) {
+    switch (turn.Phase) {
+        case TurnPhase::tpBeforeRoll:
+            return turn.RollCount == 0;
+        case TurnPhase::tpSumming:
+            return turn.RollCount >= 1;
+        case TurnPhase::tpCollecting:
+            return turn.CollectNumber >= 1 && turn.CollectNumber <= 35;
+    }
+    return false;
+}
+
 bool StartFits(const SeatStart& seat, const RuleSettings& rules) {
     const SeatTurn& turn = seat.Turn;
-    const bool phaseFits = turn.Phase == TurnPhase::tpBeforeRoll ||
-                           turn.Phase == TurnPhase::tpSumming ||
-                           turn.Phase == TurnPhase::tpCollecting;
-    return phaseFits && turn.RollCount >= 0 && turn.RollCount <= rules.MaxRolls &&
-           turn.CollectNumber >= 0 && turn.CollectNumber <= 36 && turn.TurnCount >= 0 &&
-           std::all_of(turn.Dice.begin(), turn.Dice.end(), DieFits);
+    // The dice in play are never out of play, as every new game and change of the rules leaves
+    // them (ResetDice, ApplyDiceCount).
+    bool diceFit = true;
+    for (int n = 1; n <= kMaxDice; ++n) {
+        const PlayDie& die = turn.Die(n);
+        diceFit = diceFit && DieFits(die) && (n > rules.DiceCount || die.Place != DiePlace::Out);
+    }
+    return diceFit && PhaseFits(turn) && turn.RollCount >= 0 && turn.RollCount <= rules.MaxRolls &&
+           turn.CollectNumber >= 0 && turn.CollectNumber <= 36 && turn.TurnCount >= 0;
 }
 
 std::string SeatText(int32_t seat) {
-    return "Platz " + std::to_string(seat + 1);
+    return "Platz " + std::to_string(int64_t{seat} + 1);
 }
 
 // A book that holds only the seats' current totals: what a write-down reads, so that it can be
@@ -72,9 +90,17 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
         return {};
     }
     if (event.Seat < 0 || static_cast<size_t>(event.Seat) >= game.Turns.size()) {
-        return "Einen Platz " + std::to_string(event.Seat + 1) + " gibt es nicht.";
+        return "Einen Platz " + std::to_string(int64_t{event.Seat} + 1) + " gibt es nicht.";
     }
     const int32_t seat = event.Seat;
+    // A seat plays only at the table of the mode: with one player, seat 1 rolls, sets aside and
+    // writes down nothing (its write-down would take points from seat 0).
+    const bool plays =
+        event.Kind == RecordEventKind::Roll || event.Kind == RecordEventKind::TakeOut ||
+        event.Kind == RecordEventKind::PutBack || event.Kind == RecordEventKind::WriteDown;
+    if (plays && seat >= game.Rules.PlayerCount) {
+        return SeatText(seat) + " spielt in dieser Spielart nicht mit.";
+    }
     SeatTurn& played = game.Turns[static_cast<size_t>(seat)];
     // The move is made on a copy, which replaces the seat's turn only when it fits.
     SeatTurn turn = played;

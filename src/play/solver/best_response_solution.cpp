@@ -27,27 +27,29 @@ BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostP
     for (int32_t total = 0; total <= 2 * mostPoints; ++total) {
         for (int32_t a = std::max(0, total - mostPoints); a <= std::min(total, mostPoints); ++a) {
             const int32_t b = total - a;  // the best seat has a points and is to move
-            // The computer's chance at (b, a) apart from its turns that change nothing.
-            double rest = 0.0;
+            // The computer's chance at (b, a) from its turns that change something, and what
+            // those turns leave short of one (as TurnSolve's Won and Lost).
+            double won = 0.0;
+            double lost = 0.0;
             for (int32_t points = 1; points <= kMostPoints; ++points) {
-                rest += odds[static_cast<size_t>(LoseOutcome(points))] *
-                        (b - points < 0 ? 0.0 : 1.0 - WinChance(a, b - points));
-                rest += odds[static_cast<size_t>(CollectOutcome(points))] *
-                        (a - points < 0 ? 1.0 : 1.0 - WinChance(a - points, b));
+                const double loses = odds[static_cast<size_t>(LoseOutcome(points))];
+                const double collects = odds[static_cast<size_t>(CollectOutcome(points))];
+                const double afterLoss = b - points < 0 ? 0.0 : 1.0 - WinChance(a, b - points);
+                const double afterCollection =
+                    a - points < 0 ? 1.0 : 1.0 - WinChance(a - points, b);
+                won += loses * afterLoss + collects * afterCollection;
+                lost += loses * (1.0 - afterLoss) + collects * (1.0 - afterCollection);
             }
-            // X = best turn with the zero outcome worth 1 - Y, Y = rest + stays (1 - X).
+            // X = best turn with the zero outcome worth 1 - Y, Y = won + stays (1 - X), so
+            // 1 - Y = lost + stays X.
             double x = GuessFromNeighbours(
                 [this](int32_t own, int32_t other) { return WinChance(own, other); }, a, b);
+            TurnSolve turn;
             for (int step = 0; step < 100; ++step) {
-                const double zero = 1.0 - rest - stays * (1.0 - x);
-                const TurnSolve turn = solver.Solve(Worth(a, b, zero));
-                const double slope = stays * turn.Slope;
-                if (!(slope < 1.0)) {
-                    x = turn.Value;  // neither seat's play can end the game: leave it there
-                    break;
-                }
-                // The tangent of x -> turn value, followed to where it meets the diagonal.
-                const double next = (turn.Value - slope * x) / (1.0 - slope);
+                turn = solver.Solve(Worth(a, b, lost + stays * x));
+                // The tangent of x -> turn value, followed to where it meets the diagonal: the
+                // fixed point of this play, in a form that stays a probability.
+                const double next = MoverWinChance(turn.Won, turn.Lost, turn.Slope, won, lost);
                 const bool settled = std::abs(next - x) <= kSettledChance;
                 x = next;
                 if (settled) {
@@ -55,7 +57,7 @@ BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostP
                 }
             }
             best_[Cell(a, b)] = x;
-            suggestion_[Cell(b, a)] = rest + stays * (1.0 - x);
+            suggestion_[Cell(b, a)] = MoverWinChance(won, lost, stays, turn.Won, turn.Lost);
         }
     }
 }

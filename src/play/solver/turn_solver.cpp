@@ -7,18 +7,23 @@ namespace vandrel {
 
 namespace {
 
-// A value together with its slope against the value of the zero outcome.
+// A value together with its slope against the value of the zero outcome, and what the other
+// outcomes add to it and leave short of one (TurnSolve).
 struct SlopedValue {
     double Value = 0.0;
     double Slope = 0.0;
+    double Won = 0.0;
+    double Lost = 0.0;
 
     SlopedValue& operator+=(const SlopedValue& other) {
         Value += other.Value;
         Slope += other.Slope;
+        Won += other.Won;
+        Lost += other.Lost;
         return *this;
     }
     friend SlopedValue operator*(double weight, const SlopedValue& v) {
-        return {weight * v.Value, weight * v.Slope};
+        return {weight * v.Value, weight * v.Slope, weight * v.Won, weight * v.Lost};
     }
 };
 
@@ -71,8 +76,9 @@ TurnSolver::~TurnSolver() = default;
 
 TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
     const auto outcomeValue = [&worth](int32_t outcome) {
-        return SlopedValue{worth[static_cast<size_t>(outcome)],
-                           outcome == kZeroOutcome ? 1.0 : 0.0};
+        const double value = worth[static_cast<size_t>(outcome)];
+        return outcome == kZeroOutcome ? SlopedValue{value, 1.0, 0.0, 0.0}
+                                       : SlopedValue{value, 0.0, value, 1.0 - value};
     };
     TurnTablesOf<SlopedValue>& work = scratch_->Tables;
     WorkTurnBackwards(rules_, outcomeValue, DecideBest{rules_}, work);
@@ -93,7 +99,7 @@ TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
         copy(work.Collecting, tables->Collecting, copy);
     }
     const SlopedValue& start = work.Start(rules_);
-    return {start.Value, start.Slope};
+    return {start.Value, start.Slope, start.Won, start.Lost};
 }
 
 TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth) {

@@ -13,6 +13,12 @@ namespace vandrel {
 struct TurnSolve {
     double Value = 0.0;  // the turn from its first roll
     double Slope = 0.0;  // the chance of the zero outcome under this play
+    // The turns that end with another outcome, summed apart so that a chance built from them
+    // needs no difference of nearly equal numbers: the chance of each such outcome times its worth
+    // (Won) and times one less its worth (Lost). For worths in [0, 1] both are at least zero, and
+    // Won + Lost + Slope is one up to rounding.
+    double Won = 0.0;
+    double Lost = 0.0;
 };
 
 class TurnSolver {

@@ -32,23 +32,16 @@ TwoSeatSolution::TwoSeatSolution(const TurnRules& rules, int32_t mostPoints)
             double x = GuessFromNeighbours(solved, a, b);  // the seat with a to move
             double y = GuessFromNeighbours(solved, b, a);
             for (int step = 0; step < 100; ++step) {
-                // Each seat's value is linear in the other's for fixed plays: x = A + B (1 - y).
+                // Each seat's value is linear in the other's for fixed plays: x = A + B (1 - y)
+                // (MoverWinChance).
                 const TurnSolve mine = solver.Solve(Worth(a, b, 1.0 - y));
                 const TurnSolve theirs = a == b ? mine : solver.Solve(Worth(b, a, 1.0 - x));
-                const double slopeA = mine.Slope;
-                const double baseA = mine.Value - slopeA * (1.0 - y);
-                const double slopeB = theirs.Slope;
-                const double baseB = theirs.Value - slopeB * (1.0 - x);
-                double nextX = 0.0;
-                double nextY = 0.0;
-                if (a == b) {
-                    nextX = (baseA + slopeA) / (1.0 + slopeA);
-                    nextY = nextX;
-                } else {
-                    nextX = (baseA + slopeA - slopeA * baseB - slopeA * slopeB) /
-                            (1.0 - slopeA * slopeB);
-                    nextY = baseB + slopeB * (1.0 - nextX);
-                }
+                // The fixed point of these two plays, in a form that stays a probability.
+                const double nextX =
+                    MoverWinChance(mine.Won, mine.Lost, mine.Slope, theirs.Won, theirs.Lost);
+                const double nextY = a == b ? nextX
+                                            : MoverWinChance(theirs.Won, theirs.Lost, theirs.Slope,
+                                                             mine.Won, mine.Lost);
                 const bool settled =
                     std::abs(nextX - x) <= kSettledChance && std::abs(nextY - y) <= kSettledChance;
                 x = nextX;

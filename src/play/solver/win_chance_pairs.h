@@ -27,6 +27,26 @@ double GuessFromNeighbours(const Chance& chance, int32_t own, int32_t other) {
     return other > 0 ? chance(own, other - 1) : 0.5;
 }
 
+// The chance that the seat to move wins, when each seat's turn (under fixed plays) hands over with
+// the points unchanged with chance `stays`, and otherwise ends worth `won` to the seat that played
+// it and `lost` short of that (TurnSolve: the chance of each other outcome times its worth and
+// times one less it). With x for the mover, y for the other when it is to move:
+//
+//   x = won + stays (1 - y),   1 - y = otherLost + otherStays x,
+//   x = (won + stays otherLost) / (won + stays otherLost + lost + stays otherWon),
+//
+// since the denominator is 1 - stays otherStays. In this form every term is a sum of products of
+// numbers at least zero: the chance stays in [0, 1] however near one both seats' `stays` come,
+// and the mover's and the other's chances add up to one. When neither seat's play can ever end
+// the game (the denominator is zero) neither wins: one half, as a tie.
+inline double MoverWinChance(double won, double lost, double stays, double otherWon,
+                             double otherLost) {
+    const double wins = won + stays * otherLost;
+    const double loses = lost + stays * otherWon;
+    const double all = wins + loses;
+    return all > 0.0 ? std::clamp(wins / all, 0.0, 1.0) : 0.5;
+}
+
 // What each outcome of a turn is worth to the seat that plays it, with `own` and `other` points
 // before the turn and `zero` the worth of losing nothing. `nextMoves(own, other)` is the win
 // chance of the seat that moves next, with `own` points against `other`. Losing puts the seat

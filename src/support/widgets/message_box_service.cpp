@@ -59,6 +59,8 @@ int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& text,
            QMessageBox::StandardButton escapeButton) {
     box.setIcon(icon);
     box.setWindowTitle(Title());
+    // A message names files and quotes what they hold: plain text, never rich text.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(buttons);
     box.setDefaultButton(defaultButton);
@@ -96,6 +98,8 @@ bool MessageBoxService::AskBetween(const QString& text, const QString& first,
     QMessageBox box(parent_);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(Title());
+    // A message names files and quotes what they hold: plain text, never rich text.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
     QPushButton* secondButton = box.addButton(second, QMessageBox::RejectRole);

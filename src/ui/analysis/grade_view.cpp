@@ -38,14 +38,17 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
 
     // What is counted above what the decision cost of it.
     measure_ = new QLabel(this);
+    measure_->setTextFormat(Qt::PlainText);
     measure_->setObjectName(QStringLiteral("LabelMessgroesse"));
     measure_->setGeometry(0, 0, kPlace.width(), 14);
     cost_ = new QLabel(this);
+    cost_->setTextFormat(Qt::PlainText);
     cost_->setObjectName(QStringLiteral("LabelKosten"));
     cost_->setGeometry(0, 14, kPlace.width(), 16);
     cost_->setFont(BoldFont(cost_->font()));
 
     verdict_ = new QLabel(this);
+    verdict_->setTextFormat(Qt::PlainText);
     verdict_->setObjectName(QStringLiteral("LabelUrteil"));
     verdict_->setGeometry(0, 31, kPlace.width(), 17);
     verdict_->setAlignment(Qt::AlignCenter);
@@ -55,6 +58,7 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
     showBest_->setObjectName(QStringLiteral("ButtonBesterZug"));
     showBest_->setGeometry(0, 50, 90, 23);
     best_ = new QLabel(this);
+    best_->setTextFormat(Qt::PlainText);
     best_->setObjectName(QStringLiteral("LabelBesterZug"));
     best_->setGeometry(0, 48, kPlace.width(), kPlace.height() - 48);
     best_->setWordWrap(true);

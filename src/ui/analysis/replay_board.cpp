@@ -94,12 +94,16 @@ ReplayBoard::SeatView& ReplayBoard::SeatAt(int seat) {
         box->setObjectName(QStringLiteral("StellungSpieler%1").arg(number + 1));
         view.box = box;
         auto* grid = new QGridLayout(box);
+        // A name comes from a file or a person: shown as it is, never as rich text (an <img>
+        // would load a picture of any size, an <a> would show a link).
         view.name = new QLabel(box);
+        view.name->setTextFormat(Qt::PlainText);
         QFont bold = view.name->font();
         bold.setBold(true);
         view.name->setFont(bold);
         grid->addWidget(view.name, 0, 0, 1, kMaxDice + 1);
         view.status = new QLabel(box);
+        view.status->setTextFormat(Qt::PlainText);
         view.status->setWordWrap(true);
         view.status->setObjectName(QStringLiteral("StellungStatus%1").arg(number + 1));
         grid->addWidget(view.status, 1, 0, 1, kMaxDice + 1);

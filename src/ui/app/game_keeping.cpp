@@ -107,7 +107,7 @@ void GameKeeper::SetKeepsGame(bool keep) {
 }
 
 void GameKeeper::Schedule(bool byComputer) {
-    if (!keepsGame_) {
+    if (!keepsGame_ && !pendingLastFinished_) {
         return;
     }
     // A person's action is kept as soon as it is finished (when the handler that made it
@@ -127,14 +127,37 @@ GameRecord GameKeeper::Snapshot() const {
     return record;
 }
 
-bool GameKeeper::Told(bool saved, const QString& error) {
+bool GameKeeper::Told(bool saved, const QString& error, bool& shown) {
     if (saved) {
-        failureShown_ = false;
-    } else if (!failureShown_) {
-        failureShown_ = true;
+        shown = false;
+    } else if (!shown) {
+        shown = true;
         context_.messages.ShowError(error);
     }
     return saved;
+}
+
+void GameKeeper::SetAsideRefused(const QString& why) {
+    const GameRecordSetAside aside = SetAsideGameRecordFile(InProgressPath());
+    switch (aside.outcome) {
+        case GameRecordSetAside::Outcome::Moved:
+            context_.messages.ShowError(
+                why + QStringLiteral("\nDie Datei bleibt als %1 erhalten; es beginnt ein neues "
+                                     "Spiel.")
+                          .arg(QDir::toNativeSeparators(aside.path)));
+            return;
+        case GameRecordSetAside::Outcome::Missing:
+        case GameRecordSetAside::Outcome::Foreign:
+            // Nothing there for a save to write over: no save writes through a link or a FIFO.
+            context_.messages.ShowError(why + QStringLiteral("\nEs beginnt ein neues Spiel."));
+            return;
+        case GameRecordSetAside::Outcome::Failed:
+            break;
+    }
+    holdsRefusedGame_ = true;
+    context_.messages.ShowError(why + QLatin1Char('\n') + aside.error +
+                                QStringLiteral(" Damit sie erhalten bleibt, wird das neue Spiel "
+                                               "in diesem Lauf nicht gemerkt."));
 }
 
 bool GameKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -151,10 +174,16 @@ bool GameKeeper::SaveNow() {
     }
     timer_->stop();
     sinceSave_.restart();
-    if (!keepsGame_) {
+    const bool lastFinishedSaved = SavePendingLastFinished();
+    if (!keepsGame_ || holdsRefusedGame_) {
         return false;
     }
     const GameRecord record = Snapshot();
+    if (record.Finished && !lastFinishedSaved) {
+        // The game that ended is on the disk only as the game in progress before its end: it
+        // stays there until the last game is saved.
+        return false;
+    }
     // A game that ended is not taken up again: the next start begins anew.
     const GameRecordFileSaving saving =
         record.Finished ? RemoveGameRecordFile(InProgressPath())
@@ -167,9 +196,23 @@ void GameKeeper::SaveLastFinished() {
     if (!finished) {
         return;
     }
+    pendingLastFinished_ = *finished;
+    (void)SavePendingLastFinished();
+}
+
+bool GameKeeper::SavePendingLastFinished() {
+    if (!pendingLastFinished_ || closed_) {
+        return !pendingLastFinished_;
+    }
     const GameRecordFileSaving saving =
-        SaveGameRecordFile(LastFinishedPath(), *finished, GameRecordLock::BesideFile);
-    (void)Told(saving.saved, saving.error);
+        SaveGameRecordFile(LastFinishedPath(), *pendingLastFinished_, GameRecordLock::BesideFile);
+    if (saving.saved) {
+        pendingLastFinished_.reset();
+    }
+    return Told(saving.saved,
+                saving.error + QStringLiteral("\nDas Spiel versucht es bei jedem weiteren Zug "
+                                              "und beim Beenden noch einmal."),
+                lastFinishedFailureShown_);
 }
 
 void GameKeeper::SaveAs() {
@@ -200,20 +243,26 @@ bool GameKeeper::ResumeAtStart() {
     const GameRecordFileReading reading = ReadGameRecordFile(InProgressPath());
     if (!reading.record) {
         if (!reading.missing) {
-            context_.messages.ShowError(reading.error +
-                                        QStringLiteral("\nEs beginnt ein neues Spiel."));
+            SetAsideRefused(reading.error);
         }
         return false;
     }
     const GameRecord& record = *reading.record;
+    const QString shown = QDir::toNativeSeparators(InProgressPath());
     if (record.Finished) {
+        SetAsideRefused(
+            QStringLiteral("Das Spiel in %1 ist schon zu Ende und wird nicht fortgesetzt.")
+                .arg(shown));
         return false;
     }
     const ReplayResult replay = ReplayGame(record);
     if (!replay.error.empty() ||
         replay.game.Turns.size() > static_cast<std::size_t>(session_.SeatCount())) {
-        context_.messages.ShowError(QString::fromStdString(replay.error) +
-                                    QStringLiteral("\nEs beginnt ein neues Spiel."));
+        const QString why = replay.error.empty()
+                                ? QStringLiteral("Es hat mehr Plätze, als das Spiel kennt.")
+                                : QString::fromStdString(replay.error);
+        SetAsideRefused(
+            QStringLiteral("Das Spiel in %1 kann nicht fortgesetzt werden.\n").arg(shown) + why);
         return false;
     }
     if (record.RandomState) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "play/record/game_record.h"
 
@@ -68,11 +69,20 @@ private:
     void AddCommands();
     void Schedule(bool byComputer);
     void SaveLastFinished();
+    // Saves the last game that ended while it is not on the disk yet (a full disk at the end of
+    // the game): tried again at every later save and at the end of the program. True once it is
+    // saved, or when nothing waits.
+    bool SavePendingLastFinished();
     // The session's record with what the program stands at: the generator and the computer's
     // runs.
     GameRecord Snapshot() const;
-    // A failed save is told once, until a save succeeds again.
-    bool Told(bool saved, const QString& error);
+    // A failed save is told once, until a save succeeds again (each of the two files by itself).
+    bool Told(bool saved, const QString& error, bool& shown);
+    bool Told(bool saved, const QString& error) { return Told(saved, error, failureShown_); }
+    // The kept game will not be resumed (`why`, naming the file): it is moved aside, out of the
+    // new game's way, and the player told where. When it cannot be moved, nothing this run
+    // writes or removes the file.
+    void SetAsideRefused(const QString& why);
 
     // The session and the windows themselves, never the record that holds them.
     GameSession& session_;
@@ -87,6 +97,12 @@ private:
     QAction* keepAction_ = nullptr;
     bool keepsGame_ = true;
     bool failureShown_ = false;
+    bool lastFinishedFailureShown_ = false;
+    // The last game that ended, while its save failed: the game in progress is not removed
+    // before it is saved, so that a full disk at the end loses no game.
+    std::optional<GameRecord> pendingLastFinished_;
+    // The refused kept game stayed where the game in progress is saved: it is not written over.
+    bool holdsRefusedGame_ = false;
     // The main window closed: the game was kept as it was left; nothing after changes the file.
     bool closed_ = false;
     SavePathChooser choosePath_;

@@ -11,7 +11,12 @@ void ElidedLabel::SetFullText(const QString& text) {
         return;
     }
     fullText_ = text;
-    setToolTip(text);
+    // A tooltip takes a text that looks like HTML (a name "<img …>") as rich text; the label's
+    // text is plain, and so is its tooltip: escaped, its blanks and line breaks kept.
+    setToolTip(
+        text.isEmpty()
+            ? QString()
+            : QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped()));
     ShowElided();
 }
 

@@ -5,7 +5,8 @@
 namespace vandrel {
 
 // A one-line label that cuts a text too long for it with an ellipsis and shows the whole text
-// as its tooltip, so that a narrow window never clips a sentence in the middle of a letter.
+// as its tooltip (both as plain text), so that a narrow window never clips a sentence in the
+// middle of a letter.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 

@@ -100,5 +100,43 @@ TEST(BestResponseSolution, BeatsTheSuggestionByMoreThanBestPlayDoes) {
     EXPECT_GT(small.WinChance(8, 8) - TwoSeatSolution({3, 10, 10}, 8).WinChance(8, 8), 0.02);
 }
 
+// At the edges of what the options dialog offers (a limit of one or two, where nearly every turn
+// hands over unchanged and a game lasts thousands of turns; up to a hundred start points) every
+// chance of both solutions is a probability, each is its own turn's fixed point, and best play
+// against the suggestion does at least as well as against best play. Solved by the difference of
+// nearly equal numbers, best play against the suggestion came to 1.555 at limit 1 and 100 points,
+// the suggestion to -0.555.
+TEST(BestResponseSolution, ChancesStayProbabilitiesAtEveryRuleOffered) {
+    for (const auto& [rules, most] :
+         {std::pair{TurnRules{6, 6, 1}, 100}, std::pair{TurnRules{6, 6, 2}, 100},
+          std::pair{TurnRules{6, 6, 1}, 60}, std::pair{TurnRules{1, 1, 1}, 40},
+          std::pair{TurnRules{1, 6, 1}, 40}, std::pair{TurnRules{6, 1, 36}, 40},
+          std::pair{TurnRules{3, 3, 1}, 40}, std::pair{TurnRules{2, 6, 1}, 40}}) {
+        SCOPED_TRACE(testing::Message() << rules.Dice << " dice, " << rules.Rolls
+                                        << " rolls, limit " << rules.Limit << ", " << most);
+        const BestResponseSolution computer(rules, most);
+        const TwoSeatSolution both(rules, most);
+        for (int32_t a = 0; a <= most; ++a) {
+            for (int32_t b = 0; b <= most; ++b) {
+                for (const double chance :
+                     {computer.WinChance(a, b), computer.SuggestionWinChance(a, b),
+                      both.WinChance(a, b)}) {
+                    ASSERT_GE(chance, 0.0) << a << " against " << b;
+                    ASSERT_LE(chance, 1.0) << a << " against " << b;
+                }
+                EXPECT_GE(computer.WinChance(a, b), both.WinChance(a, b) - 1e-9)
+                    << a << " against " << b;
+            }
+        }
+        for (const auto& [a, b] : {std::pair{most, most}, std::pair{0, most}, std::pair{most, 0},
+                                   std::pair{most / 2, most}}) {
+            EXPECT_NEAR(computer.Tables(a, b).Start(rules), computer.WinChance(a, b), 1e-9)
+                << a << " against " << b;
+            EXPECT_NEAR(both.Tables(a, b).Start(rules), both.WinChance(a, b), 1e-9)
+                << a << " against " << b;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vandrel

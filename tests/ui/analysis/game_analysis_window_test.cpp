@@ -290,6 +290,33 @@ private slots:
         QTest::newRow("text kind, json name")
             << QStringLiteral("Text (*.txt)") << QStringLiteral("b.json") << true;
     }
+    // Names come from a file or a person: every label shows them as they are, never as rich
+    // text (a name that was an <img> 20000 pixels wide grew the window to 20267 × 32767 and the
+    // process to 3.2 GB; a link showed as a link).
+    void NamesAreShownAsPlainText() {
+        GameRecord record = PlayedGame(GameMode::AgainstComputer, 7);
+        const std::string picture = R"(<img src="x.png" width=20000 height=20000>)";
+        const std::string link = R"(<a href="https://example.org/">Link</a>)";
+        record.Names = {picture, link};
+        for (RecordEvent& event : record.Events) {
+            if (event.Kind == RecordEventKind::Name) {
+                event.Name = event.Seat == 0 ? picture : link;
+            }
+        }
+        auto window = Window(record);
+        int shown = 0;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().contains(QLatin1Char('<'))) {
+                ++shown;
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            }
+        }
+        // The seats' names and the status of the seat to move, at the least.
+        QVERIFY(shown >= 2);
+        QVERIFY(window->minimumSizeHint().width() < 4000);
+        QVERIFY(window->minimumSizeHint().height() < 4000);
+    }
+
     void ExportIsTheReportByteForByte() {
         QFETCH(QString, filter);
         QFETCH(QString, name);

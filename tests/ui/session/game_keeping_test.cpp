@@ -428,6 +428,50 @@ private slots:
         QVERIFY(next.session->LastFinishedGame()->Events == last.record->Events);
     }
 
+    // The last game cannot be written when the game ends (a full disk; here a folder stands in
+    // its place): it is told once, the game in progress stays on the disk, and the save is tried
+    // again at the next save, here once the place is free.
+    void theLastGameIsKeptWhenItsSaveFailsAtTheEnd() {
+        GameFixture first(
+            [](const QString& folder) {
+                QDir().mkpath(folder);
+                QDir().mkpath(LastFinishedGamePath(folder));
+            },
+            GameFixture::Start::KeepingGames);
+        first.modes->Enter(GameMode::OnePlayer);
+        first.rules.StartPoints = 0;
+        first.modes->NewGameForBoth();
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        first.ForgetMessages();
+        for (int die = 1; die <= kMaxDice; ++die) {
+            if (first.Panel().Die(die).Value <= 3) {
+                first.Panel().CupDieClick(die);
+            }
+        }
+        first.Panel().ButtonAuswertungClick(&first.Panel());
+        QCoreApplication::processEvents();
+        QVERIFY(first.session->Turn(0).GameOver);
+        QCOMPARE(first.MessageTexts().size(), 1);
+        QVERIFY2(first.MessageTexts().front().contains(QStringLiteral("letztes-spiel")),
+                 qPrintable(first.MessageTexts().front()));
+        // Not removed: until the last game is saved, it is the only trace of the game.
+        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(!first.keeper->SaveNow());
+        QCOMPARE(first.MessageTexts().size(), 1);
+        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+
+        // Space again: the next save writes the last game and only then removes the other.
+        QVERIFY(QDir().rmdir(first.keeper->LastFinishedPath()));
+        (void)first.keeper->SaveNow();
+        const GameRecordFileReading last = ReadGameRecordFile(first.keeper->LastFinishedPath());
+        QVERIFY2(last.record.has_value(), qPrintable(last.error));
+        QVERIFY(*last.record == *first.session->LastFinishedGame());
+        QVERIFY(!QFile::exists(first.keeper->InProgressPath()));
+        QCOMPARE(first.MessageTexts().size(), 1);
+    }
+
     void saveAsWritesTheCurrentGameWhereThePlayerChose() {
         GameFixture game(GameFixture::Start::KeepingGames);
         QRandomGenerator chooser(7);
@@ -469,6 +513,7 @@ private slots:
             GameFixture::Start::KeepingGames);
         QCOMPARE(next.messages.Messages().size(), std::size_t{1});
         QVERIFY(next.messages.Messages()[0].text.contains(QStringLiteral("neues Spiel")));
+        QVERIFY(QFile::exists(SetAsideGameRecordPath(next.keeper->InProgressPath(), 1)));
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QCOMPARE(next.Column(1), QStringList{QStringLiteral("30")});
     }
@@ -536,6 +581,115 @@ private slots:
         QCOMPARE(next.session->Record().Events.size(), events);
         QCOMPARE(next.MessageTexts(), QStringList());
         QCOMPARE(next.opponent->ComputerRunNow(), left);
+    }
+
+    // A kept game the game will not resume is moved aside, the message says where, and the new
+    // game's saves never write over it (they once did, at the first move: one bad line or a
+    // downgrade cost the whole game).
+    void aRefusedKeptGameIsSetAsideAndNeverWrittenOver_data() {
+        QTest::addColumn<QByteArray>("text");
+        GameFixture played(GameFixture::Start::KeepingGames);
+        QRandomGenerator chooser(11);
+        const auto writtenDown = [](const RecordEvent& event) {
+            return event.Kind == RecordEventKind::WriteDown;
+        };
+        for (int round = 0;
+             round < 50 && std::ranges::none_of(played.session->Record().Events, writtenDown);
+             ++round) {
+            PlayMoves(played, chooser, 10);
+        }
+        GameRecord record = played.session->Record();
+        record.Finished = false;
+        const std::string good = WriteGameRecord(record);
+        const QByteArray bytes = QByteArray::fromStdString(good);
+        QTest::newRow("no record") << QByteArray("kein Spiel\n");
+        // A later version: the first line names version 2.
+        QByteArray later = bytes;
+        later.replace(later.indexOf('1'), 1, "2");
+        QTest::newRow("a later version") << later;
+        QTest::newRow("cut off") << bytes.left(bytes.size() / 2 + 3);
+        QString utf16 = QString::fromUtf8(bytes);
+        QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(utf16.utf16()),
+                                              utf16.size() * 2);
+        // A write-down that the rules make another number.
+        const auto entry = std::ranges::find_if(record.Events, writtenDown);
+        QVERIFY(entry != record.Events.end());
+        GameRecord wrong = record;
+        wrong.Events[static_cast<std::size_t>(entry - record.Events.begin())].Entry += 7;
+        QTest::newRow("a wrong entry") << QByteArray::fromStdString(WriteGameRecord(wrong));
+        GameRecord ended = record;
+        ended.Finished = true;
+        QTest::newRow("a game that ended") << QByteArray::fromStdString(WriteGameRecord(ended));
+    }
+    void aRefusedKeptGameIsSetAsideAndNeverWrittenOver() {
+        QFETCH(QByteArray, text);
+        const auto writeKept = [&text](const QString& folder) {
+            QDir().mkpath(folder);
+            QFile file(GameInProgressPath(folder));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        GameFixture next(writeKept, GameFixture::Start::KeepingGames);
+        const QString aside = SetAsideGameRecordPath(next.keeper->InProgressPath(), 1);
+        QCOMPARE(next.MessageTexts().size(), 1);
+        const QString message = next.MessageTexts().front();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(aside)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("neues Spiel")), qPrintable(message));
+        QVERIFY(!QFile::exists(next.keeper->InProgressPath()));
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(fehlt)");
+        };
+        QCOMPARE(bytesOf(aside), text);
+
+        // The new game is kept where the old one was; the old one stays untouched.
+        QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
+        next.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(next.keeper->SaveNow());
+        const GameRecordFileReading kept = ReadGameRecordFile(next.keeper->InProgressPath());
+        QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
+        QVERIFY(kept.record->Events == next.session->Record().Events);
+        QCOMPARE(bytesOf(aside), text);
+
+        // A second refused game goes beside the first, under the next free name.
+        GameFixture third(
+            [&](const QString& folder) {
+                FilesOf(next)(folder);
+                writeKept(folder);
+            },
+            GameFixture::Start::KeepingGames);
+        const QString second = SetAsideGameRecordPath(third.keeper->InProgressPath(), 2);
+        QVERIFY2(
+            third.MessageTexts().join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(second)),
+            qPrintable(third.MessageTexts().join(QLatin1Char('\n'))));
+        QCOMPARE(bytesOf(second), text);
+        QCOMPARE(bytesOf(SetAsideGameRecordPath(third.keeper->InProgressPath(), 1)), text);
+    }
+
+    // When the refused game cannot be moved (here its lock is a folder, so nothing may touch
+    // it), the new game is played without being kept: the old one stays as it was.
+    void aRefusedKeptGameThatCannotBeMovedIsNotWrittenOver() {
+        const QByteArray text("kein Spiel\n");
+        GameFixture next(
+            [&](const QString& folder) {
+                QDir().mkpath(folder);
+                QDir().mkpath(GameInProgressPath(folder) + QStringLiteral(".lock"));
+                QFile file(GameInProgressPath(folder));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(text);
+            },
+            GameFixture::Start::KeepingGames);
+        QCOMPARE(next.MessageTexts().size(), 1);
+        QVERIFY2(next.MessageTexts().front().contains(QStringLiteral("nicht gemerkt")),
+                 qPrintable(next.MessageTexts().front()));
+        next.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(!next.keeper->SaveNow());
+        QFile file(next.keeper->InProgressPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        QCOMPARE(next.MessageTexts().size(), 1);
     }
 };
 
