@@ -56,8 +56,10 @@ vandrel_install_missing() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    local start=$SECONDS
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    echo "Installed in $((SECONDS - start)) s."
 }
 
 # Configures the build folder with the given options and builds the given targets (everything
