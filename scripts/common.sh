@@ -23,8 +23,8 @@ VANDREL_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     # The URW fonts whose dingbat face the font tests must see passed over.
     fonts-urw-base35
-    # The checks of the desktop files, the manual pages and the Debian package.
-    desktop-file-utils appstream groff-base dpkg-dev lintian python3-gi
+    # The checks of the desktop files and the manual pages.
+    desktop-file-utils appstream groff-base python3-gi
     clang-format
     # Windows under a real X server with the accessibility bus, read as a screen reader reads them.
     xvfb xauth dbus at-spi2-core python3-pyatspi
@@ -35,6 +35,8 @@ VANDREL_TEST_PACKAGES=(
     # key presses from outside the game.
     orca speech-dispatcher openbox xdotool
 )
+# What the checks of the Debian package add (./test -L install): its tools and lintian.
+VANDREL_PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian)
 # CI asks for the fuzzers' compiler up front, so that the machine is set up by one apt-get update.
 read -r -a VANDREL_EXTRA <<<"${VANDREL_EXTRA_PACKAGES:-}"
 VANDREL_TEST_PACKAGES+=("${VANDREL_EXTRA[@]}")
