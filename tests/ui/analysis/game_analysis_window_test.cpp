@@ -75,6 +75,17 @@ void DoubleClickRow(QTableWidget& list, int row) {
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
+// The keyboard's way to the row: the arrow keys from the first row, then Enter.
+void EnterOnRow(QTableWidget& list, int row) {
+    list.setFocus();
+    list.setCurrentCell(0, 2);
+    for (int down = 0; down < row; ++down) {
+        QTest::keyClick(&list, Qt::Key_Down);
+    }
+    QCOMPARE(list.currentRow(), row);
+    QTest::keyClick(&list, Qt::Key_Return);
+}
+
 class GameAnalysisWindowTest : public QObject {
     Q_OBJECT
 
@@ -95,17 +106,25 @@ private slots:
         files_ = ScriptedFileChooser();
     }
 
-    // A double click on a decision shows the dice as the seat had them when it carried the
-    // decision out (the faces rolled, the dice it chose on the table) and the sheet of then.
+    // A double click on a decision, or Enter on it, shows the dice as the seat had them when it
+    // carried the decision out (the faces rolled, the dice it chose on the table) and the sheet
+    // of then.
     void DoubleClickShowsTheDecisionsPosition_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("seed");
-        QTest::newRow("one player") << static_cast<int>(GameMode::OnePlayer) << 3;
-        QTest::newRow("against the computer") << static_cast<int>(GameMode::AgainstComputer) << 7;
+        QTest::addColumn<bool>("byKey");
+        for (const bool byKey : {false, true}) {
+            const char* way = byKey ? ", Enter" : ", double click";
+            QTest::addRow("one player%s", way)
+                << static_cast<int>(GameMode::OnePlayer) << 3 << byKey;
+            QTest::addRow("against the computer%s", way)
+                << static_cast<int>(GameMode::AgainstComputer) << 7 << byKey;
+        }
     }
     void DoubleClickShowsTheDecisionsPosition() {
         QFETCH(int, mode);
         QFETCH(int, seed);
+        QFETCH(bool, byKey);
         const GameRecord record =
             PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed));
         auto window = Window(record);
@@ -118,7 +137,11 @@ private slots:
         const int last = window->Decisions().rowCount() - 1;
         for (const int row : {0, 1, last / 2, last}) {
             const AnalysedDecision& decision = analysis.decisions[static_cast<std::size_t>(row)];
-            DoubleClickRow(window->Decisions(), row);
+            if (byKey) {
+                EnterOnRow(window->Decisions(), row);
+            } else {
+                DoubleClickRow(window->Decisions(), row);
+            }
             const BoardDice dice = DiceOnBoard(window->Board(), decision.seat);
             for (std::size_t die = 0; die < kMaxDice; ++die) {
                 QCOMPARE(dice.faces[die], decision.position.Faces[die]);
