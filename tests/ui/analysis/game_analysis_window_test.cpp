@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 
 #include "doubles/recording_message_service.h"
 #include "game_fixture.h"
@@ -224,6 +226,57 @@ private slots:
             large += decision.grade.verdict == Verdict::LargeMistake ? 1 : 0;
         }
         QCOMPARE(bold, large);
+    }
+
+    // The turn axis reads whole turns, each once, in a game of one turn as in a long one.
+    void TheTurnAxisCountsWholeTurns_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mostTurns");
+        QTest::newRow("one player, one turn") << static_cast<int>(GameMode::OnePlayer) << 1;
+        QTest::newRow("one player, three turns") << static_cast<int>(GameMode::OnePlayer) << 3;
+        QTest::newRow("one player, whole game") << static_cast<int>(GameMode::OnePlayer) << 400;
+        QTest::newRow("two players, one turn") << static_cast<int>(GameMode::TwoPlayers) << 1;
+        QTest::newRow("two players, whole game") << static_cast<int>(GameMode::TwoPlayers) << 400;
+    }
+    void TheTurnAxisCountsWholeTurns() {
+        QFETCH(int, mode);
+        QFETCH(int, mostTurns);
+        RecordedPlay play;
+        play.mode = static_cast<GameMode>(mode);
+        play.seed = 5;
+        play.mostTurns = mostTurns;
+        auto window = Window(testing::PlayRecordedGame(RuleSettings{}, play).record);
+        const QList<QAbstractAxis*> axes = window->Graph().chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        const auto* turns = qobject_cast<const QValueAxis*>(axes.front());
+        QVERIFY(turns != nullptr);
+        // The values the axis writes at its ticks.
+        std::vector<double> ticks;
+        if (turns->tickType() == QValueAxis::TicksDynamic) {
+            QVERIFY(turns->tickInterval() > 0.0);
+            const double first =
+                turns->tickAnchor() +
+                std::ceil((turns->min() - turns->tickAnchor()) / turns->tickInterval()) *
+                    turns->tickInterval();
+            for (double tick = first; tick <= turns->max() + 1e-9; tick += turns->tickInterval()) {
+                ticks.push_back(tick);
+            }
+        } else {
+            for (int n = 0; n < turns->tickCount(); ++n) {
+                ticks.push_back(turns->min() +
+                                (turns->max() - turns->min()) * n / (turns->tickCount() - 1));
+            }
+        }
+        QVERIFY(ticks.size() >= 2);
+        for (const double tick : ticks) {
+            QVERIFY2(tick == std::round(tick), qPrintable(QString::number(tick)));
+        }
+        double lastPoint = 0.0;
+        for (const GraphLine& line : window->Graph().Lines()) {
+            lastPoint = std::max(lastPoint, line.points.back().x());
+        }
+        QVERIFY(turns->max() >= lastPoint);
+        QVERIFY(turns->max() < lastPoint + 1.0 || turns->max() == 1.0);
     }
 
     // A file that is no record leaves the window as it was and says why.
