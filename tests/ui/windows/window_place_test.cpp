@@ -49,6 +49,12 @@ QString Describe(const QRect& rect) {
 // The panel's controls that the viewport of its scroller does not show whole as it stands.
 QStringList CutControls(PlayPanel& panel, const QScrollArea& scroller) {
     QStringList cut;
+    // The turn frame runs along the panel's edges: the whole panel stands in the scroller.
+    const QRect whole(panel.mapTo(scroller.viewport(), QPoint(0, 0)), panel.size());
+    if (!scroller.viewport()->rect().contains(whole)) {
+        cut.append(QStringLiteral("the panel ") + Describe(whole) + QStringLiteral(" in ") +
+                   Describe(scroller.viewport()->rect()));
+    }
     for (QWidget* control : panel.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&panel) || control->objectName().isEmpty() ||
             control->testAttribute(Qt::WA_TransparentForMouseEvents)) {
@@ -235,20 +241,25 @@ private slots:
 
     // At the smallest size the window allows, under the frame the platform puts round it (a
     // desktop's title bar is taller than the one the minimum was measured with), the panel needs
-    // no scroll bar: every control is whole where it stands.
+    // no scroll bar: every control is whole where it stands, and the turn frame along the
+    // panel's edges.
     void atTheSmallestSizeNoPanelControlIsCut() {
         GameFixture game;
         MainWindow& main = *game.main;
         const auto* scroller = main.findChild<QScrollArea*>(QStringLiteral("PanelScroller"));
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Under X11 the minimum follows the frame once the window manager has put it round.
+        QTRY_VERIFY(!main.windowHandle()->frameMargins().isNull() ||
+                    QGuiApplication::platformName() != QStringLiteral("xcb"));
+        QTRY_COMPARE(main.minimumSize().width(), MainWindow::kMinimumOuterSize.width() -
+                                                     main.windowHandle()->frameMargins().left() -
+                                                     main.windowHandle()->frameMargins().right());
         main.resize(1, 1);
         QTRY_COMPARE(main.size(), main.minimumSize());
         qInfo() << "smallest" << main.size() << "frame" << main.windowHandle()->frameMargins();
-        QCOMPARE(main.minimumSize().width(), MainWindow::kMinimumOuterSize.width() -
-                                                 main.windowHandle()->frameMargins().left() -
-                                                 main.windowHandle()->frameMargins().right());
-        QCOMPARE(CutControls(game.Panel(), *scroller), QStringList());
+        const QStringList cut = CutControls(game.Panel(), *scroller);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         QVERIFY(!scroller->verticalScrollBar()->isVisible());
     }
 };
