@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 
 #include "game_fixture.h"
 #include "window_controls.h"
@@ -176,8 +177,9 @@ private slots:
         QVERIFY(!game.main->frameGeometry().intersects(game.opponent->frameGeometry()));
     }
 
-    // As a player starts, rolls, opens the options and leaves: the dialogs open over the main
-    // window, and the main window keeps its size throughout.
+    // As a player starts, rolls, opens the options and leaves: the dialogs belong to the main
+    // window and stand whole on the screen, the options and the About box in its middle (where a
+    // program may place its windows), and the main window keeps its size throughout.
     void startRollOptionsAndClose() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         MainWindow& main = *game.main;
@@ -199,6 +201,33 @@ private slots:
             }
             if (dialog.windowHandle()->transientParent() != main.windowHandle()) {
                 problems.append(dialog.objectName() + QStringLiteral(" has no transient parent"));
+            }
+            if (!OnWayland()) {
+                // Under X11 the frame is known once the window manager has framed the dialog.
+                if (!QTest::qWaitFor([&dialog] {
+                        return !dialog.windowHandle()->frameMargins().isNull() ||
+                               QGuiApplication::platformName() != QStringLiteral("xcb");
+                    })) {
+                    problems.append(dialog.objectName() + QStringLiteral(" never framed"));
+                }
+                const QRect available = dialog.screen()->availableGeometry();
+                const QRect frame = dialog.frameGeometry();
+                qInfo() << dialog.objectName() << frame << "on" << available;
+                if (!available.contains(frame)) {
+                    problems.append(dialog.objectName() + QStringLiteral(" not whole on the ") +
+                                    QStringLiteral("screen: ") + Describe(frame));
+                }
+                // Centred before the window manager framed it: the frame, or what it holds.
+                const auto near = [&available](const QRect& rect) {
+                    const QPoint off = rect.center() - available.center();
+                    return std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+                };
+                const bool centred = near(frame) || near(dialog.geometry());
+                if (centred != (dialog.objectName() == QStringLiteral("TInputsDlg") ||
+                                dialog.objectName() == QStringLiteral("TAboutBox"))) {
+                    problems.append(dialog.objectName() + QStringLiteral(" centred: ") +
+                                    QString::number(centred) + QLatin1Char(' ') + Describe(frame));
+                }
             }
             dialog.reject();
         };
