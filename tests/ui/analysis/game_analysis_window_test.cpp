@@ -169,6 +169,26 @@ private slots:
         QVERIFY(messages_.Messages().empty());
     }
 
+    // Enter on a roll shows what a double click on it shows: the board right after the roll.
+    void EnterOnARollShowsWhatADoubleClickShows() {
+        auto window = Window(PlayedGame(GameMode::AgainstComputer, 7));
+        QTableWidget& rolls = window->Rolls();
+        QVERIFY(rolls.rowCount() > 6);
+        const auto* moment = window->findChild<QLabel*>(QStringLiteral("LabelStellung"));
+        for (const int row : {1, rolls.rowCount() - 2}) {
+            DoubleClickRow(rolls, row);
+            const QString clicked = moment->text();
+            const BoardDice clickedDice = DiceOnBoard(window->Board(), 0);
+            DoubleClickRow(rolls, 0);
+            QVERIFY(moment->text() != clicked);
+            EnterOnRow(rolls, row);
+            QCOMPARE(moment->text(), clicked);
+            QVERIFY(moment->text().contains(QStringLiteral(": Glück ")));
+            QCOMPARE(DiceOnBoard(window->Board(), 0).faces, clickedDice.faces);
+            QCOMPARE(DiceOnBoard(window->Board(), 0).onTable, clickedDice.onTable);
+        }
+    }
+
     // The lists, the summary and the graph follow the analysis: a row per decision and roll, a
     // summary row and a line per seat, the graph in the seat's measure.
     void ListsSummaryAndGraphFollowTheAnalysis_data() {
