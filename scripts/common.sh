@@ -30,6 +30,8 @@ VANDREL_TEST_PACKAGES=(
     xvfb xauth dbus at-spi2-core python3-pyatspi
     # The window test that runs natively on Wayland: a headless compositor.
     weston
+    # The window test that runs under X11 with openbox (below): xprop sees the manager ready.
+    x11-utils
     # The screen reader check (tests/accessibility/orca_check.sh): Orca speaking through
     # speech-dispatcher into a file, a window manager that activates the game's windows, and
     # key presses from outside the game.

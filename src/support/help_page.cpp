@@ -175,7 +175,8 @@ QStringList HelpPageLines() {
                        "Kosten ergibt genau, um wie viel das Spiel besser oder schlechter "
                        "ausging als erwartet.</li>"),
         QStringLiteral("</ul>"),
-        QStringLiteral("<p>Ein Doppelklick auf eine Zeile zeigt rechts die <b>Stellung</b> "
+        QStringLiteral("<p>Ein Doppelklick auf eine Zeile (oder die Eingabetaste) zeigt rechts "
+                       "die <b>Stellung</b> "
                        "jenes Moments: die Würfel im Becher und auf dem Tisch und die "
                        "Punkteliste. &quot;Öffnen&hellip;&quot; lädt ein gespeichertes Spiel, "
                        "&quot;Speichern unter&hellip;&quot; speichert das gezeigte, und "

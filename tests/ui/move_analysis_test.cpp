@@ -2,6 +2,7 @@
 // decisions with the warning before a large mistake, and the report after a one-player game.
 #include <QAction>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "engine/rule_settings.h"
@@ -13,10 +14,13 @@
 #include "ui/analysis/grade_text.h"
 #include "ui/analysis/grade_view.h"
 #include "ui/analysis/move_analysis.h"
+#include "window_controls.h"
 
 using namespace vandrel;
+using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 using vandrel::testing::Places;
+using vandrel::testing::PlayPanelControls;
 using Kind = RecordingMessageService::Kind;
 
 namespace {
@@ -189,6 +193,85 @@ private slots:
         QCOMPARE(game.MessageTexts().size(), 2);
         // Grading was not asked for: nothing shows.
         QVERIFY(ViewOf(game.Panel()).isHidden());
+    }
+
+    // A grade belongs to the turn it was made in: when the other seat's turn ends the game, the
+    // grade of this seat's last turn goes; the losing seat keeps the grade of the turn it lost in.
+    void theGameEndTakesAwayTheGradeOfAnEarlierTurn() {
+        GameFixture game;
+        game.main->ToolButtonSpieler2Click();
+        game.rules.StartPoints = 2;
+        game.Panel().NewGame();
+        game.OpponentPanel().NewGame();
+        Check(game, "Zugbewertung1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 6, 6, 5, 1});
+        game.Click("ButtonAuswertung");
+        GradeView& view = ViewOf(game.Panel());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.VerdictText().isEmpty(), 60000);
+        QVERIFY(!view.isHidden());
+        QCOMPARE(game.session->SeatToMove(), 1);
+
+        const PlayPanelControls opponent = Controls(game.OpponentPanel());
+        QTest::mouseClick(opponent.ButtonWuerfeln, Qt::LeftButton);
+        for (int n = 1; n <= 6; ++n) {
+            game.SetDieValue(1, n, n == 6 ? 2 : 1);
+        }
+        QTest::mouseClick(opponent.ButtonAuswertung, Qt::LeftButton);
+        QVERIFY(game.OpponentPanel().Turn().GameOver);
+        QVERIFY(view.isHidden());
+        QCOMPARE(view.CostText(), QString());
+        GradeView& losing = ViewOf(game.OpponentPanel());
+        QTRY_COMPARE_WITH_TIMEOUT(losing.VerdictText(), QStringLiteral("Großer Fehler"), 60000);
+        QVERIFY(!losing.isHidden());
+    }
+
+    // The demo plays the seat: a grade of the person's play before it is gone when it closes,
+    // also when the demo closed before its first step, and when the grade was still waiting for
+    // the two-seat values, which come in only after the demo.
+    void theDemoTakesAwayThePersonsGrade_data() {
+        QTest::addColumn<bool>("twoSeats");
+        QTest::addColumn<bool>("step");
+        QTest::newRow("closed at once") << false << false;
+        QTest::newRow("after a step") << false << true;
+        QTest::newRow("grade waiting for the values") << true << true;
+    }
+    void theDemoTakesAwayThePersonsGrade() {
+        QFETCH(bool, twoSeats);
+        QFETCH(bool, step);
+        GameFixture game;
+        if (twoSeats) {
+            game.main->ToolButtonSpieler2Click();
+        }
+        Check(game, "Zugbewertung1");
+        game.Click("ButtonWuerfeln");
+        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.Click("ButtonAuswertung");
+        GradeView& view = ViewOf(game.Panel());
+        QVERIFY(!view.isHidden());
+        QCOMPARE(view.VerdictText().isEmpty(), twoSeats);
+        game.whileOpen = [&](QDialog& dialog) {
+            if (&dialog != game.demo) {
+                return;
+            }
+            dialog.show();
+            if (step) {
+                game.demo->Timer1Timer();
+            }
+            QTest::mouseClick(Controls(game.demo).Button1, Qt::LeftButton);
+        };
+        game.main->findChild<QAction*>(QStringLiteral("ActionDemo1"))->trigger();
+        game.whileOpen = nullptr;
+        QCOMPARE(game.rules.ComputerPlays, 0);
+        if (twoSeats) {
+            QSignalSpy graded(game.analysis, &MoveAnalysis::graded);
+            QSignalSpy cleared(game.analysis, &MoveAnalysis::gradeCleared);
+            QTRY_VERIFY_WITH_TIMEOUT(graded.count() + cleared.count() > 0, 60000);
+            // Nor does it count in what the person's decisions cost.
+            QCOMPARE(game.analysis->LostToDecisions(0), 0.0);
+        }
+        QVERIFY(view.isHidden());
+        QCOMPARE(view.CostText(), QString());
     }
 
     // With two seats the values are the chance to win, solved in the background; the decision

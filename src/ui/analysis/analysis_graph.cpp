@@ -10,6 +10,23 @@
 
 namespace vandrel {
 
+namespace {
+
+constexpr double kMostTicks = 10.0;
+
+// 1, 2, 5, 10, 20, 50, …: the smallest that puts no more than ten ticks on the range.
+double WholeTickStep(double range) {
+    for (double scale = 1.0;; scale *= 10.0) {
+        for (const double step : {1.0, 2.0, 5.0}) {
+            if (range / (step * scale) <= kMostTicks) {
+                return step * scale;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 AnalysisGraph::AnalysisGraph(QWidget* parent) : QChartView(parent), chart_(new QChart) {
     setObjectName(QStringLiteral("Verlauf"));
     setAccessibleName(QStringLiteral("Verlauf des Spiels"));
@@ -48,8 +65,13 @@ void AnalysisGraph::ShowLines(const std::vector<GraphLine>& lines, const QString
         series->attachAxis(turns);
         series->attachAxis(values);
     }
-    turns->setRange(0.0, std::ceil(lastTurn));
-    turns->applyNiceNumbers();
+    // Whole turns at the ticks: a short game's axis would otherwise be cut into fifths, which
+    // "%d" writes as the same number again and again.
+    const double end = std::ceil(lastTurn);
+    turns->setRange(0.0, end);
+    turns->setTickType(QValueAxis::TicksDynamic);
+    turns->setTickAnchor(0.0);
+    turns->setTickInterval(WholeTickStep(end));
     values->setRange(low, high > low ? high : std::max(low + 1.0, highest));
     if (high <= low) {
         values->applyNiceNumbers();

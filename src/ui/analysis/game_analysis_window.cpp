@@ -4,13 +4,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 
 #include "play/analysis/game_analysis_report.h"
@@ -187,6 +190,7 @@ void GameAnalysisWindow::CreateControls() {
     layout->addWidget(heading_);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
+    split_ = split;
     tabs_ = new QTabWidget(split);
     tabs_->setObjectName(QStringLiteral("Ansicht"));
     decisions_ =
@@ -208,11 +212,15 @@ void GameAnalysisWindow::CreateControls() {
             [this](int row, int) { DecisionDoubleClick(row); });
     connect(rolls_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { RollDoubleClick(row); });
+    // Enter on a row does what the double click does, for the keyboard.
+    decisions_->installEventFilter(this);
+    rolls_->installEventFilter(this);
 
     auto* boardBox = new QGroupBox(QStringLiteral("Stellung"), split);
     auto* boardLayout = new QVBoxLayout(boardBox);
-    moment_ = new QLabel(QStringLiteral("Doppelklick auf eine Entscheidung zeigt ihre Stellung."),
-                         boardBox);
+    moment_ = new QLabel(
+        QStringLiteral("Doppelklick oder Eingabetaste auf einer Entscheidung zeigt ihre Stellung."),
+        boardBox);
     moment_->setObjectName(QStringLiteral("LabelStellung"));
     moment_->setWordWrap(true);
     moment_->setTextFormat(Qt::PlainText);
@@ -253,6 +261,88 @@ void GameAnalysisWindow::CreateControls() {
     resize(1040, 660);
 }
 
+bool GameAnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == decisions_ || watched == rolls_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == decisions_) {
+                DecisionDoubleClick(decisions_->currentRow());
+            } else {
+                RollDoubleClick(rolls_->currentRow());
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GameAnalysisWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The children are laid out by now, before the window reaches the screen.
+    FitWidthToDecisions();
+    KeepOnScreen();
+}
+
+int GameAnalysisWindow::DecisionsWidthNeeded() const {
+    const QHeaderView& header = *decisions_->horizontalHeader();
+    const QAbstractItemView& list = *decisions_;
+    // Room for the scroll bar, which a long game needs.
+    int width = 2 * decisions_->frameWidth() +
+                decisions_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, decisions_);
+    for (int column = 0; column < decisions_->columnCount(); ++column) {
+        if (!decisions_->isColumnHidden(column)) {
+            width += std::max(list.sizeHintForColumn(column), header.sectionSizeHint(column));
+        }
+    }
+    return width;
+}
+
+void GameAnalysisWindow::FitWidthToDecisions() {
+    if (!isVisible() || decisions_->rowCount() == 0 || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const int shortfall = DecisionsWidthNeeded() - decisions_->width();
+    const bool userSized = fittedWidth_ != 0 && width() != fittedWidth_;
+    if (shortfall == 0 || (shortfall < 0 && userSized)) {
+        return;
+    }
+    int wanted = std::max(width() + shortfall, minimumSizeHint().width());
+    if (const QScreen* shownOn = screen(); shownOn != nullptr) {
+        wanted = std::min(
+            wanted, shownOn->availableGeometry().width() - (frameGeometry().width() - width()));
+    }
+    const int before = width();
+    const QList<int> parts = split_->sizes();
+    resize(wanted, height());
+    if (parts.size() == 2) {
+        // What the window gained or lost is the list's; the board keeps its width.
+        split_->setSizes({parts[0] + width() - before, parts[1]});
+    }
+    fittedWidth_ = width();
+    KeepOnScreen();
+}
+
+void GameAnalysisWindow::KeepOnScreen() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    const QSize room = available.size() - (frameGeometry().size() - size());
+    if (width() > room.width() || height() > room.height()) {
+        resize(size().boundedTo(room));
+    }
+    const QRect outer = frameGeometry();
+    const QPoint place(
+        std::clamp(outer.left(), available.left(),
+                   std::max(available.left(), available.right() + 1 - outer.width())),
+        std::clamp(outer.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - outer.height())));
+    if (place != outer.topLeft()) {
+        move(place);
+    }
+}
+
 void GameAnalysisWindow::ShowEmpty() {
     if (!isVisible()) {
         // A scaled screen may be smaller than the window's design size: it never opens larger
@@ -291,6 +381,7 @@ void GameAnalysisWindow::TakeAnalysis() {
     analysisPoll_.stop();
     analysis_ = analysing_.get();
     ShowAnalysis();
+    FitWidthToDecisions();
     if (!analysis_->error.empty()) {
         messages_.ShowError(QStringLiteral("Das Spiel lässt sich nicht analysieren:\n") +
                             QString::fromStdString(analysis_->error));
@@ -305,7 +396,8 @@ void GameAnalysisWindow::ShowAnalysis() {
     ShowSummary();
     ShowGraph();
     board_->Clear();
-    moment_->setText(QStringLiteral("Doppelklick auf eine Entscheidung zeigt ihre Stellung."));
+    moment_->setText(QStringLiteral(
+        "Doppelklick oder Eingabetaste auf einer Entscheidung zeigt ihre Stellung."));
     if (record_) {
         // Until a decision is picked the board shows how the game stands at its end.
         const ReplayResult end = ReplayGame(*record_);

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 
@@ -69,8 +70,18 @@ signals:
     // The analysis of the game shown is ready and in the window.
     void analysisShown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateControls();
+    // As wide as the decisions' columns need, "Bester Zug" whole, as far as the screen allows;
+    // a width the user chose is only ever widened.
+    void FitWidthToDecisions();
+    int DecisionsWidthNeeded() const;
+    // Whole on the screen it stands on, frame included, as far as the window's minimum allows.
+    void KeepOnScreen();
     void TakeAnalysis();
     void ShowAnalysis();
     void ShowDecisions();
@@ -93,6 +104,7 @@ private:
     QTimer analysisPoll_;
 
     QLabel* heading_ = nullptr;
+    QSplitter* split_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* decisions_ = nullptr;
     QTableWidget* rolls_ = nullptr;
@@ -102,6 +114,8 @@ private:
     ReplayBoard* board_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
+    // The width the window was last fitted to; another one is the user's.
+    int fittedWidth_ = 0;
 };
 
 }  // namespace vandrel

@@ -91,6 +91,13 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
             Clear();
         }
     });
+    // The game's end leaves the grade of the turn that ended it; another seat's is of an
+    // earlier turn.
+    connect(&session, &GameSession::gameLost, this, [this](int seat) {
+        if (seat != seat_) {
+            Clear();
+        }
+    });
     connect(&session, &GameSession::turnChanged, this, [this, &session](int seat) {
         if (seat == seat_ && session.ComputerPlays(seat)) {
             Clear();

@@ -26,7 +26,13 @@ MoveAnalysis::MoveAnalysis(GameSession& session, QObject* parent)
     connect(&session_, &GameSession::newGameStarted, this, [this](int seat) {
         lost_.resize(std::max(lost_.size(), static_cast<std::size_t>(seat) + 1));
         lost_[static_cast<std::size_t>(seat)] = 0.0;
+        NextSitting(seat);
         emit gradeCleared(seat);
+    });
+    connect(&session_, &GameSession::turnChanged, this, [this](int seat) {
+        if (session_.ComputerPlays(seat)) {
+            NextSitting(seat);
+        }
     });
     connect(&session_, &GameSession::gameLost, this, &MoveAnalysis::ReportGame);
 }
@@ -53,6 +59,17 @@ void MoveAnalysis::SetGrading(bool on) {
 double MoveAnalysis::LostToDecisions(int32_t seat) const {
     const auto index = static_cast<std::size_t>(seat);
     return index < lost_.size() ? lost_[index] : 0.0;
+}
+
+uint32_t MoveAnalysis::Sitting(int32_t seat) const {
+    const auto index = static_cast<std::size_t>(seat);
+    return index < sittings_.size() ? sittings_[index] : 0u;
+}
+
+void MoveAnalysis::NextSitting(int32_t seat) {
+    const auto index = static_cast<std::size_t>(seat);
+    sittings_.resize(std::max(sittings_.size(), index + 1));
+    ++sittings_[index];
 }
 
 bool MoveAnalysis::TwoSeats() const {
@@ -125,6 +142,10 @@ void MoveAnalysis::TakeTwoSeatSolution() {
     std::vector<Decided> waiting;
     waiting.swap(waiting_);
     for (const Decided& decided : waiting) {
+        if (decided.sitting != Sitting(decided.seat)) {
+            emit gradeCleared(decided.seat);
+            continue;
+        }
         const std::optional<TurnTables> tables =
             TablesFor(decided.measure, decided.own, decided.other);
         const std::optional<DecisionGrade> grade = tables ? Grade(decided, *tables) : std::nullopt;
@@ -183,7 +204,8 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
                     decision == Decision::RollAgain ? OpenChoice(turn, settings) : 0u,
                     Points(seat),
                     Points(NextSeat(seat, settings)),
-                    MeasureOf(settings, seat)};
+                    MeasureOf(settings, seat),
+                    Sitting(seat)};
     if (decision == Decision::RollAgain && decided.setAside == 0) {
         return true;  // the roll is refused: nothing decided
     }

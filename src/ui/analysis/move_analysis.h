@@ -70,6 +70,7 @@ private:
         int32_t own = 0;
         int32_t other = 0;
         DecisionMeasure measure = DecisionMeasure::OnePlayer;
+        uint32_t sitting = 0;
     };
 
     // Solved values for two seats: one of the two kinds, as the background solving found them.
@@ -79,6 +80,10 @@ private:
     };
 
     bool TwoSeats() const;
+    // Counts the seat's new games and the computer's taking it over (the demo): a decision
+    // still waiting for its values from an earlier sitting is no longer the seat's to see.
+    uint32_t Sitting(int32_t seat) const;
+    void NextSitting(int32_t seat);
     // The seat's points at the start of its turn (the last total in its column), and the other
     // seat's.
     int32_t Points(int32_t seat) const;
@@ -100,6 +105,7 @@ private:
     QTimer solvingPoll_;
     std::vector<Decided> waiting_;
     std::vector<double> lost_;
+    std::vector<uint32_t> sittings_;
 };
 
 }  // namespace vandrel

@@ -9,6 +9,7 @@
 #include "support/game_fonts.h"
 #include "ui/services/game_context.h"
 #include "ui/widgets/dialog_frame.h"
+#include "ui/widgets/move_onto_screen.h"
 
 namespace vandrel {
 
@@ -142,6 +143,9 @@ bool HighscoreWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void HighscoreWindow::showEvent(QShowEvent* event) {
     FormShow();
+    if (!event->spontaneous()) {
+        MoveOntoScreen(*this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -39,6 +39,10 @@ namespace {
 
 constexpr int kStatusBarHeight = 19;
 constexpr int kPanelTop = 27;
+constexpr int kPanelScrollerHeight = 527;
+// Between the panel's scroller and the status bar; the scroller keeps it at every height.
+constexpr int kBelowPanelScroller =
+    MainWindow::kClientSize.height() - kStatusBarHeight - kPanelTop - kPanelScrollerHeight;
 constexpr int kPanelBottomMargin = 4;  // below the panel's lowest control when it scrolls
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 // How long the window must stand still, framed, before its place counts as the window manager's
@@ -121,7 +125,7 @@ void MainWindow::CreateClientArea() {
     PanelScroller->setFocusPolicy(Qt::NoFocus);
     // 7 pixels on either side of the panel: room for a scroll bar without narrowing the panel.
     PanelScroller->viewport()->setAutoFillBackground(false);
-    client_->Place(*PanelScroller, {271, kPanelTop, 161, 527},
+    client_->Place(*PanelScroller, {271, kPanelTop, 161, kPanelScrollerHeight},
                    Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     // Made in the window, so that its controls take their sizes in the window's font.
     Frame1 = new PlayPanel(session_, client_);
@@ -250,10 +254,11 @@ void MainWindow::ApplyMinimumOuterSize() {
     }
     // Never so low that the panel would have to scroll: under a title bar taller than the one
     // the minimum was measured with, a scroll bar would stand over its buttons and cut the
-    // lowest. Nor so small that the menu, the status bar and a docked window cut each other.
-    const int panelBottom = kPanelTop + Frame1->minimumHeight();
-    inner.setHeight(
-        std::max(inner.height(), menuBar()->sizeHint().height() + panelBottom + kStatusBarHeight));
+    // lowest, or at least the turn frame's lower edge. Nor so small that the menu, the status
+    // bar and a docked window cut each other.
+    const int scrollerBottom = kPanelTop + Frame1->minimumHeight() + kBelowPanelScroller;
+    inner.setHeight(std::max(inner.height(),
+                             menuBar()->sizeHint().height() + scrollerBottom + kStatusBarHeight));
     inner = inner.expandedTo(minimumSizeHint());
     if (minimumSize() != inner) {
         setMinimumSize(inner);

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 
 #include "doubles/recording_message_service.h"
 #include "game_fixture.h"
@@ -75,6 +77,17 @@ void DoubleClickRow(QTableWidget& list, int row) {
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
+// The keyboard's way to the row: the arrow keys from the first row, then Enter.
+void EnterOnRow(QTableWidget& list, int row) {
+    list.setFocus();
+    list.setCurrentCell(0, 2);
+    for (int down = 0; down < row; ++down) {
+        QTest::keyClick(&list, Qt::Key_Down);
+    }
+    QCOMPARE(list.currentRow(), row);
+    QTest::keyClick(&list, Qt::Key_Return);
+}
+
 class GameAnalysisWindowTest : public QObject {
     Q_OBJECT
 
@@ -95,17 +108,25 @@ private slots:
         files_ = ScriptedFileChooser();
     }
 
-    // A double click on a decision shows the dice as the seat had them when it carried the
-    // decision out (the faces rolled, the dice it chose on the table) and the sheet of then.
+    // A double click on a decision, or Enter on it, shows the dice as the seat had them when it
+    // carried the decision out (the faces rolled, the dice it chose on the table) and the sheet
+    // of then.
     void DoubleClickShowsTheDecisionsPosition_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("seed");
-        QTest::newRow("one player") << static_cast<int>(GameMode::OnePlayer) << 3;
-        QTest::newRow("against the computer") << static_cast<int>(GameMode::AgainstComputer) << 7;
+        QTest::addColumn<bool>("byKey");
+        for (const bool byKey : {false, true}) {
+            const char* way = byKey ? ", Enter" : ", double click";
+            QTest::addRow("one player%s", way)
+                << static_cast<int>(GameMode::OnePlayer) << 3 << byKey;
+            QTest::addRow("against the computer%s", way)
+                << static_cast<int>(GameMode::AgainstComputer) << 7 << byKey;
+        }
     }
     void DoubleClickShowsTheDecisionsPosition() {
         QFETCH(int, mode);
         QFETCH(int, seed);
+        QFETCH(bool, byKey);
         const GameRecord record =
             PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed));
         auto window = Window(record);
@@ -118,7 +139,11 @@ private slots:
         const int last = window->Decisions().rowCount() - 1;
         for (const int row : {0, 1, last / 2, last}) {
             const AnalysedDecision& decision = analysis.decisions[static_cast<std::size_t>(row)];
-            DoubleClickRow(window->Decisions(), row);
+            if (byKey) {
+                EnterOnRow(window->Decisions(), row);
+            } else {
+                DoubleClickRow(window->Decisions(), row);
+            }
             const BoardDice dice = DiceOnBoard(window->Board(), decision.seat);
             for (std::size_t die = 0; die < kMaxDice; ++die) {
                 QCOMPARE(dice.faces[die], decision.position.Faces[die]);
@@ -142,6 +167,26 @@ private slots:
             QVERIFY(sheet.Cell(decision.seat + 1, static_cast<int>(column.size()) + 1).isEmpty());
         }
         QVERIFY(messages_.Messages().empty());
+    }
+
+    // Enter on a roll shows what a double click on it shows: the board right after the roll.
+    void EnterOnARollShowsWhatADoubleClickShows() {
+        auto window = Window(PlayedGame(GameMode::AgainstComputer, 7));
+        QTableWidget& rolls = window->Rolls();
+        QVERIFY(rolls.rowCount() > 6);
+        const auto* moment = window->findChild<QLabel*>(QStringLiteral("LabelStellung"));
+        for (const int row : {1, rolls.rowCount() - 2}) {
+            DoubleClickRow(rolls, row);
+            const QString clicked = moment->text();
+            const BoardDice clickedDice = DiceOnBoard(window->Board(), 0);
+            DoubleClickRow(rolls, 0);
+            QVERIFY(moment->text() != clicked);
+            EnterOnRow(rolls, row);
+            QCOMPARE(moment->text(), clicked);
+            QVERIFY(moment->text().contains(QStringLiteral(": Glück ")));
+            QCOMPARE(DiceOnBoard(window->Board(), 0).faces, clickedDice.faces);
+            QCOMPARE(DiceOnBoard(window->Board(), 0).onTable, clickedDice.onTable);
+        }
     }
 
     // The lists, the summary and the graph follow the analysis: a row per decision and roll, a
@@ -201,6 +246,57 @@ private slots:
             large += decision.grade.verdict == Verdict::LargeMistake ? 1 : 0;
         }
         QCOMPARE(bold, large);
+    }
+
+    // The turn axis reads whole turns, each once, in a game of one turn as in a long one.
+    void TheTurnAxisCountsWholeTurns_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mostTurns");
+        QTest::newRow("one player, one turn") << static_cast<int>(GameMode::OnePlayer) << 1;
+        QTest::newRow("one player, three turns") << static_cast<int>(GameMode::OnePlayer) << 3;
+        QTest::newRow("one player, whole game") << static_cast<int>(GameMode::OnePlayer) << 400;
+        QTest::newRow("two players, one turn") << static_cast<int>(GameMode::TwoPlayers) << 1;
+        QTest::newRow("two players, whole game") << static_cast<int>(GameMode::TwoPlayers) << 400;
+    }
+    void TheTurnAxisCountsWholeTurns() {
+        QFETCH(int, mode);
+        QFETCH(int, mostTurns);
+        RecordedPlay play;
+        play.mode = static_cast<GameMode>(mode);
+        play.seed = 5;
+        play.mostTurns = mostTurns;
+        auto window = Window(testing::PlayRecordedGame(RuleSettings{}, play).record);
+        const QList<QAbstractAxis*> axes = window->Graph().chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        const auto* turns = qobject_cast<const QValueAxis*>(axes.front());
+        QVERIFY(turns != nullptr);
+        // The values the axis writes at its ticks.
+        std::vector<double> ticks;
+        if (turns->tickType() == QValueAxis::TicksDynamic) {
+            QVERIFY(turns->tickInterval() > 0.0);
+            const double first =
+                turns->tickAnchor() +
+                std::ceil((turns->min() - turns->tickAnchor()) / turns->tickInterval()) *
+                    turns->tickInterval();
+            for (double tick = first; tick <= turns->max() + 1e-9; tick += turns->tickInterval()) {
+                ticks.push_back(tick);
+            }
+        } else {
+            for (int n = 0; n < turns->tickCount(); ++n) {
+                ticks.push_back(turns->min() +
+                                (turns->max() - turns->min()) * n / (turns->tickCount() - 1));
+            }
+        }
+        QVERIFY(ticks.size() >= 2);
+        for (const double tick : ticks) {
+            QVERIFY2(tick == std::round(tick), qPrintable(QString::number(tick)));
+        }
+        double lastPoint = 0.0;
+        for (const GraphLine& line : window->Graph().Lines()) {
+            lastPoint = std::max(lastPoint, line.points.back().x());
+        }
+        QVERIFY(turns->max() >= lastPoint);
+        QVERIFY(turns->max() < lastPoint + 1.0 || turns->max() == 1.0);
     }
 
     // A file that is no record leaves the window as it was and says why.

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 
 #include "game_fixture.h"
 #include "window_controls.h"
@@ -49,6 +50,12 @@ QString Describe(const QRect& rect) {
 // The panel's controls that the viewport of its scroller does not show whole as it stands.
 QStringList CutControls(PlayPanel& panel, const QScrollArea& scroller) {
     QStringList cut;
+    // The turn frame runs along the panel's edges: the whole panel stands in the scroller.
+    const QRect whole(panel.mapTo(scroller.viewport(), QPoint(0, 0)), panel.size());
+    if (!scroller.viewport()->rect().contains(whole)) {
+        cut.append(QStringLiteral("the panel ") + Describe(whole) + QStringLiteral(" in ") +
+                   Describe(scroller.viewport()->rect()));
+    }
     for (QWidget* control : panel.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&panel) || control->objectName().isEmpty() ||
             control->testAttribute(Qt::WA_TransparentForMouseEvents)) {
@@ -170,8 +177,9 @@ private slots:
         QVERIFY(!game.main->frameGeometry().intersects(game.opponent->frameGeometry()));
     }
 
-    // As a player starts, rolls, opens the options and leaves: the dialogs open over the main
-    // window, and the main window keeps its size throughout.
+    // As a player starts, rolls, opens the options and leaves: the dialogs belong to the main
+    // window and stand whole on the screen, the options and the About box in its middle (where a
+    // program may place its windows), and the main window keeps its size throughout.
     void startRollOptionsAndClose() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         MainWindow& main = *game.main;
@@ -193,6 +201,33 @@ private slots:
             }
             if (dialog.windowHandle()->transientParent() != main.windowHandle()) {
                 problems.append(dialog.objectName() + QStringLiteral(" has no transient parent"));
+            }
+            if (!OnWayland()) {
+                // Under X11 the frame is known once the window manager has framed the dialog.
+                if (!QTest::qWaitFor([&dialog] {
+                        return !dialog.windowHandle()->frameMargins().isNull() ||
+                               QGuiApplication::platformName() != QStringLiteral("xcb");
+                    })) {
+                    problems.append(dialog.objectName() + QStringLiteral(" never framed"));
+                }
+                const QRect available = dialog.screen()->availableGeometry();
+                const QRect frame = dialog.frameGeometry();
+                qInfo() << dialog.objectName() << frame << "on" << available;
+                if (!available.contains(frame)) {
+                    problems.append(dialog.objectName() + QStringLiteral(" not whole on the ") +
+                                    QStringLiteral("screen: ") + Describe(frame));
+                }
+                // Centred before the window manager framed it: the frame, or what it holds.
+                const auto near = [&available](const QRect& rect) {
+                    const QPoint off = rect.center() - available.center();
+                    return std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+                };
+                const bool centred = near(frame) || near(dialog.geometry());
+                if (centred != (dialog.objectName() == QStringLiteral("TInputsDlg") ||
+                                dialog.objectName() == QStringLiteral("TAboutBox"))) {
+                    problems.append(dialog.objectName() + QStringLiteral(" centred: ") +
+                                    QString::number(centred) + QLatin1Char(' ') + Describe(frame));
+                }
             }
             dialog.reject();
         };
@@ -235,20 +270,25 @@ private slots:
 
     // At the smallest size the window allows, under the frame the platform puts round it (a
     // desktop's title bar is taller than the one the minimum was measured with), the panel needs
-    // no scroll bar: every control is whole where it stands.
+    // no scroll bar: every control is whole where it stands, and the turn frame along the
+    // panel's edges.
     void atTheSmallestSizeNoPanelControlIsCut() {
         GameFixture game;
         MainWindow& main = *game.main;
         const auto* scroller = main.findChild<QScrollArea*>(QStringLiteral("PanelScroller"));
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Under X11 the minimum follows the frame once the window manager has put it round.
+        QTRY_VERIFY(!main.windowHandle()->frameMargins().isNull() ||
+                    QGuiApplication::platformName() != QStringLiteral("xcb"));
+        QTRY_COMPARE(main.minimumSize().width(), MainWindow::kMinimumOuterSize.width() -
+                                                     main.windowHandle()->frameMargins().left() -
+                                                     main.windowHandle()->frameMargins().right());
         main.resize(1, 1);
         QTRY_COMPARE(main.size(), main.minimumSize());
         qInfo() << "smallest" << main.size() << "frame" << main.windowHandle()->frameMargins();
-        QCOMPARE(main.minimumSize().width(), MainWindow::kMinimumOuterSize.width() -
-                                                 main.windowHandle()->frameMargins().left() -
-                                                 main.windowHandle()->frameMargins().right());
-        QCOMPARE(CutControls(game.Panel(), *scroller), QStringList());
+        const QStringList cut = CutControls(game.Panel(), *scroller);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         QVERIFY(!scroller->verticalScrollBar()->isVisible());
     }
 };
