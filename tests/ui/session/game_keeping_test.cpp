@@ -282,6 +282,49 @@ private slots:
         }
     }
 
+    // The play panels take a seat's moves whenever its buttons allow, not only in turn: a person
+    // may roll for the other seat, or start the computer, in the middle of a turn. Such a game is
+    // the game's own record, kept and taken up like any other.
+    void movesOutOfTurnAreKeptAndTakenUp_data() {
+        QTest::addColumn<GameMode>("mode");
+        QTest::newRow("two persons") << GameMode::TwoPlayers;
+        QTest::newRow("against the computer") << GameMode::AgainstComputer;
+    }
+    void movesOutOfTurnAreKeptAndTakenUp() {
+        QFETCH(GameMode, mode);
+        GameFixture first(GameFixture::Start::KeepingGames);
+        EnterMode(first, mode);
+        QCOMPARE(first.session->SeatToMove(), 0);
+        first.Panel().ButtonWuerfelnClick(&first.Panel());
+        QPushButton& otherSeatsButton = *Controls(first.OpponentPanel()).ButtonWuerfeln;
+        QVERIFY(otherSeatsButton.isEnabled());
+        otherSeatsButton.click();
+        RunComputer(first);
+        first.Panel().ButtonWuerfelnClick(&first.Panel());
+        QCoreApplication::processEvents();
+
+        // Seat 1 rolled between two rolls of seat 0's turn.
+        const GameRecord played = first.session->Record();
+        std::vector<int32_t> rollers;
+        for (const RecordEvent& event : played.Events) {
+            if (event.Kind == RecordEventKind::Roll) {
+                rollers.push_back(event.Seat);
+            }
+        }
+        QVERIFY(rollers.size() >= 3);
+        QCOMPARE(rollers.front(), 0);
+        QCOMPARE(rollers.back(), 0);
+        QVERIFY(std::ranges::count(rollers, 1) > 0);
+
+        const GameRecordFileReading kept = ReadGameRecordFile(first.keeper->InProgressPath());
+        QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
+        QVERIFY(kept.record->Events == played.Events);
+        GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
+        QVERIFY(next.MessageTexts().isEmpty());
+        QVERIFY(next.session->Record() == played);
+        CompareScreens(first, next);
+    }
+
     // Closing the main window closes the opponent's too, which returns to the one-player mode:
     // the game is kept as the player left it, in the mode he played.
     void aCleanCloseKeepsTheGameInTheModeItWasPlayed() {
