@@ -5,7 +5,7 @@
 //
 // After the start it prints the game it took up ("start <record>"), after every finished action
 // the game as it stands ("done <record>"), each record as the Base64 of its text on one line.
-// What the start said to the player goes to the standard error, a line each.
+// What the start said to the player goes to the standard error, a line each: "said <text>".
 #include <QApplication>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     game.main->FormActivate();
     Tell("start", *game.session);
     for (const vandrel::RecordingMessageService::Message& message : messages.Messages()) {
-        std::fprintf(stderr, "%s\n", message.text.toUtf8().constData());
+        std::fprintf(stderr, "said %s\n", message.text.toUtf8().constData());
     }
     std::fflush(stderr);
     if (game.session->Mode() != vandrel::GameMode::TwoPlayers) {

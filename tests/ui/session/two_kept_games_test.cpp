@@ -33,6 +33,17 @@ void ReadUntil(QProcess& player, QByteArray& pending, std::vector<Told>& told, s
     }
 }
 
+// The player's messages at its start (the toolkit's warnings on the same channel left out).
+QStringList Said(QProcess& player) {
+    QStringList said;
+    for (const QString& line : QString::fromUtf8(player.readAllStandardError()).split('\n')) {
+        if (line.startsWith(QStringLiteral("said "))) {
+            said.append(line.mid(5));
+        }
+    }
+    return said;
+}
+
 // Kills the player with SIGKILL; what it told until then is in `told`.
 void Kill(QProcess& player, QByteArray& pending, std::vector<Told>& told) {
     player.kill();
@@ -75,11 +86,11 @@ private slots:
         ReadUntil(second, secondPending, secondTold, secondBefore + 10);
         Kill(second, secondPending, secondTold);
         // Said once, in one line, at the start.
-        const QString said = QString::fromUtf8(second.readAllStandardError());
-        QVERIFY2(said.startsWith(QStringLiteral("Ein anderes laufendes Vandrel merkt sich schon "
-                                                "sein Spiel in ")),
-                 qPrintable(said));
-        QCOMPARE(said.count(QLatin1Char('\n')), 1);
+        const QStringList said = Said(second);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().startsWith(QStringLiteral("Ein anderes laufendes Vandrel merkt sich "
+                                                        "schon sein Spiel in ")),
+                 qPrintable(said.front()));
         const GameRecordFileReading reading = ReadGameRecordFile(kept);
         // None only when the first was killed right after its game ended, before the next began.
         QVERIFY2(reading.record || reading.missing, qPrintable(reading.error));
@@ -97,7 +108,7 @@ private slots:
         QVERIFY(reading.record ? SameGame(nextTold.front().record, keptGame)
                                : NothingRolled(nextTold.front().record));
         Kill(next, nextPending, nextTold);
-        QCOMPARE(QString::fromUtf8(next.readAllStandardError()), QString());
+        QCOMPARE(Said(next), QStringList());
     }
 };
 
