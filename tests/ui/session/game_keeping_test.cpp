@@ -296,6 +296,7 @@ private slots:
         EnterMode(first, mode);
         QCOMPARE(first.session->SeatToMove(), 0);
         first.Panel().ButtonWuerfelnClick(&first.Panel());
+        first.Panel().CupDieClick(1);  // set aside, as the next roll asks
         QPushButton& otherSeatsButton = *Controls(first.OpponentPanel()).ButtonWuerfeln;
         QVERIFY(otherSeatsButton.isEnabled());
         otherSeatsButton.click();
