@@ -163,8 +163,12 @@ void GameKeeper::SetAsideRefused(const QString& why) {
                                                "in diesem Lauf nicht gemerkt."));
 }
 
+bool GameKeeper::OthersGameKept() const {
+    return claim_ != nullptr && claim_->HeldByAnother();
+}
+
 void GameKeeper::TellOthersGameKept() {
-    if (!claim_->HeldByAnother() || othersGameTold_) {
+    if (!OthersGameKept() || othersGameTold_) {
         return;
     }
     othersGameTold_ = true;
@@ -178,6 +182,9 @@ bool GameKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &main_ && event->type() == QEvent::Close && !closed_) {
         (void)SaveNow();
         closed_ = true;
+        // Nothing after this writes the game in progress: a game started while this process
+        // still ends (waiting for an analysis to finish) takes up the game as it was left.
+        claim_.reset();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -189,7 +196,7 @@ bool GameKeeper::SaveNow() {
     timer_->stop();
     sinceSave_.restart();
     const bool lastFinishedSaved = SavePendingLastFinished();
-    if (!keepsGame_ || holdsRefusedGame_ || claim_->HeldByAnother()) {
+    if (!keepsGame_ || holdsRefusedGame_ || OthersGameKept()) {
         return false;
     }
     const GameRecord record = Snapshot();
@@ -254,7 +261,7 @@ bool GameKeeper::ResumeAtStart() {
     if (!keepsGame_) {
         return false;
     }
-    if (claim_->HeldByAnother()) {
+    if (OthersGameKept()) {
         // That game's record is its own: taking it up here would play its next rolls twice.
         TellOthersGameKept();
         return false;

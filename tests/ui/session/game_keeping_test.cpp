@@ -19,6 +19,7 @@
 #include "play/record/game_replay.h"
 #include "session/random_moves.h"
 #include "support/config_file.h"
+#include "support/game_in_progress_claim.h"
 #include "support/game_record_file.h"
 #include "ui/app/game_keeping.h"
 #include "window_controls.h"
@@ -343,6 +344,19 @@ private slots:
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QVERIFY(next.session->Record() == left);
         QVERIFY(next.opponent->isVisible());
+    }
+
+    // The folder's game in progress is the first running game's until its main window closes: a
+    // start meanwhile finds it kept by another game; one after takes it up, also while the
+    // closed game's process has not ended yet (an analysis still finishing).
+    void theFoldersGameIsLetGoWhenTheMainWindowCloses() {
+        GameFixture first(GameFixture::Start::KeepingGames);
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(GameInProgressClaim(first.DataFolderPath()).HeldByAnother());
+        first.main->close();
+        QVERIFY(!GameInProgressClaim(first.DataFolderPath()).HeldByAnother());
+        QVERIFY(first.MessageTexts().isEmpty());
     }
 
     void theComputersRunGoesOnWhereItStood() {
