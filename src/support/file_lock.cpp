@@ -70,6 +70,9 @@ FileLock::~FileLock() = default;
 FileLock::Outcome FileLock::Lock(int waitMilliseconds) {
     // Elsewhere Qt's lock file, which recognises the lock of a process that is gone.
     lockFile_ = std::make_unique<QLockFile>(lockPath_);
+    // A lock may be held for a whole run (GameInProgressClaim): never taken as stale for its age,
+    // only for its process being gone.
+    lockFile_->setStaleLockTime(0);
     if (lockFile_->tryLock(waitMilliseconds)) {
         return Outcome::Locked;
     }
