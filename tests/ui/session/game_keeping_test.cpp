@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 #include "game_fixture.h"
 #include "play/record/game_replay.h"
@@ -357,6 +358,58 @@ private slots:
         first.main->close();
         QVERIFY(!GameInProgressClaim(first.DataFolderPath()).HeldByAnother());
         QVERIFY(first.MessageTexts().isEmpty());
+    }
+
+    // Another running game keeps the folder's game: this one says so once, when it would keep
+    // its own (at the start, or once keeping is turned on), begins a game of its own and never
+    // writes the other's, not even at its close.
+    void anotherRunningGamesKeptGameIsLeftAlone_data() {
+        QTest::addColumn<bool>("keepingAtStart");
+        QTest::newRow("keeping on") << true;
+        QTest::newRow("keeping turned on later") << false;
+    }
+    void anotherRunningGamesKeptGameIsLeftAlone() {
+        QFETCH(bool, keepingAtStart);
+        GameFixture first(GameFixture::Start::KeepingGames);
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        auto* firstKeep = first.main->findChild<QAction*>(QStringLiteral("SpielMerken1"));
+        if (!keepingAtStart) {
+            firstKeep->trigger();
+        }
+        std::optional<GameInProgressClaim> otherGame;
+        GameFixture second(
+            [&](const QString& folder) {
+                FilesOf(first)(folder);
+                otherGame.emplace(folder);
+            },
+            GameFixture::Start::KeepingGames);
+        const GameRecordFileReading others = ReadGameRecordFile(second.keeper->InProgressPath());
+        QVERIFY2(others.record.has_value(), qPrintable(others.error));
+        QVERIFY(second.session->Record() != *others.record);
+        QVERIFY(std::ranges::none_of(second.session->Record().Events, [](const RecordEvent& event) {
+            return event.Kind == RecordEventKind::Roll;
+        }));
+        if (!keepingAtStart) {
+            QVERIFY(second.MessageTexts().isEmpty());
+            second.main->findChild<QAction*>(QStringLiteral("SpielMerken1"))->trigger();
+            QVERIFY(second.keeper->KeepsGame());
+        }
+        QCOMPARE(second.MessageTexts().size(), 1);
+        QVERIFY2(second.MessageTexts().front().startsWith(
+                     QStringLiteral("Ein anderes laufendes Vandrel merkt sich schon sein Spiel "
+                                    "in ")),
+                 qPrintable(second.MessageTexts().front()));
+        QVERIFY(!second.MessageTexts().front().contains(QLatin1Char('\n')));
+
+        second.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(!second.keeper->SaveNow());
+        second.main->close();
+        const GameRecordFileReading after = ReadGameRecordFile(second.keeper->InProgressPath());
+        QVERIFY2(after.record.has_value(), qPrintable(after.error));
+        QVERIFY(*after.record == *others.record);
+        QCOMPARE(second.MessageTexts().size(), 1);
     }
 
     void theComputersRunGoesOnWhereItStood() {
