@@ -8,8 +8,9 @@ namespace vandrel {
 
 // One running game per data folder keeps the game in progress: two that both did would resume
 // each other's game and write over each other's turns, the last to close winning. The first game
-// started holds this claim for its whole run; it is the operating system's lock (see FileLock),
-// so a game that died, even by kill -9, holds nothing and the next start claims the folder.
+// started holds this claim until its main window closes; it is the operating system's lock (see
+// FileLock), so a game that died, even by kill -9, holds nothing and the next start claims the
+// folder.
 class GameInProgressClaim {
 public:
     // Tries at once: a start never waits for another game.
