@@ -33,28 +33,31 @@ FileLock::~FileLock() {
     }
 }
 
-bool FileLock::TryLock(int waitMilliseconds) {
+FileLock::Outcome FileLock::Lock(int waitMilliseconds) {
     if (descriptor_ < 0) {
         // Read-only is enough for flock, so a lock file another user left is usable too.
         descriptor_ = ::open(QFile::encodeName(lockPath_).constData(),
                              O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (descriptor_ < 0) {
-            return false;
+            return Outcome::Unusable;
         }
         struct stat status {};
         if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
             ::close(descriptor_);
             descriptor_ = -1;
-            return false;
+            return Outcome::Unusable;
         }
     }
     const QDeadlineTimer deadline(waitMilliseconds);
     for (;;) {
         if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-            return true;
+            return Outcome::Locked;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            return false;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return Outcome::Unusable;
+        }
+        if (deadline.hasExpired()) {
+            return Outcome::HeldByAnother;
         }
         QThread::msleep(kRetryMilliseconds);
     }
@@ -64,10 +67,17 @@ bool FileLock::TryLock(int waitMilliseconds) {
 
 FileLock::~FileLock() = default;
 
-bool FileLock::TryLock(int waitMilliseconds) {
+FileLock::Outcome FileLock::Lock(int waitMilliseconds) {
     // Elsewhere Qt's lock file, which recognises the lock of a process that is gone.
     lockFile_ = std::make_unique<QLockFile>(lockPath_);
-    return lockFile_->tryLock(waitMilliseconds);
+    // A lock may be held for a whole run (GameInProgressClaim): never taken as stale for its age,
+    // only for its process being gone.
+    lockFile_->setStaleLockTime(0);
+    if (lockFile_->tryLock(waitMilliseconds)) {
+        return Outcome::Locked;
+    }
+    return lockFile_->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother
+                                                            : Outcome::Unusable;
 }
 
 #endif

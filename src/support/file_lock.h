@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QLockFile;
@@ -25,9 +26,16 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Waits up to the given time while another game holds the lock. False when it is still held
-    // then, or when the lock file cannot be opened or created.
-    bool TryLock(int waitMilliseconds);
+    enum class Outcome : uint8_t {
+        Locked,
+        HeldByAnother,  // another running game holds it still
+        Unusable,       // the lock file cannot be opened or created, or is no plain file
+    };
+
+    // Waits up to the given time while another game holds the lock.
+    Outcome Lock(int waitMilliseconds);
+    // True when locked; false when still held then, or when the lock file is unusable.
+    bool TryLock(int waitMilliseconds) { return Lock(waitMilliseconds) == Outcome::Locked; }
 
 private:
     QString lockPath_;

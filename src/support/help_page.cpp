@@ -154,6 +154,10 @@ QStringList HelpPageLines() {
                        "Start ein neues Spiel gegen den Computer. Das letzte beendete Spiel "
                        "bleibt ebenfalls gespeichert, und &quot;Speichern unter&hellip;&quot; "
                        "legt ein Spiel dort ab, wo Du es haben willst.</p>"),
+        QStringLiteral("<p>Laufen zwei Vandrel zugleich, merkt sich nur das zuerst gestartete "
+                       "sein Spiel. Das zweite sagt das beim Start, beginnt ein eigenes Spiel "
+                       "und merkt es sich nicht, damit keines die Züge des anderen "
+                       "überschreibt.</p>"),
         QStringLiteral("<h2>Ein ganzes Spiel analysieren</h2>"),
         QStringLiteral("<p><b>Spiel analysieren</b> im Menü &quot;Extras&quot; zeigt das "
                        "laufende oder das zuletzt beendete Spiel Zug für Zug, gemessen am "

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -431,6 +432,22 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
                   "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
                   "turns=0 dice=1c,2c,3c,4c,5c,6c column=100,63\nrandom"),
          "nehmen von Zeile zu Zeile"},
+        {"the largest turn count, which the next turn would overflow",
+         Replaced(record, "random",
+                  "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
+                  "turns=2147483647 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
+         "Zeile 5: Die Angabe \u201Eturns=\u201C muss eine ganze Zahl von 0 bis 2147463647 "
+         "sein."},
+        {"a turn count one past the largest",
+         Replaced(record, "random",
+                  "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
+                  "turns=2147463648 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
+         "von 0 bis 2147463647"},
+        {"a negative turn count",
+         Replaced(record, "random",
+                  "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
+                  "turns=-1 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"),
+         "von 0 bis 2147463647"},
         {"points beyond the game's",
          Replaced(record, "random",
                   "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
@@ -457,6 +474,17 @@ TEST(ReadGameRecord, RefusesEveryDamageWithAReasonInGerman) {
 
 // Events the text holds well but the game does not allow are refused by the replay, with the
 // line of the event.
+// The largest count leaves room for every turn a record's events can end: none overflows.
+TEST(ReadGameRecord, TakesTheLargestTurnCountBelowWhatTheEventsCouldOverflow) {
+    const GameRecordReading reading =
+        ReadGameRecord(Replaced(kRecord, "random",
+                                "start seat=0 phase=summing rolls=1 collect=0 game-over=no "
+                                "turns=2147463647 dice=1c,2c,3c,4c,5c,6c column=30\nrandom"));
+    ASSERT_TRUE(reading.record) << reading.error;
+    EXPECT_EQ(reading.record->Seats.at(0).Turn.TurnCount,
+              std::numeric_limits<int32_t>::max() - static_cast<int32_t>(kMaxGameRecordEvents));
+}
+
 TEST(ReadGameRecord, RefusesEventsTheGameDoesNotAllowNamingTheirLine) {
     const std::string record(kRecord);
     const DamageCase cases[] = {

@@ -16,10 +16,12 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "play/game_mode.h"
 #include "support/file_lock.h"
+#include "support/game_in_progress_claim.h"
 #include "support/game_record_file.h"
 #include "test_files.h"
 
@@ -230,6 +232,27 @@ TEST_F(GameRecordFileTest, ASaveWaitsForAnotherGamesLockAndThenGivesUp) {
     EXPECT_TRUE(saving.error.contains(u"anderen laufenden Vandrel"_s))
         << saving.error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path()));
+}
+
+// One running game per folder keeps the game in progress; its own saves go on under the claim,
+// and a folder where no lock can stand (no folder, a folder in the lock's place) is nobody's
+// claim: the game keeps as it always did and its saves tell what fails.
+TEST_F(GameRecordFileTest, TheFirstGameClaimsTheGameInProgressAndItsSavesGoOn) {
+    std::optional<GameInProgressClaim> first;
+    first.emplace(dir_.path());
+    EXPECT_FALSE(first->HeldByAnother());
+    EXPECT_TRUE(GameInProgressClaim(dir_.path()).HeldByAnother());
+    const GameRecordFileSaving saving =
+        SaveGameRecordFile(Path(), RecordOfAGame(2), GameRecordLock::BesideFile);
+    EXPECT_TRUE(saving.saved) << saving.error.toStdString();
+    EXPECT_TRUE(RemoveGameRecordFile(Path()).saved);
+
+    first.reset();
+    EXPECT_FALSE(GameInProgressClaim(dir_.path()).HeldByAnother());
+
+    EXPECT_FALSE(GameInProgressClaim(dir_.filePath(u"fehlt"_s)).HeldByAnother());
+    ASSERT_TRUE(QDir().mkdir(GameInProgressClaimPath(outside_.path())));
+    EXPECT_FALSE(GameInProgressClaim(outside_.path()).HeldByAnother());
 }
 
 TEST_F(GameRecordFileTest, TwoGamesSavingAtOnceLeaveOneWholeRecord) {

@@ -462,7 +462,7 @@ bool RecordReader::ReadSeatStart(SeatStart& start) {
     if (!TakeNumber(fields, "rolls", turn.RollCount) ||
         !TakeNumber(fields, "collect", turn.CollectNumber) ||
         !TakeYesNo(fields, "game-over", turn.GameOver) ||
-        !TakeNumber(fields, "turns", turn.TurnCount) ||
+        !TakeNumber(fields, "turns", 0, kMaxGameRecordTurnCount, turn.TurnCount) ||
         !TakeList(fields, "dice", kMaxDice, items)) {
         return false;
     }

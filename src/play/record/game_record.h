@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ inline constexpr int32_t kMaxGameRecordPoints = 1'000'000;
 // most 35 pips below the limit, or at most 36 pips collected by the other seat. Points never grow.
 inline constexpr int32_t kMaxGameRecordStartPoints = 100;
 inline constexpr int32_t kMaxGameRecordEntryCost = 36;
+// A seat's count of finished turns at the record's start: room is left for a turn ended by every
+// event, so that counting on never overflows.
+inline constexpr int32_t kMaxGameRecordTurnCount =
+    std::numeric_limits<int32_t>::max() - static_cast<int32_t>(kMaxGameRecordEvents);
 
 // One thing that happened in a game, in the order it happened at the play panels.
 enum class RecordEventKind : uint8_t {

@@ -12,6 +12,7 @@
 #include "play/game_mode.h"
 #include "play/record/game_replay.h"
 #include "support/config_file.h"
+#include "support/game_in_progress_claim.h"
 #include "support/game_record_file.h"
 #include "support/whole_file.h"
 #include "ui/app/game_windows.h"
@@ -44,7 +45,8 @@ GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString
       modes_(*windows.modes),
       context_(context),
       dataFolder_(std::move(dataFolder)),
-      timer_(new QTimer(this)) {
+      timer_(new QTimer(this)),
+      claim_(std::make_unique<GameInProgressClaim>(dataFolder_)) {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { (void)SaveNow(); });
     choosePath_ = [main = windows.main.get()](const QString& proposedPath) {
@@ -102,6 +104,7 @@ void GameKeeper::SetKeepsGame(bool keep) {
     (void)session_.Names().WriteString(QLatin1String(kKeepingSection), QLatin1String(kKeepingKey),
                                        keep ? QStringLiteral("1") : QStringLiteral("0"));
     if (keep) {
+        TellOthersGameKept();
         (void)SaveNow();
     }
 }
@@ -160,10 +163,28 @@ void GameKeeper::SetAsideRefused(const QString& why) {
                                                "in diesem Lauf nicht gemerkt."));
 }
 
+bool GameKeeper::OthersGameKept() const {
+    return claim_ != nullptr && claim_->HeldByAnother();
+}
+
+void GameKeeper::TellOthersGameKept() {
+    if (!OthersGameKept() || othersGameTold_) {
+        return;
+    }
+    othersGameTold_ = true;
+    context_.messages.ShowInformation(
+        QStringLiteral("Ein anderes laufendes Vandrel merkt sich schon sein Spiel in %1; dieses "
+                       "Spiel wird nicht gemerkt und beim nächsten Start nicht fortgesetzt.")
+            .arg(QDir::toNativeSeparators(InProgressPath())));
+}
+
 bool GameKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &main_ && event->type() == QEvent::Close && !closed_) {
         (void)SaveNow();
         closed_ = true;
+        // Nothing after this writes the game in progress: a game started while this process
+        // still ends (waiting for an analysis to finish) takes up the game as it was left.
+        claim_.reset();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -175,7 +196,7 @@ bool GameKeeper::SaveNow() {
     timer_->stop();
     sinceSave_.restart();
     const bool lastFinishedSaved = SavePendingLastFinished();
-    if (!keepsGame_ || holdsRefusedGame_) {
+    if (!keepsGame_ || holdsRefusedGame_ || OthersGameKept()) {
         return false;
     }
     const GameRecord record = Snapshot();
@@ -238,6 +259,11 @@ bool GameKeeper::ResumeAtStart() {
         session_.KeepLastFinishedGame(*last.record);
     }
     if (!keepsGame_) {
+        return false;
+    }
+    if (OthersGameKept()) {
+        // That game's record is its own: taking it up here would play its next rolls twice.
+        TellOthersGameKept();
         return false;
     }
     const GameRecordFileReading reading = ReadGameRecordFile(InProgressPath());

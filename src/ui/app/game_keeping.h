@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "play/record/game_record.h"
@@ -14,6 +15,7 @@ class QTimer;
 namespace vandrel {
 
 class DemoDialog;
+class GameInProgressClaim;
 class GameContext;
 class GameSession;
 class MainWindow;
@@ -83,6 +85,10 @@ private:
     // new game's way, and the player told where. When it cannot be moved, nothing this run
     // writes or removes the file.
     void SetAsideRefused(const QString& why);
+    // Another running game keeps the folder's game: this one leaves it alone.
+    bool OthersGameKept() const;
+    // Said once, when this game would keep its own.
+    void TellOthersGameKept();
 
     // The session and the windows themselves, never the record that holds them.
     GameSession& session_;
@@ -103,6 +109,11 @@ private:
     std::optional<GameRecord> pendingLastFinished_;
     // The refused kept game stayed where the game in progress is saved: it is not written over.
     bool holdsRefusedGame_ = false;
+    // Held for the whole run, until the main window closes; without it another running game
+    // keeps the folder's game, and this one leaves the game in progress alone (reads, writes and
+    // removes nothing of it).
+    std::unique_ptr<GameInProgressClaim> claim_;
+    bool othersGameTold_ = false;
     // The main window closed: the game was kept as it was left; nothing after changes the file.
     bool closed_ = false;
     SavePathChooser choosePath_;

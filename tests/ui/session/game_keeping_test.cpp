@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 #include "game_fixture.h"
 #include "play/record/game_replay.h"
 #include "session/random_moves.h"
 #include "support/config_file.h"
+#include "support/game_in_progress_claim.h"
 #include "support/game_record_file.h"
 #include "ui/app/game_keeping.h"
 #include "window_controls.h"
@@ -282,6 +284,50 @@ private slots:
         }
     }
 
+    // The play panels take a seat's moves whenever its buttons allow, not only in turn: a person
+    // may roll for the other seat, or start the computer, in the middle of a turn. Such a game is
+    // the game's own record, kept and taken up like any other.
+    void movesOutOfTurnAreKeptAndTakenUp_data() {
+        QTest::addColumn<GameMode>("mode");
+        QTest::newRow("two persons") << GameMode::TwoPlayers;
+        QTest::newRow("against the computer") << GameMode::AgainstComputer;
+    }
+    void movesOutOfTurnAreKeptAndTakenUp() {
+        QFETCH(GameMode, mode);
+        GameFixture first(GameFixture::Start::KeepingGames);
+        EnterMode(first, mode);
+        QCOMPARE(first.session->SeatToMove(), 0);
+        first.Panel().ButtonWuerfelnClick(&first.Panel());
+        first.Panel().CupDieClick(1);  // set aside, as the next roll asks
+        QPushButton& otherSeatsButton = *Controls(first.OpponentPanel()).ButtonWuerfeln;
+        QVERIFY(otherSeatsButton.isEnabled());
+        otherSeatsButton.click();
+        RunComputer(first);
+        first.Panel().ButtonWuerfelnClick(&first.Panel());
+        QCoreApplication::processEvents();
+
+        // Seat 1 rolled between two rolls of seat 0's turn.
+        const GameRecord played = first.session->Record();
+        std::vector<int32_t> rollers;
+        for (const RecordEvent& event : played.Events) {
+            if (event.Kind == RecordEventKind::Roll) {
+                rollers.push_back(event.Seat);
+            }
+        }
+        QVERIFY(rollers.size() >= 3);
+        QCOMPARE(rollers.front(), 0);
+        QCOMPARE(rollers.back(), 0);
+        QVERIFY(std::ranges::count(rollers, 1) > 0);
+
+        const GameRecordFileReading kept = ReadGameRecordFile(first.keeper->InProgressPath());
+        QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
+        QVERIFY(kept.record->Events == played.Events);
+        GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
+        QVERIFY(next.MessageTexts().isEmpty());
+        QVERIFY(next.session->Record() == played);
+        CompareScreens(first, next);
+    }
+
     // Closing the main window closes the opponent's too, which returns to the one-player mode:
     // the game is kept as the player left it, in the mode he played.
     void aCleanCloseKeepsTheGameInTheModeItWasPlayed() {
@@ -299,6 +345,71 @@ private slots:
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QVERIFY(next.session->Record() == left);
         QVERIFY(next.opponent->isVisible());
+    }
+
+    // The folder's game in progress is the first running game's until its main window closes: a
+    // start meanwhile finds it kept by another game; one after takes it up, also while the
+    // closed game's process has not ended yet (an analysis still finishing).
+    void theFoldersGameIsLetGoWhenTheMainWindowCloses() {
+        GameFixture first(GameFixture::Start::KeepingGames);
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(GameInProgressClaim(first.DataFolderPath()).HeldByAnother());
+        first.main->close();
+        QVERIFY(!GameInProgressClaim(first.DataFolderPath()).HeldByAnother());
+        QVERIFY(first.MessageTexts().isEmpty());
+    }
+
+    // Another running game keeps the folder's game: this one says so once, when it would keep
+    // its own (at the start, or once keeping is turned on), begins a game of its own and never
+    // writes the other's, not even at its close.
+    void anotherRunningGamesKeptGameIsLeftAlone_data() {
+        QTest::addColumn<bool>("keepingAtStart");
+        QTest::newRow("keeping on") << true;
+        QTest::newRow("keeping turned on later") << false;
+    }
+    void anotherRunningGamesKeptGameIsLeftAlone() {
+        QFETCH(bool, keepingAtStart);
+        GameFixture first(GameFixture::Start::KeepingGames);
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        auto* firstKeep = first.main->findChild<QAction*>(QStringLiteral("SpielMerken1"));
+        if (!keepingAtStart) {
+            firstKeep->trigger();
+        }
+        std::optional<GameInProgressClaim> otherGame;
+        GameFixture second(
+            [&](const QString& folder) {
+                FilesOf(first)(folder);
+                otherGame.emplace(folder);
+            },
+            GameFixture::Start::KeepingGames);
+        const GameRecordFileReading others = ReadGameRecordFile(second.keeper->InProgressPath());
+        QVERIFY2(others.record.has_value(), qPrintable(others.error));
+        QVERIFY(second.session->Record() != *others.record);
+        QVERIFY(std::ranges::none_of(second.session->Record().Events, [](const RecordEvent& event) {
+            return event.Kind == RecordEventKind::Roll;
+        }));
+        if (!keepingAtStart) {
+            QVERIFY(second.MessageTexts().isEmpty());
+            second.main->findChild<QAction*>(QStringLiteral("SpielMerken1"))->trigger();
+            QVERIFY(second.keeper->KeepsGame());
+        }
+        QCOMPARE(second.MessageTexts().size(), 1);
+        QVERIFY2(second.MessageTexts().front().startsWith(
+                     QStringLiteral("Ein anderes laufendes Vandrel merkt sich schon sein Spiel "
+                                    "in ")),
+                 qPrintable(second.MessageTexts().front()));
+        QVERIFY(!second.MessageTexts().front().contains(QLatin1Char('\n')));
+
+        second.Panel().ButtonWuerfelnClick(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(!second.keeper->SaveNow());
+        second.main->close();
+        const GameRecordFileReading after = ReadGameRecordFile(second.keeper->InProgressPath());
+        QVERIFY2(after.record.has_value(), qPrintable(after.error));
+        QVERIFY(*after.record == *others.record);
+        QCOMPARE(second.MessageTexts().size(), 1);
     }
 
     void theComputersRunGoesOnWhereItStood() {

@@ -9,77 +9,15 @@
 #include <optional>
 
 #include "play/record/game_record.h"
+#include "session/told_games.h"
 #include "support/game_record_file.h"
 
 using namespace vandrel;
+using namespace vandrel::testing;
 
 namespace {
 
 constexpr int kKills = 32;
-// The most events one finished action of a person appends: a suggestion puts back and sets aside
-// every die, a write-down that ends the game.
-constexpr std::size_t kMostEventsOfAnAction = 2 * kMaxDice + 2;
-
-struct Told {
-    QByteArray what;  // "start" or "done"
-    GameRecord record;
-};
-
-// The complete lines the player printed so far.
-std::vector<Told> ReadTold(QProcess& player, QByteArray& pending) {
-    pending += player.readAllStandardOutput();
-    std::vector<Told> told;
-    qsizetype end = 0;
-    while ((end = pending.indexOf('\n')) >= 0) {
-        const QByteArray line = pending.left(end);
-        pending.remove(0, end + 1);
-        const qsizetype space = line.indexOf(' ');
-        const QByteArray text = QByteArray::fromBase64(line.mid(space + 1));
-        GameRecordReading reading = ReadGameRecord(text.toStdString());
-        if (!reading.record) {
-            qFatal("the player told a record that does not read: %s", reading.error.c_str());
-        }
-        told.push_back({line.left(space), std::move(*reading.record)});
-    }
-    return told;
-}
-
-bool SameGame(const GameRecord& left, const GameRecord& right) {
-    return left.Rules == right.Rules && left.Names == right.Names && left.Seats == right.Seats &&
-           left.Events == right.Events && left.Finished == right.Finished;
-}
-
-// The later record is the earlier one and the events of one more action.
-bool OneActionFurther(const GameRecord& earlier, const GameRecord& later) {
-    const std::vector<RecordEvent>& before = earlier.Events;
-    const std::vector<RecordEvent>& after = later.Events;
-    return earlier.Rules == later.Rules && earlier.Names == later.Names &&
-           earlier.Seats == later.Seats && after.size() > before.size() &&
-           after.size() - before.size() <= kMostEventsOfAnAction &&
-           std::equal(before.begin(), before.end(), after.begin());
-}
-
-bool NothingRolled(const GameRecord& record) {
-    return std::none_of(record.Events.begin(), record.Events.end(), [](const RecordEvent& event) {
-        return event.Kind == RecordEventKind::Roll;
-    });
-}
-
-// The game as it was kept, or one finished action further (killed after the save, before it
-// told the action). A game that ended is not taken up: a new one begins.
-bool KeptAsOfLastAction(const GameRecord& lastTold, const std::optional<GameRecord>& lastFinished,
-                        const GameRecord& shown) {
-    if (SameGame(lastTold, shown) || OneActionFurther(lastTold, shown)) {
-        return true;
-    }
-    if (!NothingRolled(shown)) {
-        return false;
-    }
-    // The game had ended, or ended with the action not told yet: then it is the last finished
-    // game.
-    return lastTold.Finished ||
-           (lastFinished && lastFinished->Finished && OneActionFurther(lastTold, *lastFinished));
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 //
 // After the start it prints the game it took up ("start <record>"), after every finished action
 // the game as it stands ("done <record>"), each record as the Base64 of its text on one line.
+// What the start said to the player goes to the standard error, a line each: "said <text>".
 #include <QApplication>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
     vandrel::KeepGames(game, context, vandrel::DataFolder());
     game.main->FormActivate();
     Tell("start", *game.session);
+    for (const vandrel::RecordingMessageService::Message& message : messages.Messages()) {
+        std::fprintf(stderr, "said %s\n", message.text.toUtf8().constData());
+    }
+    std::fflush(stderr);
     if (game.session->Mode() != vandrel::GameMode::TwoPlayers) {
         game.modes->Enter(vandrel::GameMode::TwoPlayers);
         QCoreApplication::processEvents();

@@ -1,0 +1,15 @@
+#include "support/game_in_progress_claim.h"
+
+#include "support/game_record_file.h"
+
+namespace vandrel {
+
+QString GameInProgressClaimPath(const QString& dataFolder) {
+    // Not the saves' lock: this game's own saves take that one while it holds the claim.
+    return GameInProgressPath(dataFolder) + QStringLiteral(".running.lock");
+}
+
+GameInProgressClaim::GameInProgressClaim(const QString& dataFolder)
+    : lock_(GameInProgressClaimPath(dataFolder)), outcome_(lock_.Lock(0)) {}
+
+}  // namespace vandrel
