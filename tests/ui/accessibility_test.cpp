@@ -6,10 +6,12 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <array>
@@ -46,6 +48,14 @@ void RecordAnnouncement(QAccessibleEvent* event) {
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     }
     Announcements().push_back({event->type(), event->object(), value});
+}
+
+// The name a screen reader gives a control: its label's text where a label names it, else its
+// own name.
+QString HeardName(QAccessibleInterface* iface) {
+    const auto labels = iface->relations(QAccessible::Label);
+    return labels.isEmpty() ? iface->text(QAccessible::Name)
+                            : labels.front().first->text(QAccessible::Name);
 }
 
 QString NameOf(QObject* object) {
@@ -188,7 +198,10 @@ private slots:
         constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11")}, kWait);
+            QStringList{
+                QStringLiteral("Gewürfelt: Würfel 1: 5, Würfel 2: 2, Würfel 3: 4, Würfel 4: 2, "
+                               "Würfel 5: 3, Würfel 6: 3; vorläufig -11")},
+            kWait);
 
         // The suggestion keeps dice: the news names the faces it set aside, once.
         first = Announcements().size();
@@ -198,7 +211,7 @@ private slots:
         QStringList expected;
         for (int n = 1; n <= 6; ++n) {
             if (panel.Die(n).IsSetAside()) {
-                expected << QString::number(panel.Die(n).Value);
+                expected << QStringLiteral("Würfel %1: %2").arg(n).arg(panel.Die(n).Value);
             }
         }
         QVERIFY(!expected.isEmpty());
@@ -219,7 +232,9 @@ private slots:
         game.Click("ButtonWuerfeln");
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Spieler 1: Gewürfelt: 1, 1, 1, 1, 1, 1; vorläufig -24")},
+            QStringList{
+                QStringLiteral("Spieler 1: Gewürfelt: Würfel 1: 1, Würfel 2: 1, Würfel 3: 1, "
+                               "Würfel 4: 1, Würfel 5: 1, Würfel 6: 1; vorläufig -24")},
             kWait);
     }
 
@@ -435,6 +450,60 @@ private slots:
                     ->headerData(0, Qt::Vertical, Qt::DisplayRole)
                     .toString()
                     .isEmpty());
+    }
+
+    // The options dialog by ear: every list is named by its label (also the limit's, whose
+    // letter leads nowhere), the mode's choices lie in the group "Modus", the rules' lists in
+    // "Spielregeln", every list tells its value, and a value changed by key is told.
+    void theOptionsDialogIsReadCompletely() {
+        GameFixture game;
+        OptionsDialog& dialog = *game.options;
+        const auto controls = Controls(dialog);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        const struct {
+            QComboBox* list;
+            const char* name;
+        } lists[] = {{controls.ComboBoxAnzWuerfel, "Anzahl der Würfel"},
+                     {controls.ComboBoxAnzWuerfeln, "Jeder darf"},
+                     {controls.ComboBoxStartguthaben, "Punkte bei Spielbeginn"},
+                     {controls.ComboBoxLimit, "Limit für 0 Punkte"}};
+        for (const auto& entry : lists) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(entry.list);
+            QCOMPARE(HeardName(list), QString::fromUtf8(entry.name));
+            QCOMPARE(list->text(QAccessible::Value), entry.list->currentText());
+            QCOMPARE(list->parent()->role(), QAccessible::Grouping);
+            QCOMPARE(list->parent()->text(QAccessible::Name), QStringLiteral("Spielregeln"));
+        }
+        for (QRadioButton* radio :
+             {controls.RadioButtonEinSpieler, controls.RadioButtonSpielerComputer,
+              controls.RadioButtonZweiSpieler, controls.RadioButtonDemo}) {
+            QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(radio);
+            QCOMPARE(choice->parent()->role(), QAccessible::Grouping);
+            QCOMPARE(choice->parent()->text(QAccessible::Name), QStringLiteral("Modus"));
+        }
+        // The letter of the limit's label still leads nowhere.
+        QVERIFY(!controls.Label4->text().contains(u'&'));
+
+        auto* news = dialog.findChild<SpokenNews*>();
+        QVERIFY(news != nullptr);
+        const struct {
+            QComboBox* list;
+            const char* told;
+        } changes[] = {{controls.ComboBoxLimit, "Limit für 0 Punkte: 9"},
+                       {controls.ComboBoxAnzWuerfel, "Anzahl der Würfel: 2"}};
+        for (const auto& change : changes) {
+            change.list->setCurrentIndex(0);
+            change.list->setFocus();
+            const std::size_t first = Announcements().size();
+            QTest::keyClick(change.list, Qt::Key_Down);
+            QTRY_COMPARE(ToldBy(news, first), QStringList{QString::fromUtf8(change.told)});
+            QCOMPARE(QAccessible::queryAccessibleInterface(change.list)->text(QAccessible::Value),
+                     change.list->currentText());
+        }
+        dialog.hide();
     }
 
     void theHighscoreListReadsAsRankNameAndPoints() {
