@@ -17,7 +17,7 @@ import time
 
 from orca_session import OrcaSession, SessionFailed
 
-FACES = r"[1-6](, [1-6])*"
+FACES = r"Würfel [1-6]: [1-6](, Würfel [1-6]: [1-6])*"
 ROLL = re.compile(rf"Gewürfelt: {FACES}; vorläufig -?[0-9]+")
 SET_ASIDE = re.compile(rf"Herausgenommen: {FACES}")
 WRITTEN = re.compile(r"Aufgeschrieben: -?[0-9]+; (.+ -?[0-9]+ Punkte|Augenzahl [0-9]+ sammeln)")

@@ -28,6 +28,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Places;
 
 namespace {
 
@@ -236,6 +237,27 @@ private slots:
                 QStringLiteral("Spieler 1: Gewürfelt: Würfel 1: 1, Würfel 2: 1, Würfel 3: 1, "
                                "Würfel 4: 1, Würfel 5: 1, Würfel 6: 1; vorläufig -24")},
             kWait);
+    }
+
+    // A suggestion that keeps only what the player already set aside says so: silence would
+    // sound like a key that did nothing.
+    void aSuggestionThatKeepsNothingNewSaysSo() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        auto* news = panel.findChild<SpokenNews*>();
+        game.SeedForFaces({6, 1, 2, 2, 3, 3});
+        std::size_t first = Announcements().size();
+        game.Click("ButtonWuerfeln");
+        QTRY_COMPARE_WITH_TIMEOUT(ToldBy(news, first).size(), qsizetype{1},
+                                  SpokenNews::kActivationWaitMs * 5);
+        game.ClickCupDie(1);
+        const QString places = Places(panel, game.rules);
+        first = Announcements().size();
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(panel, game.rules), places);
+        QTRY_COMPARE_WITH_TIMEOUT(ToldBy(news, first),
+                                  QStringList{QStringLiteral("Nichts Neues herauszunehmen")},
+                                  SpokenNews::kActivationWaitMs * 5);
     }
 
     // News told in one go is told as one notification: a screen reader reads the name the

@@ -332,8 +332,12 @@ void PlayPanel::SetAsideDieClick(int dieNumber) {
 }
 
 void PlayPanel::ButtonBerechneClick(QObject*) {
-    if (session_.Suggest(seat_) == Proposal::WriteDown) {
+    const SeatTurn before = Turn();
+    const Proposal proposal = session_.Suggest(seat_);
+    if (proposal == Proposal::WriteDown) {
         ButtonAuswertungClick(nullptr);
+    } else if (proposal == Proposal::RollAgain && SetAsideNews(before, Turn()).empty()) {
+        TellNews(NothingNewSetAsideNews());
     }
 }
 
