@@ -61,6 +61,21 @@ std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
     return text;
 }
 
+std::string StandingNews(const std::vector<SeatPoints>& seats, const std::string& toMove) {
+    std::string text = "Stand:";
+    const char* separator = " ";
+    for (const SeatPoints& seat : seats) {
+        text += separator + seat.name + " " + std::to_string(seat.points) + " Punkte";
+        separator = ", ";
+    }
+    return text + "; " + toMove + " ist am Zug";
+}
+
+std::string GameOverNews(const std::string& name, int32_t turns) {
+    return "Das Spiel von " + name + " ist aus nach " + std::to_string(turns) +
+           (turns == 1 ? " Runde" : " Runden") + ". Neu: Strg+N";
+}
+
 std::string WithSeatName(const std::string& name, const std::string& news) {
     return name + ": " + news;
 }

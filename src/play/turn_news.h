@@ -37,6 +37,15 @@ struct SeatPoints {
 std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
                           const std::vector<SeatPoints>& seats);
 
+// Where every seat in play stands and whose turn it is, after a change of the whole game (a new
+// game, a mode, a game taken up) and when the player asks again ("Stand: Anna 26 Punkte, Bo 21
+// Punkte; Anna ist am Zug").
+std::string StandingNews(const std::vector<SeatPoints>& seats, const std::string& toMove);
+
+// The end of a seat's game with the turns it lasted, and how to start anew ("Das Spiel von Anna
+// ist aus nach 7 Runden. Neu: Strg+N").
+std::string GameOverNews(const std::string& name, int32_t turns);
+
 // A seat's news in a game of more than one seat starts with the seat's name, so that the
 // listener knows whose dice they are ("HAL: Gewürfelt: …").
 std::string WithSeatName(const std::string& name, const std::string& news);

@@ -76,6 +76,18 @@ TEST(WriteDownNews, TellsTheEntryAndEveryPlayingSeatsPoints) {
     EXPECT_EQ(WriteDownNews(0, collecting, {{"Anna", 26}}), "Aufgeschrieben: 0; Anna 26 Punkte");
 }
 
+TEST(StandingNews, TellsEverySeatsPointsAndWhoIsToMove) {
+    EXPECT_EQ(StandingNews({{"Spieler 1", 30}}, "Spieler 1"),
+              "Stand: Spieler 1 30 Punkte; Spieler 1 ist am Zug");
+    EXPECT_EQ(StandingNews({{"Anna", 26}, {"HAL", -3}}, "HAL"),
+              "Stand: Anna 26 Punkte, HAL -3 Punkte; HAL ist am Zug");
+}
+
+TEST(GameOverNews, TellsTheTurnsTheSeatLastedAndTheKeyForANewGame) {
+    EXPECT_EQ(GameOverNews("Anna", 7), "Das Spiel von Anna ist aus nach 7 Runden. Neu: Strg+N");
+    EXPECT_EQ(GameOverNews("HAL", 1), "Das Spiel von HAL ist aus nach 1 Runde. Neu: Strg+N");
+}
+
 TEST(WithSeatName, PutsTheSeatFirst) {
     EXPECT_EQ(WithSeatName("HAL", "Gewürfelt: 6; vorläufig 1"), "HAL: Gewürfelt: 6; vorläufig 1");
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/rule_settings.h"
@@ -192,11 +193,13 @@ private slots:
         QVERIFY(news->isHidden());
         const auto toldSince = [news](std::size_t first) { return ToldBy(news, first); };
 
+        // News of a window that is not active waits a moment for it to become active.
+        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
+        // The mode the game started in is told first.
+        QTRY_COMPARE_WITH_TIMEOUT(toldSince(0).size(), qsizetype{1}, kWait);
         game.SeedForFaces({5, 2, 4, 2, 3, 3});
         std::size_t first = Announcements().size();
         game.Click("ButtonWuerfeln");
-        // News of a window that is not active waits a moment for it to become active.
-        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
             QStringList{
@@ -227,7 +230,9 @@ private slots:
             QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")}, kWait);
 
         // In a game of two the seat's name comes first.
+        first = Announcements().size();
         game.main->ToolButtonSpieler2Click();
+        QTRY_COMPARE_WITH_TIMEOUT(toldSince(first).size(), qsizetype{1}, kWait);
         game.SeedForFaces({1, 1, 1, 1, 1, 1});
         first = Announcements().size();
         game.Click("ButtonWuerfeln");
@@ -258,6 +263,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ToldBy(news, first),
                                   QStringList{QStringLiteral("Nichts Neues herauszunehmen")},
                                   SpokenNews::kActivationWaitMs * 5);
+    }
+
+    // Every change of the whole game is told: the end of a seat's game (whether or not it
+    // reaches the highscore list), a new game, a mode; and F5 tells the last news again with
+    // where the seats stand.
+    void everyChangeOfTheGameIsTold() {
+        GameFixture game;
+        game.rules.StartPoints = 2;
+        game.main->FileNewAlleExecute();
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        auto* news = game.Panel().findChild<SpokenNews*>();
+        const auto toldAfter = [&game, news](const std::function<void()>& act) {
+            const std::size_t first = Announcements().size();
+            act();
+            QTest::qWait(50);
+            return ToldBy(news, first);
+        };
+
+        QCOMPARE(toldAfter([&game] {
+                     game.Click("ButtonWuerfeln");
+                     game.SetDice({1, 1, 1, 1, 1, 1});
+                 }).size(),
+                 qsizetype{1});
+        QCOMPARE(toldAfter([&game] { game.Click("ButtonAuswertung"); }),
+                 QStringList{QStringLiteral("Aufgeschrieben: -24; Spieler 1 -22 Punkte. Das Spiel "
+                                            "von Spieler 1 ist aus nach 1 Runde. Neu: Strg+N")});
+        QCOMPARE(toldAfter(
+                     [&game] { QTest::keyClick(game.main.get(), Qt::Key_N, Qt::ControlModifier); }),
+                 QStringList{QStringLiteral(
+                     "Neues Spiel. Stand: Spieler 1 2 Punkte; Spieler 1 ist am Zug")});
+        QCOMPARE(toldAfter([&game] { QTest::keyClick(game.main.get(), Qt::Key_F2); }),
+                 QStringList{QStringLiteral("Modus Zwei Spieler. Stand: Spieler 1 2 Punkte, "
+                                            "Spieler 2 2 Punkte; Spieler 1 ist am Zug")});
+        QTRY_VERIFY(game.main->isActiveWindow());
+
+        game.SeedForFaces({6, 6, 6, 5, 5, 5});
+        const QStringList roll = toldAfter([&game] { game.Click("ButtonWuerfeln"); });
+        QCOMPARE(roll.size(), qsizetype{1});
+        QCOMPARE(toldAfter([&game] { QTest::keyClick(game.main.get(), Qt::Key_F5); }),
+                 QStringList{roll.front() + QStringLiteral(". Stand: Spieler 1 2 Punkte, Spieler 2 "
+                                                           "2 Punkte; Spieler 1 ist am Zug")});
     }
 
     // News told in one go is told as one notification: a screen reader reads the name the
