@@ -529,9 +529,15 @@ private slots:
         GameFixture game;
         OptionsDialog& dialog = *game.options;
         const auto controls = Controls(dialog);
+        auto* news = dialog.findChild<SpokenNews*>();
+        QVERIFY(news != nullptr);
+        const std::size_t opened = Announcements().size();
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // The list the dialog opens on is told with its value.
+        QTRY_COMPARE(ToldBy(news, opened), QStringList{QStringLiteral("Anzahl der Würfel: ") +
+                                                       controls.ComboBoxAnzWuerfel->currentText()});
 
         const struct {
             QComboBox* list;
@@ -557,8 +563,6 @@ private slots:
         // The letter of the limit's label still leads nowhere.
         QVERIFY(!controls.Label4->text().contains(u'&'));
 
-        auto* news = dialog.findChild<SpokenNews*>();
-        QVERIFY(news != nullptr);
         const struct {
             QComboBox* list;
             const char* told;
@@ -566,8 +570,15 @@ private slots:
                        {controls.ComboBoxAnzWuerfel, "Anzahl der Würfel: 2"}};
         for (const auto& change : changes) {
             change.list->setCurrentIndex(0);
+            QTest::qWait(20);
+            // The list that gets the focus tells its name and value, which Orca reads of no
+            // list by itself.
+            std::size_t first = Announcements().size();
             change.list->setFocus();
-            const std::size_t first = Announcements().size();
+            QTRY_COMPARE(ToldBy(news, first),
+                         QStringList{QString::fromUtf8(change.told).section(u':', 0, 0) +
+                                     QStringLiteral(": ") + change.list->currentText()});
+            first = Announcements().size();
             QTest::keyClick(change.list, Qt::Key_Down);
             QTRY_COMPARE(ToldBy(news, first), QStringList{QString::fromUtf8(change.told)});
             QCOMPARE(QAccessible::queryAccessibleInterface(change.list)->text(QAccessible::Value),

@@ -1,12 +1,14 @@
 #include "ui/dialogs/options_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -192,17 +194,46 @@ void OptionsDialog::FitModeFrameToRadios() {
     setFixedSize(std::max(kClientSize.width(), frameEnd + kLeastMargin), kClientSize.height());
 }
 
-void OptionsDialog::TellValueChanges(QComboBox& list, const QString& name) {
-    // Qt's lists on this desktop give a screen reader no value it can read, and their changes
-    // go unheard: the value is the list's description as well, and a change the player makes is
-    // told. Filling the dialog before it opens tells nothing.
-    list.setAccessibleDescription(list.currentText());
-    connect(&list, &QComboBox::currentTextChanged, this, [this, &list, name](const QString& text) {
-        list.setAccessibleDescription(text);
-        if (isVisible()) {
-            News->Tell(name + QStringLiteral(": ") + text);
+namespace {
+
+// Calls back when the watched control gets the keyboard focus.
+class FocusWatch final : public QObject {
+public:
+    FocusWatch(QWidget& watched, std::function<void()> focused)
+        : QObject(&watched), focused_(std::move(focused)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::FocusIn) {
+            focused_();
         }
+        return false;
+    }
+
+private:
+    std::function<void()> focused_;
+};
+
+}  // namespace
+
+void OptionsDialog::TellValueChanges(QComboBox& list, const QString& name) {
+    // Qt's lists on this desktop give a screen reader no value it reads (Orca names the list and
+    // its role only), and their changes go unheard: the value is the list's description as well,
+    // and the list's name and value are told when it gets the focus and when the player changes
+    // it. Filling the dialog before it opens tells nothing.
+    list.setAccessibleDescription(list.currentText());
+    const auto tell = [this, &list, name] {
+        if (isVisible()) {
+            News->Tell(name + QStringLiteral(": ") + list.currentText());
+        }
+    };
+    connect(&list, &QComboBox::currentTextChanged, this, [&list, tell](const QString& text) {
+        list.setAccessibleDescription(text);
+        tell();
     });
+    new FocusWatch(list, tell);
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
