@@ -17,6 +17,20 @@ void WriteMode(RuleSettings& rules, GameMode mode) {
     rules.ComputerPlays = computer ? 1 : 0;
 }
 
+std::string ModeName(GameMode mode) {
+    switch (mode) {
+        case GameMode::OnePlayer:
+            return "Ein Spieler";
+        case GameMode::TwoPlayers:
+            return "Zwei Spieler";
+        case GameMode::AgainstComputer:
+            return "Spieler gegen Computer";
+        case GameMode::Demo:
+            break;
+    }
+    return "Demo";
+}
+
 SeatDriver SeatDriver::Of(GameMode mode, int32_t seat) {
     if (seat == 0) {
         return SeatDriver(mode == GameMode::Demo ? Kind::Demo : Kind::Person);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/rule_settings.h"
 
@@ -19,6 +20,9 @@ enum class GameMode : uint8_t {
 // two are the only places that translate between the pair and the mode.
 GameMode ReadMode(const RuleSettings& rules);
 void WriteMode(RuleSettings& rules, GameMode mode);
+
+// The mode in the words of its command in the menu ("Zwei Spieler").
+std::string ModeName(GameMode mode);
 
 // Who moves a seat, and so what may happen at its panel.
 class SeatDriver {

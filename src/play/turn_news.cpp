@@ -4,9 +4,11 @@ namespace vandrel {
 
 namespace {
 
-void AppendFace(std::string& text, bool& first, int32_t value) {
+// The die's number first: the digit keys pick dice by number, and after dice were set aside the
+// faces still in the cup are no longer dice 1, 2, 3 ...
+void AppendFace(std::string& text, bool& first, int dieNumber, int32_t value) {
     text += first ? " " : ", ";
-    text += std::to_string(value);
+    text += "Würfel " + std::to_string(dieNumber) + ": " + std::to_string(value);
     first = false;
 }
 
@@ -17,7 +19,7 @@ std::string RollNews(const SeatTurn& turn, const RuleSettings& rules, bool withR
     bool first = true;
     for (int n = 1; n <= kMaxDice; ++n) {
         if (turn.Die(n).IsInCup()) {
-            AppendFace(text, first, turn.Die(n).Value);
+            AppendFace(text, first, n, turn.Die(n).Value);
         }
     }
     const std::optional<int32_t> preview = Preview(turn, rules);
@@ -32,10 +34,14 @@ std::string SetAsideNews(const SeatTurn& before, const SeatTurn& after) {
     bool first = true;
     for (int n = 1; n <= kMaxDice; ++n) {
         if (before.Die(n).IsInCup() && after.Die(n).IsSetAside()) {
-            AppendFace(text, first, after.Die(n).Value);
+            AppendFace(text, first, n, after.Die(n).Value);
         }
     }
     return first ? std::string() : text;
+}
+
+std::string NothingNewSetAsideNews() {
+    return "Nichts Neues herauszunehmen";
 }
 
 std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
@@ -53,6 +59,21 @@ std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
         separator = ", ";
     }
     return text;
+}
+
+std::string StandingNews(const std::vector<SeatPoints>& seats, const std::string& toMove) {
+    std::string text = "Stand:";
+    const char* separator = " ";
+    for (const SeatPoints& seat : seats) {
+        text += separator + seat.name + " " + std::to_string(seat.points) + " Punkte";
+        separator = ", ";
+    }
+    return text + "; " + toMove + " ist am Zug";
+}
+
+std::string GameOverNews(const std::string& name, int32_t turns) {
+    return "Das Spiel von " + name + " ist aus nach " + std::to_string(turns) +
+           (turns == 1 ? " Runde" : " Runden") + ". Neu: Strg+N";
 }
 
 std::string WithSeatName(const std::string& name, const std::string& news) {

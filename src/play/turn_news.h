@@ -12,13 +12,18 @@ namespace vandrel {
 // What a screen reader says after a move. Every sentence is made of what the panel and the
 // score sheet show at that moment, so that a player who cannot see them hears the same.
 
-// After a roll: the faces of the dice just rolled, die by die, and the result the panel's field
-// shows ("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11"), unless withResult is false.
+// After a roll: the faces of the dice just rolled, each with its die number, and the result the
+// panel's field shows ("Gewürfelt: Würfel 1: 5, Würfel 2: 2, …; vorläufig -11"), unless
+// withResult is false.
 std::string RollNews(const SeatTurn& turn, const RuleSettings& rules, bool withResult = true);
 
-// The dice that went from the cup to the table between two states of a turn, die by die
-// ("Herausgenommen: 6, 6"); empty when none did.
+// The dice that went from the cup to the table between two states of a turn, each with its die
+// number ("Herausgenommen: Würfel 1: 6, Würfel 4: 6"); empty when none did.
 std::string SetAsideNews(const SeatTurn& before, const SeatTurn& after);
+
+// A suggestion that keeps just the dice already on the table and rolls again: without it the
+// player would hear nothing and could not tell the key from one that went unheard.
+std::string NothingNewSetAsideNews();
 
 // A seat's name with the points the score sheet shows for it now.
 struct SeatPoints {
@@ -31,6 +36,15 @@ struct SeatPoints {
 // goes on collecting.
 std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
                           const std::vector<SeatPoints>& seats);
+
+// Where every seat in play stands and whose turn it is, after a change of the whole game (a new
+// game, a mode, a game taken up) and when the player asks again ("Stand: Anna 26 Punkte, Bo 21
+// Punkte; Anna ist am Zug").
+std::string StandingNews(const std::vector<SeatPoints>& seats, const std::string& toMove);
+
+// The end of a seat's game with the turns it lasted, and how to start anew ("Das Spiel von Anna
+// ist aus nach 7 Runden. Neu: Strg+N").
+std::string GameOverNews(const std::string& name, int32_t turns);
 
 // A seat's news in a game of more than one seat starts with the seat's name, so that the
 // listener knows whose dice they are ("HAL: Gewürfelt: …").

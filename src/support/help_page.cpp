@@ -112,6 +112,27 @@ QStringList HelpPageLines() {
         QStringLiteral("<p>Wer am Zug ist, hat einen blauen Rahmen um seine Spielfläche und "
                        "einen fett geschriebenen Namen; die Statuszeile sagt, was er jetzt tun "
                        "kann. Ist das Spiel aus, beginnt <b>Strg+N</b> ein neues.</p>"),
+        QStringLiteral("<h2>Mit einem Bildschirmleser</h2>"),
+        QStringLiteral("<p>Ein Bildschirmleser (unter Linux Orca) sagt jeden Zug an, wo auch "
+                       "immer der Fokus steht: die gewürfelten Augen mit der Nummer jedes "
+                       "Würfels (&quot;Gewürfelt: Würfel 1: 5, Würfel 2: 2, ...; vorläufig "
+                       "-11&quot;), die Nummern sind die der Tasten <b>1</b> bis <b>6</b>; die "
+                       "Würfel, die der Vorschlag herausnimmt, oder &quot;Nichts Neues "
+                       "herauszunehmen&quot;; was aufgeschrieben wird, mit den Punkten aller "
+                       "Spieler; ebenso die Züge des zweiten Spielers und des Computers, mit "
+                       "ihrem Namen davor. Auch das Ende eines Spiels, ein neues Spiel, ein "
+                       "Wechsel der Spielart und ein fortgesetztes Spiel werden mit dem Stand "
+                       "angesagt.</p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li><b>F5</b>: die letzte Ansage noch einmal, mit dem Stand aller "
+                       "Spieler und wer am Zug ist</li>"),
+        QStringLiteral("<li><b>Tab</b>: zum Ergebnisfeld und weiter zur Punkteliste; dort "
+                       "lesen die <b>Pfeiltasten</b> jede Zelle mit Spieler und Eintrag vor</li>"),
+        QStringLiteral("<li>Jeder Würfel nennt seine Augen und seinen Platz (&quot;Würfel 3: "
+                       "fünf Augen, im Becher&quot;)</li>"),
+        QStringLiteral("<li>Im Dialog &quot;Brisel Vorgaben&quot; (<b>Alt+Eingabetaste</b>) "
+                       "nennt jede Liste ihren Namen und Wert; eine Änderung wird angesagt</li>"),
+        QStringLiteral("</ul>"),
         QStringLiteral("<h2>Analyse: Vorschlag, Bewertung, Warnung</h2>"),
         QStringLiteral("<p>Am Ende des Menüs &quot;Extras&quot; stehen drei Einträge, die beim "
                        "Start ausgeschaltet sind. Sie beruhen auf dem besten Spiel, das das "

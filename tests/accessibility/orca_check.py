@@ -3,9 +3,10 @@
 
 A blind player's turn, as the screen reader presents it: the faces after a roll, the dice a
 suggestion set aside, the value written down with the points, a cell of the score sheet with its
-column's name, the second window's dice in a game of two, and the computer's turn with its result.
-Orca's speech reaches a file through speech-dispatcher (see orca_session.py); the check reads
-that file. Every wait is bounded and a failure says what Orca was expected to say and what it
+column's name, the second window's dice in a game of two, the computer's turn with its result,
+a hand-over by Enter on the suggestion's question, and a list of the options dialog. Orca's
+speech reaches a file through speech-dispatcher at the pace of a real voice (see
+orca_session.py); only what was spoken to its end counts as heard. Every wait is bounded and a failure says what Orca was expected to say and what it
 said instead.
 
 Usage: orca_check.py PATH_TO_GAME WORK_FOLDER   (inside an X server and a D-Bus session)
@@ -17,7 +18,7 @@ import time
 
 from orca_session import OrcaSession, SessionFailed
 
-FACES = r"[1-6](, [1-6])*"
+FACES = r"Würfel [1-6]: [1-6](, Würfel [1-6]: [1-6])*"
 ROLL = re.compile(rf"Gewürfelt: {FACES}; vorläufig -?[0-9]+")
 SET_ASIDE = re.compile(rf"Herausgenommen: {FACES}")
 WRITTEN = re.compile(r"Aufgeschrieben: -?[0-9]+; (.+ -?[0-9]+ Punkte|Augenzahl [0-9]+ sammeln)")
@@ -71,7 +72,10 @@ class Player:
         while len(moves) == seen and time.monotonic() < deadline:
             time.sleep(0.2)
             moves = self.focus_moves()
-        return moves
+        # One Tab may move the focus twice (the score sheet: its first cell, then the table);
+        # the last move counts, not a move on the way.
+        time.sleep(0.7)
+        return self.focus_moves()
 
     def tab_to(self, name, role, presses=30):
         """Presses Tab until Orca has the focus on the control, as a player listens for it."""
@@ -239,7 +243,63 @@ def play(player, report):
     # The main window takes over again; its reading comes after the result, not in its place.
     time.sleep(3)
     report("Alt+A, then the computer's turn", player.heard_since(start))
+
+    # Once more, following the suggestion with Enter alone, as the help page describes: Enter
+    # answers its question "Vorschlag: auswerten" too, and that hands over to the computer. The
+    # box belongs to the main window and no window comes back after the hand-over, so the
+    # write-down with both seats' points and the computer's first roll are heard in full.
+    player.tab_to("Würfeln", "push button")
+    start = player.heard
+    question = re.compile(r"Vorschlag: auswerten")
+    answer = re.compile(rf"{ROLL.pattern}|{SET_ASIDE.pattern}|{question.pattern}|"
+                        rf"Nichts Neues herauszunehmen")
+    written = None
+    for _ in range(40):
+        player.key("Return")
+        line = player.hear("what Enter did", answer)
+        if not question.search(line):
+            # Having set dice aside, the suggestion may want to write down and ask first: its
+            # question is listened to before the next Enter, which answers it.
+            try:
+                player.hear("the suggestion's question", question, seconds=4)
+            except CheckFailed:
+                continue
+        player.key("Return")
+        written = player.hear("the write-down confirmed with Enter", WRITTEN)
+        if POINTS.search(written):
+            break
+    if written is None or not POINTS.search(written):
+        raise CheckFailed("forty presses of Enter did not end the player's turn")
+    if not re.search(r"Spieler 1 -?[0-9]+ Punkte, HAL -?[0-9]+ Punkte", written):
+        raise CheckFailed(f"the write-down confirmed with Enter should tell both seats' points: "
+                          f"'{written}'")
+    if not first_roll.search(written):
+        player.hear("the computer's first roll after Enter", first_roll, seconds=60)
+    result = player.hear("the computer's result after Enter",
+                         re.compile(rf"HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ "
+                                    rf"Punkte, HAL -?[0-9]+ Punkte"), seconds=240)
+    time.sleep(3)
+    report("Enter on the suggestion's box, then the computer's turn", player.heard_since(start))
+
+    # The options dialog: a list is heard with its label, and a value changed by key is told.
+    start = player.heard
+    player.key("alt+Return")
+    player.hear("the options dialog", re.compile(r"Brisel Vorgaben"))
+    # The focus starts on the number of dice: its label, then its value.
+    player.hear("the list of dice with its value", re.compile(r"Anzahl der Würfel: 6"))
+    player.key("Up")
+    player.hear("the number of dice changed by key", re.compile(r"Anzahl der Würfel: 5"))
+    player.key("Escape")
+    time.sleep(2)
+    report("Alt+Enter, Up", player.heard_since(start))
     return result
+
+
+def check_no_write_down_cut_off(session):
+    """A write-down that was cut off was not heard, even when a later one repeats the points."""
+    cut = [line for line in session.cut_off() if "Aufgeschrieben" in line]
+    if cut:
+        raise CheckFailed(f"write-downs were cut off before their end: {cut!r}")
 
 
 def check_nothing_said_twice(lines):
@@ -269,6 +329,7 @@ def main():
         player = Player(session)
         play(player, report)
         check_nothing_said_twice(session.speech())
+        check_no_write_down_cut_off(session)
         nameless = [(role, name) for role, name in player.focus_moves() if not name.strip()]
         if nameless:
             raise CheckFailed(f"the focus went to objects without a name: {nameless}")
@@ -276,6 +337,9 @@ def main():
             print(f"{step}:")
             for line in lines:
                 print(f"    {line}")
+        print("cut off before their end, so not heard:")
+        for line in session.cut_off():
+            print(f"    {line}")
         print("Orca check passed: rolls, suggestion, write-down, sheet, both windows and the "
               "computer are spoken, nothing twice in a row, every focus named")
         return 0

@@ -10,8 +10,13 @@ import signal
 import subprocess
 import time
 
+# A voice that takes as long as a real one: every utterance is logged when it starts ("S ") and
+# again when it has been spoken in full ("E "), after a pause of its length at the given
+# characters a second. When Orca cuts it off, speech-dispatcher ends the module's process, and
+# the end is never logged: what was cut off was not heard. The module puts the text in place of
+# its first $DATA only; without word splitting and globbing the shell keeps it as it is.
 SPEECH_MODULE = """\
-GenericExecuteSynth "printf '%s\\\\n' '$DATA' >> {speech}"
+GenericExecuteSynth "set -f; IFS=; t='$DATA'; printf 'S %s\\\\n' $t >> {speech}; sleep $(printf '%s' $t | wc -m | awk '{{print $1 / {rate}}}'); printf 'E %s\\\\n' $t >> {speech}"
 GenericMaxChunkLength 100000
 GenericDelimiters ""
 GenericLanguage "de" "de" "utf-8"
@@ -19,6 +24,9 @@ GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "capture"
 AddVoice "en" "MALE1" "capture"
 """
+
+# About the pace of a real voice at Orca's default rate.
+CHARACTERS_PER_SECOND = 15
 
 SPEECH_SERVER = """\
 LogLevel 3
@@ -96,7 +104,7 @@ class OrcaSession:
         with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as f:
             f.write(SPEECH_SERVER)
         with open(os.path.join(config, "modules", "capture.conf"), "w", encoding="utf-8") as f:
-            f.write(SPEECH_MODULE.format(speech=self.speech_file))
+            f.write(SPEECH_MODULE.format(speech=self.speech_file, rate=CHARACTERS_PER_SECOND))
         open(self.speech_file, "w").close()
         # No sound card is needed: whatever would play goes to ALSA's null device.
         with open(os.path.join(self.env["HOME"], ".asoundrc"), "w", encoding="utf-8") as f:
@@ -146,9 +154,26 @@ class OrcaSession:
         env.pop("SPEECHD_ADDRESS", None)
         return self._start("game", [game], env=env)
 
-    def speech(self):
+    def _speech_log(self):
         with open(self.speech_file, encoding="utf-8", errors="replace") as f:
             return f.read().splitlines()
+
+    def speech(self):
+        """What was heard: every utterance spoken to its end, in the order it ended."""
+        return [line[2:] for line in self._speech_log() if line.startswith("E ")]
+
+    def cut_off(self):
+        """Every utterance that started and did not end, but the one still being spoken."""
+        started = []
+        for line in self._speech_log():
+            if line.startswith("S "):
+                started.append(line[2:])
+            elif line.startswith("E ") and line[2:] in started:
+                started.remove(line[2:])
+        speaking = self._speech_log()[-1:]
+        if started and speaking and speaking[0] == "S " + started[-1]:
+            started.pop()
+        return started
 
     def dump_orca_stacks(self):
         """Asks a running Orca where it is: its fault handler writes every thread's stack into

@@ -22,12 +22,17 @@ TEST(RollNews, TellsTheRolledFacesAndTheProvisionalResult) {
     const RollCase cases[] = {
         // The first roll: every die, and the sum's distance to the limit of 30.
         {"5c 2c 4c 2c 3c 3c", TurnPhase::tpSumming, 0,
-         "Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11"},
+         "Gewürfelt: Würfel 1: 5, Würfel 2: 2, Würfel 3: 4, Würfel 4: 2, Würfel 5: 3, Würfel 6: 3; "
+         "vorläufig -11"},
         // Dice on the table were not rolled; the result still counts them.
-        {"6L 6L 5c 5c 4c 4c", TurnPhase::tpSumming, 0, "Gewürfelt: 5, 5, 4, 4; vorläufig 0"},
-        {"6L 6L 6L 6c 6c 5c", TurnPhase::tpSumming, 0, "Gewürfelt: 6, 6, 5; vorläufig 5"},
+        {"6L 6L 5c 5c 4c 4c", TurnPhase::tpSumming, 0,
+         "Gewürfelt: Würfel 3: 5, Würfel 4: 5, Würfel 5: 4, Würfel 6: 4; vorläufig 0"},
+        {"6L 6L 6L 6c 6c 5c", TurnPhase::tpSumming, 0,
+         "Gewürfelt: Würfel 4: 6, Würfel 5: 6, Würfel 6: 5; vorläufig 5"},
         // Collecting threes: the result is the pips of every three in play.
-        {"3L 1c 3c 5c 2c 6c", TurnPhase::tpCollecting, 3, "Gewürfelt: 1, 3, 5, 2, 6; vorläufig -6"},
+        {"3L 1c 3c 5c 2c 6c", TurnPhase::tpCollecting, 3,
+         "Gewürfelt: Würfel 2: 1, Würfel 3: 3, Würfel 4: 5, Würfel 5: 2, Würfel 6: 6; "
+         "vorläufig -6"},
     };
     const RuleSettings rules;
     for (const RollCase& c : cases) {
@@ -37,19 +42,22 @@ TEST(RollNews, TellsTheRolledFacesAndTheProvisionalResult) {
     RuleSettings fourDice;
     fourDice.DiceCount = 4;
     EXPECT_EQ(RollNews(TurnWith("4c 4c 4c 4c 4o 4o"), fourDice),
-              "Gewürfelt: 4, 4, 4, 4; vorläufig -14");
+              "Gewürfelt: Würfel 1: 4, Würfel 2: 4, Würfel 3: 4, Würfel 4: 4; vorläufig -14");
     // Where the result field itself is read out, the news leaves its number to it.
-    EXPECT_EQ(RollNews(TurnWith("5c 2c 4c 2c 3c 3c"), rules, false), "Gewürfelt: 5, 2, 4, 2, 3, 3");
+    EXPECT_EQ(
+        RollNews(TurnWith("5c 2c 4c 2c 3c 3c"), rules, false),
+        "Gewürfelt: Würfel 1: 5, Würfel 2: 2, Würfel 3: 4, Würfel 4: 2, Würfel 5: 3, Würfel 6: 3");
 }
 
 TEST(SetAsideNews, TellsOnlyTheDiceThatLeftTheCup) {
     // Two sixes taken out; the locked five was on the table before.
     EXPECT_EQ(SetAsideNews(TurnWith("6c 2c 5L 6c 1c 3c"), TurnWith("6t 2c 5L 6t 1c 3c")),
-              "Herausgenommen: 6, 6");
+              "Herausgenommen: Würfel 1: 6, Würfel 4: 6");
     // Nothing moved (the suggestion wrote down instead): nothing to tell.
     EXPECT_EQ(SetAsideNews(TurnWith("6c 2c 5L 6c 1c 3c"), TurnWith("6c 2c 5L 6c 1c 3c")), "");
     // A die put back is not news of a setting aside.
-    EXPECT_EQ(SetAsideNews(TurnWith("6t 2c 5c"), TurnWith("6c 2c 5t")), "Herausgenommen: 5");
+    EXPECT_EQ(SetAsideNews(TurnWith("6t 2c 5c"), TurnWith("6c 2c 5t")),
+              "Herausgenommen: Würfel 3: 5");
 }
 
 TEST(WriteDownNews, TellsTheEntryAndEveryPlayingSeatsPoints) {
@@ -66,6 +74,18 @@ TEST(WriteDownNews, TellsTheEntryAndEveryPlayingSeatsPoints) {
     EXPECT_EQ(WriteDownNews(-9, collecting, {{"Anna", 26}, {"Bo", 12}}),
               "Aufgeschrieben: -9; Anna 26 Punkte, Bo 12 Punkte");
     EXPECT_EQ(WriteDownNews(0, collecting, {{"Anna", 26}}), "Aufgeschrieben: 0; Anna 26 Punkte");
+}
+
+TEST(StandingNews, TellsEverySeatsPointsAndWhoIsToMove) {
+    EXPECT_EQ(StandingNews({{"Spieler 1", 30}}, "Spieler 1"),
+              "Stand: Spieler 1 30 Punkte; Spieler 1 ist am Zug");
+    EXPECT_EQ(StandingNews({{"Anna", 26}, {"HAL", -3}}, "HAL"),
+              "Stand: Anna 26 Punkte, HAL -3 Punkte; HAL ist am Zug");
+}
+
+TEST(GameOverNews, TellsTheTurnsTheSeatLastedAndTheKeyForANewGame) {
+    EXPECT_EQ(GameOverNews("Anna", 7), "Das Spiel von Anna ist aus nach 7 Runden. Neu: Strg+N");
+    EXPECT_EQ(GameOverNews("HAL", 1), "Das Spiel von HAL ist aus nach 1 Runde. Neu: Strg+N");
 }
 
 TEST(WithSeatName, PutsTheSeatFirst) {

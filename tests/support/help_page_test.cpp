@@ -77,6 +77,18 @@ TEST(HelpPageTest, ExplainsTheAnalysisItemsWithAnExample) {
     EXPECT_TRUE(page.contains(u"&quot;Erwartete Spieldauer &minus;"_s));
 }
 
+// Screen-reader players find what is told, how to hear it again and where the sheet is.
+TEST(HelpPageTest, ExplainsPlayingWithAScreenReader) {
+    const QString page = HelpPageLines().join(u'\n');
+    const qsizetype section = page.indexOf(u"<h2>Mit einem Bildschirmleser</h2>"_s);
+    ASSERT_GE(section, 0);
+    const QString text = page.mid(section, page.indexOf(u"<h2>"_s, section + 4) - section);
+    for (const char* told : {"<b>F5</b>", "Würfel 1: 5", "Nichts Neues herauszunehmen",
+                             "Punkteliste", "Brisel Vorgaben"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(told))) << told;
+    }
+}
+
 // Resuming a game and the analysis of a whole game, each under the names of its menu items and
 // buttons, in characters the page's Windows-1252 can hold.
 TEST(HelpPageTest, ExplainsResumingAndTheGameAnalysis) {

@@ -6,14 +6,17 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/rule_settings.h"
@@ -26,6 +29,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Places;
 
 namespace {
 
@@ -46,6 +50,14 @@ void RecordAnnouncement(QAccessibleEvent* event) {
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     }
     Announcements().push_back({event->type(), event->object(), value});
+}
+
+// The name a screen reader gives a control: its label's text where a label names it, else its
+// own name.
+QString HeardName(QAccessibleInterface* iface) {
+    const auto labels = iface->relations(QAccessible::Label);
+    return labels.isEmpty() ? iface->text(QAccessible::Name)
+                            : labels.front().first->text(QAccessible::Name);
 }
 
 QString NameOf(QObject* object) {
@@ -181,14 +193,19 @@ private slots:
         QVERIFY(news->isHidden());
         const auto toldSince = [news](std::size_t first) { return ToldBy(news, first); };
 
+        // News of a window that is not active waits a moment for it to become active.
+        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
+        // The mode the game started in is told first.
+        QTRY_COMPARE_WITH_TIMEOUT(toldSince(0).size(), qsizetype{1}, kWait);
         game.SeedForFaces({5, 2, 4, 2, 3, 3});
         std::size_t first = Announcements().size();
         game.Click("ButtonWuerfeln");
-        // News of a window that is not active waits a moment for it to become active.
-        constexpr int kWait = SpokenNews::kActivationWaitMs * 5;
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Gewürfelt: 5, 2, 4, 2, 3, 3; vorläufig -11")}, kWait);
+            QStringList{
+                QStringLiteral("Gewürfelt: Würfel 1: 5, Würfel 2: 2, Würfel 3: 4, Würfel 4: 2, "
+                               "Würfel 5: 3, Würfel 6: 3; vorläufig -11")},
+            kWait);
 
         // The suggestion keeps dice: the news names the faces it set aside, once.
         first = Announcements().size();
@@ -198,7 +215,7 @@ private slots:
         QStringList expected;
         for (int n = 1; n <= 6; ++n) {
             if (panel.Die(n).IsSetAside()) {
-                expected << QString::number(panel.Die(n).Value);
+                expected << QStringLiteral("Würfel %1: %2").arg(n).arg(panel.Die(n).Value);
             }
         }
         QVERIFY(!expected.isEmpty());
@@ -213,14 +230,82 @@ private slots:
             QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")}, kWait);
 
         // In a game of two the seat's name comes first.
+        first = Announcements().size();
         game.main->ToolButtonSpieler2Click();
+        QTRY_COMPARE_WITH_TIMEOUT(toldSince(first).size(), qsizetype{1}, kWait);
         game.SeedForFaces({1, 1, 1, 1, 1, 1});
         first = Announcements().size();
         game.Click("ButtonWuerfeln");
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Spieler 1: Gewürfelt: 1, 1, 1, 1, 1, 1; vorläufig -24")},
+            QStringList{
+                QStringLiteral("Spieler 1: Gewürfelt: Würfel 1: 1, Würfel 2: 1, Würfel 3: 1, "
+                               "Würfel 4: 1, Würfel 5: 1, Würfel 6: 1; vorläufig -24")},
             kWait);
+    }
+
+    // A suggestion that keeps only what the player already set aside says so: silence would
+    // sound like a key that did nothing.
+    void aSuggestionThatKeepsNothingNewSaysSo() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        auto* news = panel.findChild<SpokenNews*>();
+        game.SeedForFaces({6, 1, 2, 2, 3, 3});
+        std::size_t first = Announcements().size();
+        game.Click("ButtonWuerfeln");
+        QTRY_COMPARE_WITH_TIMEOUT(ToldBy(news, first).size(), qsizetype{1},
+                                  SpokenNews::kActivationWaitMs * 5);
+        game.ClickCupDie(1);
+        const QString places = Places(panel, game.rules);
+        first = Announcements().size();
+        game.Click("ButtonBerechne");
+        QCOMPARE(Places(panel, game.rules), places);
+        QTRY_COMPARE_WITH_TIMEOUT(ToldBy(news, first),
+                                  QStringList{QStringLiteral("Nichts Neues herauszunehmen")},
+                                  SpokenNews::kActivationWaitMs * 5);
+    }
+
+    // Every change of the whole game is told: the end of a seat's game (whether or not it
+    // reaches the highscore list), a new game, a mode; and F5 tells the last news again with
+    // where the seats stand.
+    void everyChangeOfTheGameIsTold() {
+        GameFixture game;
+        game.rules.StartPoints = 2;
+        game.main->FileNewAlleExecute();
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        auto* news = game.Panel().findChild<SpokenNews*>();
+        const auto toldAfter = [&game, news](const std::function<void()>& act) {
+            const std::size_t first = Announcements().size();
+            act();
+            QTest::qWait(50);
+            return ToldBy(news, first);
+        };
+
+        QCOMPARE(toldAfter([&game] {
+                     game.Click("ButtonWuerfeln");
+                     game.SetDice({1, 1, 1, 1, 1, 1});
+                 }).size(),
+                 qsizetype{1});
+        QCOMPARE(toldAfter([&game] { game.Click("ButtonAuswertung"); }),
+                 QStringList{QStringLiteral("Aufgeschrieben: -24; Spieler 1 -22 Punkte. Das Spiel "
+                                            "von Spieler 1 ist aus nach 1 Runde. Neu: Strg+N")});
+        QCOMPARE(toldAfter(
+                     [&game] { QTest::keyClick(game.main.get(), Qt::Key_N, Qt::ControlModifier); }),
+                 QStringList{QStringLiteral(
+                     "Neues Spiel. Stand: Spieler 1 2 Punkte; Spieler 1 ist am Zug")});
+        QCOMPARE(toldAfter([&game] { QTest::keyClick(game.main.get(), Qt::Key_F2); }),
+                 QStringList{QStringLiteral("Modus Zwei Spieler. Stand: Spieler 1 2 Punkte, "
+                                            "Spieler 2 2 Punkte; Spieler 1 ist am Zug")});
+        QTRY_VERIFY(game.main->isActiveWindow());
+
+        game.SeedForFaces({6, 6, 6, 5, 5, 5});
+        const QStringList roll = toldAfter([&game] { game.Click("ButtonWuerfeln"); });
+        QCOMPARE(roll.size(), qsizetype{1});
+        QCOMPARE(toldAfter([&game] { QTest::keyClick(game.main.get(), Qt::Key_F5); }),
+                 QStringList{roll.front() + QStringLiteral(". Stand: Spieler 1 2 Punkte, Spieler 2 "
+                                                           "2 Punkte; Spieler 1 ist am Zug")});
     }
 
     // News told in one go is told as one notification: a screen reader reads the name the
@@ -435,6 +520,71 @@ private slots:
                     ->headerData(0, Qt::Vertical, Qt::DisplayRole)
                     .toString()
                     .isEmpty());
+    }
+
+    // The options dialog by ear: every list is named by its label (also the limit's, whose
+    // letter leads nowhere), the mode's choices lie in the group "Modus", the rules' lists in
+    // "Spielregeln", every list tells its value, and a value changed by key is told.
+    void theOptionsDialogIsReadCompletely() {
+        GameFixture game;
+        OptionsDialog& dialog = *game.options;
+        const auto controls = Controls(dialog);
+        auto* news = dialog.findChild<SpokenNews*>();
+        QVERIFY(news != nullptr);
+        const std::size_t opened = Announcements().size();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // The list the dialog opens on is told with its value.
+        QTRY_COMPARE(ToldBy(news, opened), QStringList{QStringLiteral("Anzahl der Würfel: ") +
+                                                       controls.ComboBoxAnzWuerfel->currentText()});
+
+        const struct {
+            QComboBox* list;
+            const char* name;
+        } lists[] = {{controls.ComboBoxAnzWuerfel, "Anzahl der Würfel"},
+                     {controls.ComboBoxAnzWuerfeln, "Jeder darf"},
+                     {controls.ComboBoxStartguthaben, "Punkte bei Spielbeginn"},
+                     {controls.ComboBoxLimit, "Limit für 0 Punkte"}};
+        for (const auto& entry : lists) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(entry.list);
+            QCOMPARE(HeardName(list), QString::fromUtf8(entry.name));
+            QCOMPARE(list->text(QAccessible::Value), entry.list->currentText());
+            QCOMPARE(list->parent()->role(), QAccessible::Grouping);
+            QCOMPARE(list->parent()->text(QAccessible::Name), QStringLiteral("Spielregeln"));
+        }
+        for (QRadioButton* radio :
+             {controls.RadioButtonEinSpieler, controls.RadioButtonSpielerComputer,
+              controls.RadioButtonZweiSpieler, controls.RadioButtonDemo}) {
+            QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(radio);
+            QCOMPARE(choice->parent()->role(), QAccessible::Grouping);
+            QCOMPARE(choice->parent()->text(QAccessible::Name), QStringLiteral("Modus"));
+        }
+        // The letter of the limit's label still leads nowhere.
+        QVERIFY(!controls.Label4->text().contains(u'&'));
+
+        const struct {
+            QComboBox* list;
+            const char* told;
+        } changes[] = {{controls.ComboBoxLimit, "Limit für 0 Punkte: 9"},
+                       {controls.ComboBoxAnzWuerfel, "Anzahl der Würfel: 2"}};
+        for (const auto& change : changes) {
+            change.list->setCurrentIndex(0);
+            QTest::qWait(20);
+            // The list that gets the focus tells its name and value, which Orca reads of no
+            // list by itself.
+            std::size_t first = Announcements().size();
+            change.list->setFocus();
+            QTRY_COMPARE(ToldBy(news, first),
+                         QStringList{QString::fromUtf8(change.told).section(u':', 0, 0) +
+                                     QStringLiteral(": ") + change.list->currentText()});
+            first = Announcements().size();
+            QTest::keyClick(change.list, Qt::Key_Down);
+            QTRY_COMPARE(ToldBy(news, first), QStringList{QString::fromUtf8(change.told)});
+            QCOMPARE(QAccessible::queryAccessibleInterface(change.list)->text(QAccessible::Value),
+                     change.list->currentText());
+        }
+        dialog.hide();
     }
 
     void theHighscoreListReadsAsRankNameAndPoints() {

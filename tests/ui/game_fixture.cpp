@@ -25,7 +25,7 @@ constexpr uint64_t kTestSeed = 20240601;
 
 GameFixture::GameFixture(const std::function<void(const QString&)>& prepareFiles, Start start,
                          OpponentPlace opponentPlace)
-    : context(rules, random, *autoGame, messages, shell, [this] { ++endProgramCalls; }) {
+    : context(rules, random, *autoGame, messagesInUse, shell, [this] { ++endProgramCalls; }) {
     if (!folder.isValid()) {
         qFatal("no temporary folder");
     }

@@ -31,6 +31,27 @@
 
 namespace vandrel::testing {
 
+// Passes every message on to the service of the moment: the recorder, or real message boxes for
+// a test of what a box does to the windows around it.
+class SwitchableMessages final : public MessageService {
+public:
+    explicit SwitchableMessages(MessageService& target) : target_(&target) {}
+    void SwitchTo(MessageService& target) { target_ = &target; }
+
+    void ShowInformation(const QString& text) override { target_->ShowInformation(text); }
+    void ShowError(const QString& text) override { target_->ShowError(text); }
+    bool ConfirmAt(const QString& text, QPoint topLeft) override {
+        return target_->ConfirmAt(text, topLeft);
+    }
+    bool AskYesNo(const QString& text) override { return target_->AskYesNo(text); }
+    bool AskBetween(const QString& text, const QString& first, const QString& second) override {
+        return target_->AskBetween(text, first, second);
+    }
+
+private:
+    MessageService* target_;
+};
+
 // One run of the game as the start-up makes it, on a fresh data folder, with every message
 // recorded and every modal dialog handled without waiting.
 class GameFixture : public GameWindows {
@@ -62,6 +83,8 @@ public:
 
     QTemporaryDir folder;
     RecordingMessageService messages;
+    // What the windows receive: the recorder, unless a test switches to real boxes.
+    SwitchableMessages messagesInUse{messages};
     RecordingShell shell;
     int endProgramCalls = 0;
     // The run's own rules, generator and automatic game, which the windows receive; the rules

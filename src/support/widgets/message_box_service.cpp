@@ -1,10 +1,13 @@
 #include "support/widgets/message_box_service.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace vandrel {
 
@@ -54,6 +57,45 @@ void GermanButtonTexts(QMessageBox& box) {
     }
 }
 
+// Long enough for a window manager on a busy machine to hand the focus back; a window that does
+// not get it meanwhile does not hold up the game.
+constexpr int kActivationWaitMs = 500;
+
+// Ends a wait once the window it watches is the active one.
+class ActivationWait final : public QObject {
+public:
+    ActivationWait(QWidget& window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+            loop_.quit();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QEventLoop& loop_;
+};
+
+// Waits until the box's window is active again, after the box closed. Timer ticks keep arriving
+// meanwhile, as while the box was open.
+void AwaitReturnOfFocus(QWidget* owner) {
+    if (owner == nullptr || !owner->isVisible() || owner->isActiveWindow()) {
+        return;
+    }
+    QEventLoop loop;
+    ActivationWait wait(*owner, loop);
+    QTimer::singleShot(kActivationWaitMs, &loop, &QEventLoop::quit);
+    owner->activateWindow();
+    if (!owner->isActiveWindow()) {
+        loop.exec();
+    }
+}
+
 int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& text,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
            QMessageBox::StandardButton escapeButton) {
@@ -66,36 +108,43 @@ int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& text,
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     GermanButtonTexts(box);
-    return box.exec();
+    const int result = box.exec();
+    AwaitReturnOfFocus(box.parentWidget());
+    return result;
 }
 
 }  // namespace
 
+QWidget* MessageBoxService::Owner() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent_.data();
+}
+
 void MessageBoxService::ShowInformation(const QString& text) {
-    QMessageBox box(parent_);
+    QMessageBox box(Owner());
     RunBox(box, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBoxService::ShowError(const QString& text) {
-    QMessageBox box(parent_);
+    QMessageBox box(Owner());
     RunBox(box, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool MessageBoxService::ConfirmAt(const QString& text, QPoint topLeft) {
-    PlacedMessageBox box(parent_, topLeft);
+    PlacedMessageBox box(Owner(), topLeft);
     return RunBox(box, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel,
                   QMessageBox::Ok, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 bool MessageBoxService::AskYesNo(const QString& text) {
-    QMessageBox box(parent_);
+    QMessageBox box(Owner());
     return RunBox(box, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
                   QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool MessageBoxService::AskBetween(const QString& text, const QString& first,
                                    const QString& second) {
-    QMessageBox box(parent_);
+    QMessageBox box(Owner());
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(Title());
     // A message names files and quotes what they hold: plain text, never rich text.
@@ -106,6 +155,7 @@ bool MessageBoxService::AskBetween(const QString& text, const QString& first,
     box.setDefaultButton(firstButton);
     box.setEscapeButton(secondButton);
     box.exec();
+    AwaitReturnOfFocus(box.parentWidget());
     return box.clickedButton() == firstButton;
 }
 

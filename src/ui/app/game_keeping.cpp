@@ -19,6 +19,7 @@
 #include "ui/panel/play_panel.h"
 #include "ui/services/game_context.h"
 #include "ui/windows/demo_dialog.h"
+#include "ui/windows/main_window.h"
 #include "ui/windows/opponent_window.h"
 
 namespace vandrel {
@@ -303,7 +304,7 @@ bool GameKeeper::ResumeAtStart() {
         QTimer::singleShot(0, &main_, [this] { modes_.Enter(GameMode::Demo); });
         return true;
     }
-    modes_.Enter(mode);
+    modes_.EnterResumed(mode);
     // The mode reads the names from the names file; the game goes on under its own.
     for (std::size_t seat = 0; seat < replay.game.Names.size(); ++seat) {
         (void)session_.SetPlayerName(static_cast<int32_t>(seat),
@@ -314,6 +315,9 @@ bool GameKeeper::ResumeAtStart() {
     if (mode == GameMode::TwoPlayers && session_.SeatToMove() == opponent_.Panel().Seat()) {
         opponent_.TakeFocus();
     }
+    // Told where the player comes to: at the panel of the seat to move.
+    PlayPanel& toMove = session_.SeatToMove() == 0 ? main_.Panel() : opponent_.Panel();
+    toMove.TellStanding(QStringLiteral("Spiel fortgesetzt"));
     if (mode == GameMode::AgainstComputer) {
         opponent_.ResumeComputer(record.Opponent);
     }

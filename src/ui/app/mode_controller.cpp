@@ -50,9 +50,22 @@ void ModeController::NewGameForBoth() {
     main_.Panel().TakeFocus();
     session_.Sheet().SetRowCount(ScoreSheet::kDesignRowCount);
     session_.Sheet().AnnounceNewGame();
+    main_.Panel().TellStanding(QStringLiteral("Neues Spiel"));
 }
 
 void ModeController::Enter(GameMode mode) {
+    Switch(mode);
+    // The demo tells its mode itself, before its dialog holds the program.
+    if (mode != GameMode::Demo) {
+        TellMode(mode);
+    }
+}
+
+void ModeController::EnterResumed(GameMode mode) {
+    Switch(mode);
+}
+
+void ModeController::Switch(GameMode mode) {
     main_.CheckModeButton(mode);
     WriteMode(session_.Settings(), mode);
     switch (mode) {
@@ -75,6 +88,11 @@ void ModeController::EnterOnePlayer() {
     SetPlayerName(kFirstSeat, kKeySpieler1, kDefaultSpieler1);
     main_.Panel().TakeFocus();
     session_.ModeChanged();
+}
+
+void ModeController::TellMode(GameMode mode) {
+    // Told by the main window's panel, whose window has the focus after every mode change.
+    main_.Panel().TellStanding(QStringLiteral("Modus ") + QString::fromStdString(ModeName(mode)));
 }
 
 void ModeController::EnterTwoSeats(GameMode mode) {
@@ -102,6 +120,7 @@ void ModeController::EnterDemo() {
     SetPlayerName(kFirstSeat, kKeyComputer1, kDefaultComputer1);
     demo_.ShowPlayerName(session_.PlayerName(kFirstSeat));
     session_.ModeChanged();
+    TellMode(GameMode::Demo);
     // The computer plays this seat until the dialog is closed.
     context_.runModal(demo_);
     Enter(GameMode::OnePlayer);

@@ -24,7 +24,10 @@ public:
 
     void NewGameForBoth();
     // Enters the mode, also when it is the current one: names, windows and columns are set anew.
+    // A screen reader hears the mode and where the seats stand.
     void Enter(GameMode mode);
+    // Enters the mode of a game just taken up, which tells its own news.
+    void EnterResumed(GameMode mode);
     void EditOptions();
     void Activated();
     // Places the opponent's window beside the main window as it stands: at the first activation,
@@ -35,10 +38,13 @@ public:
     void ResumeAtStartWith(std::function<bool()> resume) { resumeAtStart_ = std::move(resume); }
 
 private:
+    void Switch(GameMode mode);
     void EnterOnePlayer();
     // Two players, or a person against the computer: the second seat's window shows.
     void EnterTwoSeats(GameMode mode);
     void EnterDemo();
+    // What a screen reader hears of the change: the mode and where the seats stand.
+    void TellMode(GameMode mode);
     // A name that cannot be stored has been reported by the names file; the mode is switched
     // all the same, so the result is not needed.
     void SetPlayerName(int32_t seat, const char* key, const char* defaultName);

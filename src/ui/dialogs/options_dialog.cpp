@@ -1,19 +1,23 @@
 #include "ui/dialogs/options_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "play/game_mode.h"
 #include "support/game_fonts.h"
 #include "ui/services/game_context.h"
 #include "ui/widgets/centre_on_screen.h"
 #include "ui/widgets/dialog_frame.h"
+#include "ui/widgets/spoken_news.h"
 
 namespace vandrel {
 
@@ -43,10 +47,12 @@ QLabel* MakeLabel(const QString& caption, const char* name, QPoint place, QWidge
     return label;
 }
 
-QRadioButton* MakeRadio(const QString& caption, const char* name, QPoint place, QWidget* parent) {
-    auto* radio = new QRadioButton(caption, parent);
+// The place is the dialog's; the radio button lies in the frame, which a screen reader names
+// when the focus enters one of its choices.
+QRadioButton* MakeRadio(const QString& caption, const char* name, QPoint place, QGroupBox* frame) {
+    auto* radio = new QRadioButton(caption, frame);
     radio->setObjectName(QLatin1String(name));
-    radio->move(place);
+    radio->move(place - frame->pos());
     radio->adjustSize();
     return radio;
 }
@@ -132,18 +138,30 @@ void OptionsDialog::CreateControls() {
     // This label has no list to jump to: its letter leads nowhere.
     Label4 =
         MakeLabel(QStringLiteral("&Limit für 0 Punkte"), "Label4", {11, 163}, nullptr, GroupBox2);
+    // A screen reader names a list after the label that leads to it; this one, never shown and
+    // without a letter, names the limit's list without giving its label a jump.
+    auto* limitName = new QLabel(Label4->text(), GroupBox2);
+    limitName->setObjectName(QStringLiteral("LabelLimitName"));
+    limitName->setBuddy(ComboBoxLimit);
+    limitName->hide();
+    News = new SpokenNews(this);
+    for (const auto& [list, label] :
+         {std::pair{ComboBoxAnzWuerfel, Label2}, std::pair{ComboBoxAnzWuerfeln, LabelLv},
+          std::pair{ComboBoxStartguthaben, Label1}, std::pair{ComboBoxLimit, Label4}}) {
+        TellValueChanges(*list, QString(label->text()).remove(u'&'));
+    }
 
     GroupBox1 = new QGroupBox(QStringLiteral("Modus"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(213, 11, 185, 154);
-    // The radio buttons lie on the dialog over the frame; being siblings they form one group.
+    // The radio buttons lie in the frame; being siblings they form one group.
     RadioButtonEinSpieler =
-        MakeRadio(QStringLiteral("&ein Spieler"), "RadioButtonEinSpieler", {222, 36}, this);
+        MakeRadio(QStringLiteral("&ein Spieler"), "RadioButtonEinSpieler", {222, 36}, GroupBox1);
     RadioButtonSpielerComputer = MakeRadio(QStringLiteral("ein Spieler, ein &Computergegner"),
-                                           "RadioButtonSpielerComputer", {222, 70}, this);
+                                           "RadioButtonSpielerComputer", {222, 70}, GroupBox1);
     RadioButtonZweiSpieler =
-        MakeRadio(QStringLiteral("&zwei Spieler"), "RadioButtonZweiSpieler", {222, 102}, this);
-    RadioButtonDemo = MakeRadio(QStringLiteral("&Demo"), "RadioButtonDemo", {222, 133}, this);
+        MakeRadio(QStringLiteral("&zwei Spieler"), "RadioButtonZweiSpieler", {222, 102}, GroupBox1);
+    RadioButtonDemo = MakeRadio(QStringLiteral("&Demo"), "RadioButtonDemo", {222, 133}, GroupBox1);
     RadioButtonEinSpieler->setChecked(true);
     FitModeFrameToRadios();
 
@@ -170,10 +188,52 @@ void OptionsDialog::FitModeFrameToRadios() {
     int frameEnd = GroupBox1->x() + GroupBox1->width();
     for (const QRadioButton* radio : {RadioButtonEinSpieler, RadioButtonSpielerComputer,
                                       RadioButtonZweiSpieler, RadioButtonDemo}) {
-        frameEnd = std::max(frameEnd, radio->x() + radio->width() + frameBorder);
+        frameEnd = std::max(frameEnd, GroupBox1->x() + radio->x() + radio->width() + frameBorder);
     }
     GroupBox1->resize(frameEnd - GroupBox1->x(), GroupBox1->height());
     setFixedSize(std::max(kClientSize.width(), frameEnd + kLeastMargin), kClientSize.height());
+}
+
+namespace {
+
+// Calls back when the watched control gets the keyboard focus.
+class FocusWatch final : public QObject {
+public:
+    FocusWatch(QWidget& watched, std::function<void()> focused)
+        : QObject(&watched), focused_(std::move(focused)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::FocusIn) {
+            focused_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> focused_;
+};
+
+}  // namespace
+
+void OptionsDialog::TellValueChanges(QComboBox& list, const QString& name) {
+    // Qt's lists on this desktop give a screen reader no value it reads (Orca names the list and
+    // its role only), and their changes go unheard: the value is the list's description as well,
+    // and the list's name and value are told when it gets the focus and when the player changes
+    // it. Filling the dialog before it opens tells nothing.
+    list.setAccessibleDescription(list.currentText());
+    const auto tell = [this, &list, name] {
+        if (isVisible()) {
+            News->Tell(name + QStringLiteral(": ") + list.currentText());
+        }
+    };
+    connect(&list, &QComboBox::currentTextChanged, this, [&list, tell](const QString& text) {
+        list.setAccessibleDescription(text);
+        tell();
+    });
+    new FocusWatch(list, tell);
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {

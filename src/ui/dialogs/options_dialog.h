@@ -15,6 +15,7 @@ class QRadioButton;
 namespace vandrel {
 
 class GameContext;
+class SpokenNews;
 
 // "Brisel Vorgaben": the game mode and the four rules of the game. The dialog only shows and
 // returns the choices; the mode controller applies them.
@@ -37,6 +38,7 @@ protected:
 private:
     void CreateControls();
     void FitModeFrameToRadios();
+    void TellValueChanges(QComboBox& list, const QString& name);
 
     QGroupBox* GroupBox2;
     QLabel* Label2;
@@ -54,6 +56,7 @@ private:
     QRadioButton* RadioButtonDemo;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+    SpokenNews* News;
 
     GameContext& context_;
 };

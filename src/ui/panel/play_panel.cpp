@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "engine/rule_settings.h"
@@ -57,6 +58,12 @@ PlayPanel::PlayPanel(GameSession& session, QWidget* parent) : QFrame(parent), se
     CreateControls();
     News = new SpokenNews(this);
     new PanelKeys(*this);
+    // Wherever the focus is in the panel's window; where both panels share a window, either
+    // tells the same.
+    auto* repeat = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    repeat->setContext(Qt::WindowShortcut);
+    connect(repeat, &QShortcut::activated, this, &PlayPanel::RepeatNews);
+    connect(repeat, &QShortcut::activatedAmbiguously, this, &PlayPanel::RepeatNews);
 }
 
 void PlayPanel::CreateControls() {
@@ -333,8 +340,12 @@ void PlayPanel::SetAsideDieClick(int dieNumber) {
 }
 
 void PlayPanel::ButtonBerechneClick(QObject*) {
-    if (session_.Suggest(seat_) == Proposal::WriteDown) {
+    const SeatTurn before = Turn();
+    const Proposal proposal = session_.Suggest(seat_);
+    if (proposal == Proposal::WriteDown) {
         ButtonAuswertungClick(nullptr);
+    } else if (proposal == Proposal::RollAgain && SetAsideNews(before, Turn()).empty()) {
+        TellNews(NothingNewSetAsideNews());
     }
 }
 
@@ -384,10 +395,39 @@ void PlayPanel::TellNewsOf(int32_t seat, const std::string& news) {
         return;
     }
     // With two seats the listener must know whose dice they are.
-    News->Tell(
+    const QString told =
         QString::fromStdString(session_.Settings().PlayerCount >= 2
                                    ? WithSeatName(session_.PlayerName(seat).toStdString(), news)
-                                   : news));
+                                   : news);
+    session_.KeepLastNews(told);
+    News->Tell(told);
+}
+
+std::vector<SeatPoints> PlayPanel::SeatsInPlay() const {
+    std::vector<SeatPoints> seats;
+    const int32_t seatsInPlay = std::min(session_.Settings().PlayerCount, session_.SeatCount());
+    for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
+        seats.push_back({session_.PlayerName(seat).toStdString(), session_.Book().SeatTotal(seat)});
+    }
+    return seats;
+}
+
+std::string PlayPanel::Standing() const {
+    return StandingNews(SeatsInPlay(), session_.PlayerName(session_.SeatToMove()).toStdString());
+}
+
+void PlayPanel::TellStanding(const QString& change) {
+    const QString told = change + QStringLiteral(". ") + QString::fromStdString(Standing());
+    session_.KeepLastNews(told);
+    News->Tell(told);
+}
+
+void PlayPanel::RepeatNews() {
+    const QString standing = QString::fromStdString(Standing());
+    const QString last = session_.LastNews();
+    // The same news again is new news to the screen reader, which reads it out once more.
+    News->Tell(last.isEmpty() || last.endsWith(standing) ? standing
+                                                         : last + QStringLiteral(". ") + standing);
 }
 
 void PlayPanel::TellSetAsideBySuggestion() {
@@ -408,12 +448,14 @@ void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
     if ((handedOver ? NextSeat(writer, rules) : writer) != seat_) {
         return;
     }
-    std::vector<SeatPoints> seats;
-    const int32_t seatsInPlay = std::min(rules.PlayerCount, session_.SeatCount());
-    for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
-        seats.push_back({session_.PlayerName(seat).toStdString(), session_.Book().SeatTotal(seat)});
+    std::string news = WriteDownNews(entry, session_.Turn(writer), SeatsInPlay());
+    // The end of the writer's game is told with it, whether or not it reaches the highscore
+    // list, whose name entry may never come.
+    if (turnEnded && session_.Turn(writer).GameOver) {
+        news += ". " + GameOverNews(session_.PlayerName(writer).toStdString(),
+                                    session_.Turn(writer).TurnCount);
     }
-    TellNewsOf(writer, WriteDownNews(entry, session_.Turn(writer), seats));
+    TellNewsOf(writer, news);
 }
 
 QString PlayPanel::GroupName() const {

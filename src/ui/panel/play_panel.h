@@ -6,9 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "play/game_mode.h"
 #include "play/seat_turn.h"
+#include "play/turn_news.h"
 #include "ui/panel/die_view.h"
 
 class QLabel;
@@ -83,6 +85,13 @@ public:
     // move.
     QString GroupName() const;
 
+    // Tells a change of the whole game (a new game, a mode) with where every seat stands and
+    // whose turn it is.
+    void TellStanding(const QString& change);
+    // Tells again the last news of the game, at either panel, and where the seats stand now: for
+    // a player who missed it. The key is F5, in the window of either panel.
+    void RepeatNews();
+
 private:
     // The panel's keyboard play presses its buttons and walks its dice.
     friend class PanelKeys;
@@ -105,6 +114,8 @@ private:
     void TellNewsOf(int32_t seat, const std::string& news);
     void TellSetAsideBySuggestion();
     void TellWriteDown(int32_t writer, int32_t entry, bool turnEnded);
+    std::vector<SeatPoints> SeatsInPlay() const;
+    std::string Standing() const;
     void AnnounceGroupName();
 
     QLabel* Label1;

@@ -99,6 +99,10 @@ public:
     // Asked about every move of a person's seat from now on; nullptr for nobody.
     void UseAdvisor(MoveAdvisor* advisor) { advisor_ = advisor; }
 
+    // What the players were told last, to be told again on request.
+    void KeepLastNews(const QString& news) { lastNews_ = news; }
+    const QString& LastNews() const { return lastNews_; }
+
     // The seat whose turn it is: the one that rolled last, the next one when a turn is finished,
     // seat 0 after its new game and whenever only one seat plays.
     int32_t SeatToMove() const;
@@ -172,6 +176,7 @@ private:
     // The rules as the record last said them.
     RuleSettings recordedRules_;
     std::optional<GameRecord> lastFinished_;
+    QString lastNews_;
     // A seat's game ended since the record started.
     bool gameEndedInRecord_ = false;
     bool unannounced_ = false;

@@ -328,6 +328,27 @@ private slots:
         CompareScreens(first, next);
     }
 
+    // A game taken up at the start tells where the seats stand and whose turn it is, under the
+    // game's own names, once: not the mode it was entered in as well.
+    void aTakenUpGameTellsWhereTheSeatsStand() {
+        GameFixture first(GameFixture::Start::KeepingGames);
+        first.SeedForFaces({6, 6, 5, 4, 3, 2});
+        first.Panel().ButtonWuerfelnClick(nullptr);
+        first.Panel().ButtonAuswertungClick(first.main.get());
+        QCoreApplication::processEvents();
+        first.main->close();
+        first.opponent->close();
+        (void)first.keeper->SaveNow();  // as the program does once its event loop has ended
+
+        GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
+        QCOMPARE(next.Book().SeatTotal(0), 26);
+        QCOMPARE(next.session->LastNews(),
+                 QStringLiteral("Spiel fortgesetzt. Stand: Spieler 1 26 Punkte, HAL %1 Punkte; "
+                                "%2 ist am Zug")
+                     .arg(next.Book().SeatTotal(1))
+                     .arg(next.session->PlayerName(next.session->SeatToMove())));
+    }
+
     // Closing the main window closes the opponent's too, which returns to the one-player mode:
     // the game is kept as the player left it, in the mode he played.
     void aCleanCloseKeepsTheGameInTheModeItWasPlayed() {
