@@ -26,6 +26,7 @@
 #include "ui/analysis/file_chooser.h"
 #include "ui/analysis/grade_text.h"
 #include "ui/analysis/replay_board.h"
+#include "ui/widgets/move_onto_screen.h"
 
 namespace vandrel {
 
@@ -332,15 +333,7 @@ void GameAnalysisWindow::KeepOnScreen() {
     if (width() > room.width() || height() > room.height()) {
         resize(size().boundedTo(room));
     }
-    const QRect outer = frameGeometry();
-    const QPoint place(
-        std::clamp(outer.left(), available.left(),
-                   std::max(available.left(), available.right() + 1 - outer.width())),
-        std::clamp(outer.top(), available.top(),
-                   std::max(available.top(), available.bottom() + 1 - outer.height())));
-    if (place != outer.topLeft()) {
-        move(place);
-    }
+    MoveOntoScreen(*this);
 }
 
 void GameAnalysisWindow::ShowEmpty() {
