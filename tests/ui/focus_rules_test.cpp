@@ -18,21 +18,10 @@ using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 using vandrel::testing::Places;
+using vandrel::testing::ShowAndActivate;
+using vandrel::testing::Type;
 
 namespace {
-
-void ShowAndActivate(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-// Keys go where the keyboard focus is, as on the screen.
-void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus != nullptr, "nothing has the keyboard focus");
-    QTest::keyClick(focus, key, modifiers);
-}
 
 bool InNameField(const GameFixture& game) {
     QWidget* focus = QApplication::focusWidget();

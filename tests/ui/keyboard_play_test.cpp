@@ -18,6 +18,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::ShowAndActivate;
 
 namespace {
 
@@ -31,12 +32,6 @@ void Press(Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus != nullptr);
     QTest::keyClick(focus, key);
-}
-
-void ShowAndActivate(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 bool IsMarked(PlayPanel& panel) {

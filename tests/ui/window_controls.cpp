@@ -1,5 +1,7 @@
 #include "window_controls.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QtGlobal>
 
 namespace vandrel::testing {
@@ -98,6 +100,18 @@ AboutBoxControls Controls(const AboutBox& box) {
             Find<QLabel>(box, "LabelEng"),     Find<QLabel>(box, "LabelAutor"),
             Find<QLabel>(box, "LabelLizenz"),  Find<LinkLabel>(box, "LabelWWW"),
             Find<LinkLabel>(box, "LabelMail"), Find<QPushButton>(box, "OKButton")};
+}
+
+void ShowAndActivate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void Type(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr, "nothing has the keyboard focus");
+    QTest::keyClick(focus, key, modifiers);
 }
 
 }  // namespace vandrel::testing

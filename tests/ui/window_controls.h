@@ -131,4 +131,10 @@ auto Controls(const std::unique_ptr<Window>& window) {
     return Controls(*window);
 }
 
+// As the program opens a window: shown and activated, waited for until it is the active one.
+void ShowAndActivate(QWidget& window);
+
+// Keys go where the keyboard focus is, as on the screen.
+void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 }  // namespace vandrel::testing

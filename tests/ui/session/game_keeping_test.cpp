@@ -30,6 +30,8 @@ using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 using vandrel::testing::PlayRandomMove;
 using vandrel::testing::RunComputer;
+using vandrel::testing::ShowAndActivate;
+using vandrel::testing::Type;
 
 Q_DECLARE_METATYPE(vandrel::GameMode)
 
@@ -130,21 +132,6 @@ void PlayMoves(GameFixture& game, QRandomGenerator& chooser, int count) {
     }
     // The save of a finished action runs once the handler that made it returned.
     QCoreApplication::processEvents();
-}
-
-// As the program opens: the main window is shown and activated; its first activation takes up
-// the kept game.
-void ShowAndActivate(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-// Keys go where the keyboard focus is, as on the screen.
-void Type(Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus != nullptr, "nothing has the keyboard focus");
-    QTest::keyClick(focus, key);
 }
 
 // Where the keyboard is: the focus control's name and its window's.

@@ -17,20 +17,10 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::ShowAndActivate;
+using vandrel::testing::Type;
 
 namespace {
-
-void ShowAndActivate(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void Type(Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus != nullptr, "nothing has the keyboard focus");
-    QTest::keyClick(focus, key);
-}
 
 // Answers the next real message box with Enter, as the player does, and notes the window the box
 // belongs to.
