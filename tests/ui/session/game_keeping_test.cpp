@@ -134,6 +134,18 @@ void PlayMoves(GameFixture& game, QRandomGenerator& chooser, int count) {
     QCoreApplication::processEvents();
 }
 
+// Takes out the dice of three pips or fewer and writes down: a turn below the limit, which ends
+// a game begun with no start points.
+void WriteDownLowDice(GameFixture& game) {
+    for (int die = 1; die <= kMaxDice; ++die) {
+        if (game.Panel().Die(die).Value <= 3) {
+            game.Panel().CupDieClick(die);
+        }
+    }
+    game.Panel().ButtonAuswertungClick(&game.Panel());
+    QCoreApplication::processEvents();
+}
+
 // Where the keyboard is: the focus control's name and its window's.
 QString KeyboardPlace() {
     const QWidget* focus = QApplication::focusWidget();
@@ -521,13 +533,7 @@ private slots:
         first.rules.StartPoints = 0;
         first.modes->NewGameForBoth();
         first.Panel().ButtonWuerfelnClick(nullptr);
-        for (int die = 1; die <= kMaxDice; ++die) {
-            if (first.Panel().Die(die).Value <= 3) {
-                first.Panel().CupDieClick(die);
-            }
-        }
-        first.Panel().ButtonAuswertungClick(&first.Panel());
-        QCoreApplication::processEvents();
+        WriteDownLowDice(first);
         QVERIFY(first.session->Turn(0).GameOver);
         QCOMPARE(first.modalDialogs.count(QStringLiteral("TEnterNameForm")), 1);
         QVERIFY(!QFile::exists(first.keeper->InProgressPath()));
@@ -564,13 +570,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(QFile::exists(first.keeper->InProgressPath()));
         first.ForgetMessages();
-        for (int die = 1; die <= kMaxDice; ++die) {
-            if (first.Panel().Die(die).Value <= 3) {
-                first.Panel().CupDieClick(die);
-            }
-        }
-        first.Panel().ButtonAuswertungClick(&first.Panel());
-        QCoreApplication::processEvents();
+        WriteDownLowDice(first);
         QVERIFY(first.session->Turn(0).GameOver);
         QCOMPARE(first.MessageTexts().size(), 1);
         QVERIFY2(first.MessageTexts().front().contains(QStringLiteral("letztes-spiel")),
