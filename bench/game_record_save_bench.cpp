@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "play/game_mode.h"
+#include "record_file/game_record_file.h"
 #include "recorded_games.h"
-#include "support/game_record_file.h"
 
 namespace vandrel {
 namespace {
@@ -18,8 +18,8 @@ GameRecord LongestRecord() {
     GameRecord longest;
     for (uint64_t seed = 1; longest.Events.size() < kMaxGameRecordEvents; ++seed) {
         const GameRecord game =
-            testing::PlayRecordedGame(RuleSettings{}, {.mode = GameMode::AgainstComputer,
-                                                       .seed = seed})
+            testing::PlayRecordedGame(RuleSettings{},
+                                      {.mode = GameMode::AgainstComputer, .seed = seed})
                 .record;
         if (longest.Events.empty()) {
             longest = game;
@@ -44,6 +44,26 @@ void BM_SaveWholeRecord(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(record.Events.size());
 }
 BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMillisecond);
+
+// As the game in progress is kept: the file holds the record as saved after the last action.
+void BM_SaveOneMoreEvent(benchmark::State& state) {
+    const GameRecord record = LongestRecord();
+    const GameRecord before = testing::FirstEvents(record, record.Events.size() - 1);
+    QTemporaryDir folder;
+    const QString path = GameInProgressPath(folder.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameRecordFile file(path, GameRecordLock::BesideFile);
+        (void)file.Save(before);
+        state.ResumeTiming();
+        const GameRecordFileSaving saving = file.Save(record);
+        if (!saving.saved) {
+            state.SkipWithError(saving.error.toStdString().c_str());
+        }
+    }
+    state.counters["events"] = static_cast<double>(record.Events.size());
+}
+BENCHMARK(BM_SaveOneMoreEvent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vandrel

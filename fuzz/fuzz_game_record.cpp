@@ -14,7 +14,7 @@
 #include "play/record/game_record.h"
 #include "play/record/game_replay.h"
 #include "play/record/record_line.h"
-#include "support/game_record_file.h"
+#include "record_file/game_record_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vandrel;
@@ -39,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(record.Events.size() <= kMaxGameRecordEvents);
     const ReplayResult replay = ReplayGame(record);
     FUZZ_CHECK(replay.error.empty() && replay.played == record.Events.size());
+    // The reader gives the game it replayed: the same.
+    FUZZ_CHECK(reading.game.Turns == replay.game.Turns &&
+               reading.game.SeatToMove == replay.game.SeatToMove);
 
     const std::string written = WriteGameRecord(record);
     const GameRecordReading again = ReadGameRecord(written);

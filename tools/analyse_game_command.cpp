@@ -4,7 +4,7 @@
 
 #include "play/analysis/game_analysis.h"
 #include "play/analysis/game_analysis_report.h"
-#include "support/game_record_file.h"
+#include "record_file/game_record_file.h"
 
 namespace vandrel {
 

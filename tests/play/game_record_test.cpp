@@ -152,9 +152,10 @@ TEST(WriteGameRecord, PlayedGamesReadBackAsTheSameRecordAndGame) {
             EXPECT_EQ(*reading.record, record) << c.what << ", " << events;
             EXPECT_EQ(WriteGameRecord(*reading.record), text) << c.what << ", " << events;
         }
-        // The game read back is the game played, cell by cell.
-        const ReplayResult replay =
-            ReplayGame(*ReadGameRecord(WriteGameRecord(game.record)).record);
+        // The reader gives the game it replayed to check the record: the game played, cell by
+        // cell.
+        const GameRecordReading replay = ReadGameRecord(WriteGameRecord(game.record));
+        ASSERT_TRUE(replay.record) << c.what;
         for (size_t seat = 0; seat < game.game.Turns.size(); ++seat) {
             EXPECT_EQ(replay.game.Turns[seat], game.game.Turns[seat]) << c.what;
             const auto column = replay.game.Book.Column(static_cast<int32_t>(seat));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -76,7 +77,7 @@ TEST(GameReplay, EveryPrefixReplaysAndEachEventChangesOnlyItsSeat) {
     for (size_t count = 0; count < game.record.Events.size(); ++count) {
         const RecordEvent& event = game.record.Events[count];
         const SeatTurn other = stepwise.Turns[static_cast<size_t>(1 - event.Seat)];
-        ASSERT_EQ(ApplyEvent(stepwise, event), "") << "event " << count;
+        ASSERT_EQ(Apply(stepwise, event).error, "") << "event " << count;
         EXPECT_EQ(stepwise.Turns[static_cast<size_t>(1 - event.Seat)], other) << "event " << count;
     }
     ExpectSameGame(stepwise, game.game);
@@ -177,6 +178,115 @@ TEST(GameReplay, ASeatCarriesItsGameIntoTheRecord) {
 
     record.Seats[1].Turn.Die(2).Value = 0;
     EXPECT_NE(ReplayGame(record).error, "");
+}
+
+// Keeps what the game looked like when a write-down was scored.
+class SeenAtEntry : public EntryObserver {
+public:
+    explicit SeenAtEntry(const ReplayedGame& game) : game_(game) {}
+
+    void EntryScored(int32_t seat, const AppliedEvent& applied) override {
+        ++calls;
+        turn = game_.Turns[static_cast<size_t>(seat)];
+        entry = applied.entry;
+        seatToMove = game_.SeatToMove;
+    }
+
+    int calls = 0;
+    SeatTurn turn;
+    int32_t entry = 0;
+    int32_t seatToMove = -1;
+
+private:
+    const ReplayedGame& game_;
+};
+
+TEST(ApplyEvent, AWriteDownIsScoredSeenWithThePhasePlayedAndThenEndsTheTurn) {
+    struct Case {
+        const char* name;
+        int32_t startPoints;
+        std::array<int32_t, kMaxDice> faces;
+        int32_t entry;
+        bool turnEnded;
+        bool gameOver;
+        TurnPhase phaseAfter;
+    };
+    const Case cases[] = {
+        {"a sum below the limit", 30, {6, 6, 5, 4, 3, 2}, -4, true, false, TurnPhase::tpBeforeRoll},
+        {"a sum at the limit", 30, {6, 6, 5, 5, 4, 4}, 0, true, false, TurnPhase::tpBeforeRoll},
+        {"a sum above the limit", 30, {6, 6, 6, 6, 6, 3}, 3, false, false, TurnPhase::tpCollecting},
+        {"a loss below zero", 2, {1, 1, 1, 1, 1, 1}, -24, true, true, TurnPhase::tpBeforeRoll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRecord record;
+        WriteMode(record.Rules, GameMode::TwoPlayers);
+        record.Rules.StartPoints = c.startPoints;
+        ReplayedGame game = StartReplay(record);
+        for (const RecordEvent& event :
+             {SeatEvent(RecordEventKind::NewGame, 0), SeatEvent(RecordEventKind::NewGame, 1),
+              RollEvent(0, c.faces)}) {
+            ASSERT_TRUE(Apply(game, event).Played());
+        }
+        SeenAtEntry seen(game);
+        const AppliedEvent applied = Apply(game, WriteDownEvent(0, c.entry), &seen);
+        ASSERT_TRUE(applied.Played()) << applied.error;
+        EXPECT_EQ(applied.entry, c.entry);
+        EXPECT_EQ(applied.turnEnded, c.turnEnded);
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_EQ(seen.entry, c.entry);
+        // What is done at the end of a turn sees the turn counted, the phase still the one played
+        // and the seat still to move.
+        EXPECT_EQ(seen.turn.TurnCount, c.turnEnded ? 1 : 0);
+        EXPECT_EQ(seen.turn.Phase, c.turnEnded ? TurnPhase::tpSumming : TurnPhase::tpCollecting);
+        EXPECT_EQ(seen.turn.GameOver, c.gameOver);
+        EXPECT_EQ(seen.seatToMove, 0);
+        EXPECT_EQ(game.Turns[0].Phase, c.phaseAfter);
+        EXPECT_EQ(game.SeatToMove, c.turnEnded ? 1 : 0);
+    }
+}
+
+TEST(ApplyEvent, AMoveTheRulesRefuseNamesTheRuleAndChangesNothing) {
+    GameRecord record;
+    WriteMode(record.Rules, GameMode::OnePlayer);
+    ReplayedGame started = StartReplay(record);
+    ASSERT_TRUE(Apply(started, SeatEvent(RecordEventKind::NewGame, 0)).Played());
+    ReplayedGame rolled = started;
+    ASSERT_TRUE(Apply(rolled, RollEvent(0, {6, 6, 6, 6, 6, 3})).Played());
+    ReplayedGame collecting = rolled;
+    ASSERT_TRUE(Apply(collecting, WriteDownEvent(0, 3)).Played());
+    const struct {
+        const char* name;
+        const ReplayedGame& game;
+        RecordEvent event;
+        Refusal refusal;
+    } cases[] = {
+        {"a second roll with no die set aside", rolled, RollEvent(0, {1, 1, 1, 1, 1, 1}),
+         Refusal::NoDieTakenOut},
+        {"a die without the number collected", collecting, DieEvent(RecordEventKind::TakeOut, 0, 1),
+         Refusal::OnlyCollectNumber},
+        {"a write-down before the turn's first roll", started, WriteDownEvent(0, 0),
+         Refusal::WriteDownBeforeRoll},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplayedGame game = c.game;
+        SeenAtEntry seen(game);
+        const AppliedEvent applied = Apply(game, c.event, &seen);
+        EXPECT_FALSE(applied.Played());
+        EXPECT_EQ(applied.refusal, c.refusal);
+        EXPECT_NE(applied.error.find(RefusalText(c.refusal, 3)), std::string::npos)
+            << applied.error;
+        EXPECT_EQ(seen.calls, 0);
+        ExpectSameGame(game, c.game);
+    }
+    // What does not fit without a rule refusing it (a die that is not in the cup) is no refusal
+    // to tell a player.
+    ReplayedGame game = rolled;
+    ASSERT_TRUE(Apply(game, DieEvent(RecordEventKind::TakeOut, 0, 1)).Played());
+    const AppliedEvent again = Apply(game, DieEvent(RecordEventKind::TakeOut, 0, 1));
+    EXPECT_FALSE(again.Played());
+    EXPECT_EQ(again.refusal, Refusal::None);
 }
 
 }  // namespace

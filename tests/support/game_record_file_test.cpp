@@ -20,9 +20,9 @@
 #include <thread>
 
 #include "play/game_mode.h"
+#include "record_file/game_in_progress_claim.h"
+#include "record_file/game_record_file.h"
 #include "support/file_lock.h"
-#include "support/game_in_progress_claim.h"
-#include "support/game_record_file.h"
 #include "test_files.h"
 
 namespace vandrel {

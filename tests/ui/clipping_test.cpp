@@ -225,12 +225,14 @@ QStringList ClippedPanelTexts(GameSession& session, PlayPanel& panel, QWidget& w
         for (const TurnPhase phase :
              {TurnPhase::tpBeforeRoll, TurnPhase::tpSumming, TurnPhase::tpCollecting}) {
             session.EditTurn(panel.Seat()).CollectNumber = 31;  // the widest: limit 5, 36 pips
-            panel.SetPhase(phase);
+            session.EditTurn(panel.Seat()).Phase = phase;
+            session.Refresh(panel.Seat());
             problems += ClippedTexts(window);
         }
     }
     Controls(panel).LabelEintrag->setText(entryBefore);
-    panel.SetPhase(TurnPhase::tpBeforeRoll);
+    session.EditTurn(panel.Seat()).Phase = TurnPhase::tpBeforeRoll;
+    session.Refresh(panel.Seat());
     problems.removeDuplicates();
     return problems;
 }

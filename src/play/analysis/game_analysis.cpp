@@ -323,7 +323,7 @@ void GameWalk::OnWriteDown(size_t event, const RecordEvent& writeDown) {
 }
 
 bool GameWalk::Apply(size_t event, const RecordEvent& e) {
-    const std::string refused = ApplyEvent(game_, e);
+    const std::string refused = vandrel::Apply(game_, e).error;
     if (refused.empty()) {
         return true;
     }

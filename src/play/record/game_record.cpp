@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kFirstWord = "vandrel-game-record";
 constexpr std::string_view kEventsWord = "events";
 constexpr std::string_view kEndWord = "end";
+constexpr std::string_view kEndLine = "end\n";
 
 struct EventWord {
     RecordEventKind kind;
@@ -270,6 +271,7 @@ private:
     std::string error_;
     GameRecord record_;
     std::vector<size_t> eventLines_;
+    ReplayedGame game_;
 };
 
 bool RecordReader::NextLine() {
@@ -691,47 +693,53 @@ bool RecordReader::CheckEnd() {
 }
 
 bool RecordReader::Replay() {
-    // The start (rules, seats) first: its problem is no single line's.
-    if (const ReplayResult start = ReplayGame(record_, 0); !start.error.empty()) {
-        error_ = start.error;
-        return false;
-    }
-    const ReplayResult result = ReplayGame(record_);
-    if (result.played == record_.Events.size() && result.error.empty()) {
+    ReplayResult result = ReplayGame(record_);
+    if (result.error.empty()) {
+        game_ = std::move(result.game);
         return true;
     }
-    if (result.played >= eventLines_.size()) {
+    // The start's problem (rules, seats) is no single line's.
+    if (result.startRefused || result.played >= eventLines_.size()) {
         error_ = result.error;
         return false;
     }
     lineNumber_ = eventLines_[result.played];
-    return Fail(result.error.empty() ? "Dieses Ereignis passt nicht zum Spiel." : result.error);
+    return Fail(result.error);
 }
 
 GameRecordReading RecordReader::Read() {
+    GameRecordReading reading;
     if (rest_.empty()) {
-        return {.record = std::nullopt, .error = "Die Datei ist leer."};
-    }
-    if (rest_.size() > kMaxGameRecordBytes) {
-        return {.record = std::nullopt,
-                .error = "Die Datei ist größer als ein Spielprotokoll sein kann (" +
-                         Number(kMaxGameRecordBytes >> 20) + " MB)."};
-    }
-    if (const auto invalid = FirstInvalidUtf8(rest_)) {
+        reading.error = "Die Datei ist leer.";
+    } else if (rest_.size() > kMaxGameRecordBytes) {
+        reading.error = "Die Datei ist größer als ein Spielprotokoll sein kann (" +
+                        Number(kMaxGameRecordBytes >> 20) + " MB).";
+    } else if (const auto invalid = FirstInvalidUtf8(rest_)) {
         lineNumber_ =
             1 + static_cast<size_t>(std::count(rest_.begin(), rest_.begin() + *invalid, '\n'));
         Fail("Der Text ist kein gültiges UTF-8.");
-        return {.record = std::nullopt, .error = error_};
+        reading.error = error_;
+    } else if (ReadFirstLine() && ReadHeader() && ReadEvents() && CheckEnd() && Replay()) {
+        reading.record = std::move(record_);
+        reading.game = std::move(game_);
+    } else {
+        reading.error = error_;
     }
-    if (ReadFirstLine() && ReadHeader() && ReadEvents() && CheckEnd() && Replay()) {
-        return {.record = std::move(record_), .error = {}};
-    }
-    return {.record = std::nullopt, .error = error_};
+    return reading;
 }
 
 }  // namespace
 
 std::string WriteGameRecord(const GameRecord& record) {
+    std::string text = GameRecordHead(record);
+    for (const RecordEvent& event : record.Events) {
+        text += GameRecordEventLine(event);
+    }
+    text += GameRecordEnd();
+    return text;
+}
+
+std::string GameRecordHead(const GameRecord& record) {
     std::string text = std::string(kFirstWord) + " version=" + Number(kGameRecordVersion) + '\n';
     text += "rules " + RulesFields(record.Rules) + '\n';
     for (size_t seat = 0; seat < record.Names.size(); ++seat) {
@@ -746,11 +754,15 @@ std::string WriteGameRecord(const GameRecord& record) {
     text += "demo " + RunFields(record.Demo) + '\n';
     text += "finished game=" + YesNo(record.Finished) + '\n';
     text += std::string(kEventsWord) + '\n';
-    for (const RecordEvent& event : record.Events) {
-        text += EventLine(event) + '\n';
-    }
-    text += std::string(kEndWord) + '\n';
     return text;
+}
+
+std::string GameRecordEventLine(const RecordEvent& event) {
+    return EventLine(event) + '\n';
+}
+
+std::string_view GameRecordEnd() {
+    return kEndLine;
 }
 
 GameRecordReading ReadGameRecord(std::string_view text) {

@@ -12,6 +12,7 @@
 
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/record/replayed_game.h"
 #include "play/seat_turn.h"
 
 namespace vandrel {
@@ -90,6 +91,14 @@ inline RecordEvent RollEvent(int32_t seat, const std::array<int32_t, kMaxDice>& 
     event.Faces = faces;
     return event;
 }
+// The roll that left the seat's dice showing what `rolled` shows.
+inline RecordEvent RollEvent(int32_t seat, const SeatTurn& rolled, const RuleSettings& rules) {
+    std::array<int32_t, kMaxDice> faces{};
+    for (int n = 1; n <= DiceInPlay(rules); ++n) {
+        faces[static_cast<size_t>(n - 1)] = rolled.Die(n).Value;
+    }
+    return RollEvent(seat, faces);
+}
 inline RecordEvent WriteDownEvent(int32_t seat, int32_t entry) {
     RecordEvent event = SeatEvent(RecordEventKind::WriteDown, seat);
     event.Entry = entry;
@@ -147,14 +156,22 @@ struct GameRecord {
 // The record as text: UTF-8, one line a field or event, the version on the first line.
 std::string WriteGameRecord(const GameRecord& record);
 
+// The text in its three parts, as WriteGameRecord joins them: everything before the first event
+// (up to the line "events"), the line of one event, and the last line. Each ends in a line break.
+std::string GameRecordHead(const GameRecord& record);
+std::string GameRecordEventLine(const RecordEvent& event);
+std::string_view GameRecordEnd();
+
 struct GameRecordReading {
     std::optional<GameRecord> record;
-    // Why there is none, in German, for the player (UTF-8), naming the line where it helps.
+    // The record replayed to its end while it was checked: the game it leaves.
+    ReplayedGame game;
+    // Why there is no record, in German, for the player (UTF-8), naming the line where it helps.
     std::string error;
 };
 
-// Reads a record and replays it: a damaged, truncated, hostile or later-version text, or events
-// the rules of the game refuse, give no record and the reason.
+// Reads a record and replays it once: a damaged, truncated, hostile or later-version text, or
+// events the rules of the game refuse, give no record and the reason.
 GameRecordReading ReadGameRecord(std::string_view text);
 
 }  // namespace vandrel

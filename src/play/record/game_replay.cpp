@@ -75,12 +75,63 @@ ScoreBook TotalsOf(const ScoreBook& book, size_t seats) {
     return totals;
 }
 
+AppliedEvent Unfit(std::string why) {
+    AppliedEvent applied;
+    applied.error = std::move(why);
+    return applied;
+}
+
+// The move refused by the rules, as the player at the table and the reader of a record are told.
+AppliedEvent Refused(int32_t seat, Refusal refusal, int32_t collectNumber, const char* move) {
+    AppliedEvent applied;
+    if (refusal != Refusal::None) {
+        const std::string reason = RefusalText(refusal, collectNumber);
+        applied.error = SeatText(seat) + ": " + move + " verbieten die Regeln" +
+                        (reason.empty() ? std::string(".") : " (" + reason + ")");
+        applied.refusal = refusal;
+    }
+    return applied;
+}
+
+// The write-down of the seat's phase, and at the end of its turn who moves next: the one place
+// that ends a turn.
+AppliedEvent ApplyWriteDown(ReplayedGame& game, const RecordEvent& event, EntryObserver* observer) {
+    const int32_t seat = event.Seat;
+    const bool computerPlays = SeatDriver::Of(ReadMode(game.Rules), seat).ComputerMoves();
+    // Tried first on copies, so that a refused or different entry changes nothing.
+    SeatTurn tried = game.Turns[static_cast<size_t>(seat)];
+    ScoreBook totals = TotalsOf(game.Book, game.Turns.size());
+    const WriteDownResult trial = WriteDown(tried, game.Rules, seat, totals, computerPlays);
+    if (trial.refusal != Refusal::None) {
+        return Refused(seat, trial.refusal, tried.CollectNumber, "das Aufschreiben");
+    }
+    if (trial.entry != event.Entry) {
+        return Unfit(SeatText(seat) + ": aufgeschrieben wurde " + std::to_string(trial.entry) +
+                     ", nicht " + std::to_string(event.Entry) + ".");
+    }
+    const WriteDownResult result = WriteDown(game.Turns[static_cast<size_t>(seat)], game.Rules,
+                                             seat, game.Book, computerPlays);
+    AppliedEvent applied;
+    applied.entry = result.entry;
+    applied.turnEnded = result.turnEnded;
+    if (observer != nullptr) {
+        observer->EntryScored(seat, applied);
+    }
+    if (result.turnEnded) {
+        EndTurn(game.Turns[static_cast<size_t>(seat)]);
+        if (game.Rules.PlayerCount >= 2) {
+            game.SeatToMove = NextSeat(seat, game.Rules);
+        }
+    }
+    return applied;
+}
+
 }  // namespace
 
-std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
+AppliedEvent Apply(ReplayedGame& game, const RecordEvent& event, EntryObserver* observer) {
     if (event.Kind == RecordEventKind::NewRules) {
         if (!RulesFit(event.Rules)) {
-            return "Die Spielregeln sind ungültig.";
+            return Unfit("Die Spielregeln sind ungültig.");
         }
         game.Rules = event.Rules;
         for (SeatTurn& turn : game.Turns) {
@@ -90,7 +141,7 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
         return {};
     }
     if (event.Seat < 0 || static_cast<size_t>(event.Seat) >= game.Turns.size()) {
-        return "Einen Platz " + std::to_string(int64_t{event.Seat} + 1) + " gibt es nicht.";
+        return Unfit("Einen Platz " + std::to_string(int64_t{event.Seat} + 1) + " gibt es nicht.");
     }
     const int32_t seat = event.Seat;
     // A seat plays only at the table of the mode: with one player, seat 1 rolls, sets aside and
@@ -99,20 +150,15 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
         event.Kind == RecordEventKind::Roll || event.Kind == RecordEventKind::TakeOut ||
         event.Kind == RecordEventKind::PutBack || event.Kind == RecordEventKind::WriteDown;
     if (plays && seat >= game.Rules.PlayerCount) {
-        return SeatText(seat) + " spielt in dieser Spielart nicht mit.";
+        return Unfit(SeatText(seat) + " spielt in dieser Spielart nicht mit.");
     }
     SeatTurn& played = game.Turns[static_cast<size_t>(seat)];
     // The move is made on a copy, which replaces the seat's turn only when it fits.
     SeatTurn turn = played;
     const int diceInPlay = DiceInPlay(game.Rules);
     const auto dieInPlay = [&] { return event.Die >= 1 && event.Die <= diceInPlay; };
-    const auto refused = [&](Refusal refusal, const char* move) -> std::string {
-        if (refusal == Refusal::None) {
-            return {};
-        }
-        const std::string reason = RefusalText(refusal, turn.CollectNumber);
-        return SeatText(seat) + ": " + move + " verbieten die Regeln" +
-               (reason.empty() ? std::string(".") : " (" + reason + ")");
+    const auto refused = [&](Refusal refusal, const char* move) {
+        return Refused(seat, refusal, turn.CollectNumber, move);
     };
     switch (event.Kind) {
         case RecordEventKind::NewGame:
@@ -127,19 +173,19 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
             for (int n = 1; n <= kMaxDice; ++n) {
                 const int32_t face = event.Faces[static_cast<size_t>(n - 1)];
                 if (n <= diceInPlay ? face < 1 || face > 6 : face != 0) {
-                    return SeatText(seat) + ": Würfel " + std::to_string(n) +
-                           " zeigt keine gültige Augenzahl.";
+                    return Unfit(SeatText(seat) + ": Würfel " + std::to_string(n) +
+                                 " zeigt keine gültige Augenzahl.");
                 }
             }
-            if (std::string why =
+            if (AppliedEvent why =
                     refused(RollDiceShowing(turn, game.Rules, event.Faces), "diesen Wurf");
-                !why.empty()) {
+                !why.Played()) {
                 return why;
             }
             for (int n = 1; n <= diceInPlay; ++n) {
                 if (turn.Die(n).Value != event.Faces[static_cast<size_t>(n - 1)]) {
-                    return SeatText(seat) + ": Würfel " + std::to_string(n) +
-                           " wurde nicht gewürfelt und zeigt eine andere Augenzahl.";
+                    return Unfit(SeatText(seat) + ": Würfel " + std::to_string(n) +
+                                 " wurde nicht gewürfelt und zeigt eine andere Augenzahl.");
                 }
             }
             played = turn;
@@ -151,40 +197,18 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
             const bool takeOut = event.Kind == RecordEventKind::TakeOut;
             if (!dieInPlay() ||
                 (takeOut ? !turn.Die(event.Die).IsInCup() : !turn.Die(event.Die).IsSetAside())) {
-                return SeatText(seat) + ": Würfel " + std::to_string(event.Die) +
-                       (takeOut ? " liegt nicht im Becher." : " liegt nicht auf dem Tisch.");
+                return Unfit(SeatText(seat) + ": Würfel " + std::to_string(event.Die) +
+                             (takeOut ? " liegt nicht im Becher." : " liegt nicht auf dem Tisch."));
             }
-            std::string why = takeOut ? refused(TakeOut(turn, event.Die), "das Rausnehmen")
-                                      : refused(PutBack(turn, event.Die), "das Zurücklegen");
-            if (why.empty()) {
+            AppliedEvent applied = takeOut ? refused(TakeOut(turn, event.Die), "das Rausnehmen")
+                                           : refused(PutBack(turn, event.Die), "das Zurücklegen");
+            if (applied.Played()) {
                 played = turn;
             }
-            return why;
+            return applied;
         }
-        case RecordEventKind::WriteDown: {
-            const bool computerPlays = SeatDriver::Of(ReadMode(game.Rules), seat).ComputerMoves();
-            // Tried first on copies, so that a refused or different entry changes nothing.
-            SeatTurn tried = turn;
-            ScoreBook totals = TotalsOf(game.Book, game.Turns.size());
-            const WriteDownResult trial = WriteDown(tried, game.Rules, seat, totals, computerPlays);
-            if (std::string why = refused(trial.refusal, "das Aufschreiben"); !why.empty()) {
-                return why;
-            }
-            if (trial.entry != event.Entry) {
-                return SeatText(seat) + ": aufgeschrieben wurde " + std::to_string(trial.entry) +
-                       ", nicht " + std::to_string(event.Entry) + ".";
-            }
-            const WriteDownResult result =
-                WriteDown(turn, game.Rules, seat, game.Book, computerPlays);
-            if (result.turnEnded) {
-                EndTurn(turn);
-                if (game.Rules.PlayerCount >= 2) {
-                    game.SeatToMove = NextSeat(seat, game.Rules);
-                }
-            }
-            played = turn;
-            return {};
-        }
+        case RecordEventKind::WriteDown:
+            return ApplyWriteDown(game, event, observer);
         case RecordEventKind::GatherDice:
             GatherDice(played, game.Rules);
             return {};
@@ -197,7 +221,7 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
         case RecordEventKind::NewRules:
             break;
     }
-    return "Unbekanntes Ereignis.";
+    return Unfit("Unbekanntes Ereignis.");
 }
 
 namespace {
@@ -244,14 +268,18 @@ ReplayedGame StartReplay(const GameRecord& record) {
 }
 
 ReplayResult ReplayGame(const GameRecord& record, size_t eventCount) {
-    ReplayResult result{StartReplay(record), 0, StartProblem(record)};
+    ReplayResult result;
+    result.game = StartReplay(record);
+    result.error = StartProblem(record);
     if (!result.error.empty()) {
+        result.startRefused = true;
         return result;
     }
     const size_t count = std::min(eventCount, record.Events.size());
     for (; result.played < count; ++result.played) {
-        result.error = ApplyEvent(result.game, record.Events[result.played]);
-        if (!result.error.empty()) {
+        AppliedEvent applied = Apply(result.game, record.Events[result.played]);
+        if (!applied.Played()) {
+            result.error = std::move(applied.error);
             break;
         }
     }

@@ -18,7 +18,7 @@
 
 #include "play/analysis/game_analysis_report.h"
 #include "play/record/game_replay.h"
-#include "support/game_record_file.h"
+#include "record_file/game_record_file.h"
 #include "support/message_service.h"
 #include "support/printable_text.h"
 #include "support/whole_file.h"
@@ -95,7 +95,7 @@ std::vector<double> TurnsOfPoints(const GameRecord& record, const std::vector<Va
     };
     finishedAfter.push_back(finishedNow());
     for (const RecordEvent& event : record.Events) {
-        if (!ApplyEvent(game, event).empty()) {
+        if (!Apply(game, event).Played()) {
             break;
         }
         finishedAfter.push_back(finishedNow());

@@ -174,7 +174,7 @@ void MoveAnalysis::Show(const Decided& decided, const DecisionGrade& grade) {
                                          ChoiceText(decided.position, grade.best)});
 }
 
-std::optional<Proposal> MoveAnalysis::Propose(int32_t seat) {
+std::optional<Proposal> MoveAnalysis::Propose(int32_t seat, SeatTurn& dice) {
     if (!optimalSuggestion_) {
         return std::nullopt;
     }
@@ -190,7 +190,7 @@ std::optional<Proposal> MoveAnalysis::Propose(int32_t seat) {
     if (choices.empty()) {
         return std::nullopt;
     }
-    return PlayChoice(session_.EditTurn(seat), settings, BestChoice(choices));
+    return PlayChoice(dice, settings, BestChoice(choices));
 }
 
 bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {

@@ -49,7 +49,7 @@ public:
     bool Grading() const { return grading_; }
     bool Tutor() const { return tutor_; }
 
-    std::optional<Proposal> Propose(int32_t seat) override;
+    std::optional<Proposal> Propose(int32_t seat, SeatTurn& dice) override;
     bool ApproveDecision(int32_t seat, Decision decision) override;
 
     // What the seat's graded decisions cost in its current game.

@@ -10,10 +10,9 @@
 #include <algorithm>
 
 #include "play/game_mode.h"
-#include "play/record/game_replay.h"
+#include "record_file/game_in_progress_claim.h"
+#include "record_file/game_record_file.h"
 #include "support/config_file.h"
-#include "support/game_in_progress_claim.h"
-#include "support/game_record_file.h"
 #include "support/whole_file.h"
 #include "ui/app/game_windows.h"
 #include "ui/panel/play_panel.h"
@@ -47,6 +46,7 @@ GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString
       context_(context),
       dataFolder_(std::move(dataFolder)),
       timer_(new QTimer(this)),
+      inProgress_(GameInProgressPath(dataFolder_), GameRecordLock::BesideFile),
       claim_(std::make_unique<GameInProgressClaim>(dataFolder_)) {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { (void)SaveNow(); });
@@ -208,8 +208,7 @@ bool GameKeeper::SaveNow() {
     }
     // A game that ended is not taken up again: the next start begins anew.
     const GameRecordFileSaving saving =
-        record.Finished ? RemoveGameRecordFile(InProgressPath())
-                        : SaveGameRecordFile(InProgressPath(), record, GameRecordLock::BesideFile);
+        record.Finished ? RemoveGameRecordFile(InProgressPath()) : inProgress_.Save(record);
     return Told(saving.saved, saving.error);
 }
 
@@ -275,6 +274,8 @@ bool GameKeeper::ResumeAtStart() {
         return false;
     }
     const GameRecord& record = *reading.record;
+    // The game as the reader replayed it to check the record: it is not replayed again.
+    const ReplayedGame& game = reading.game;
     const QString shown = QDir::toNativeSeparators(InProgressPath());
     if (record.Finished) {
         SetAsideRefused(
@@ -282,22 +283,18 @@ bool GameKeeper::ResumeAtStart() {
                 .arg(shown));
         return false;
     }
-    const ReplayResult replay = ReplayGame(record);
-    if (!replay.error.empty() ||
-        replay.game.Turns.size() > static_cast<std::size_t>(session_.SeatCount())) {
-        const QString why = replay.error.empty()
-                                ? QStringLiteral("Es hat mehr Plätze, als das Spiel kennt.")
-                                : QString::fromStdString(replay.error);
+    if (game.Turns.size() > static_cast<std::size_t>(session_.SeatCount())) {
         SetAsideRefused(
-            QStringLiteral("Das Spiel in %1 kann nicht fortgesetzt werden.\n").arg(shown) + why);
+            QStringLiteral("Das Spiel in %1 kann nicht fortgesetzt werden.\n").arg(shown) +
+            QStringLiteral("Es hat mehr Plätze, als das Spiel kennt."));
         return false;
     }
     if (record.RandomState) {
         // An all-zero state, which no generator reaches, is refused: the clock's seed stays.
         (void)context_.random.SetState(*record.RandomState);
     }
-    session_.Resume(record, replay.game);
-    const GameMode mode = ReadMode(replay.game.Rules);
+    session_.Resume(record, game);
+    const GameMode mode = ReadMode(game.Rules);
     if (mode == GameMode::Demo) {
         // The demo's dialog runs modally: opened once the activation is over.
         demo_.ResumeRunAtNextShow(record.Demo);
@@ -306,9 +303,9 @@ bool GameKeeper::ResumeAtStart() {
     }
     modes_.EnterResumed(mode);
     // The mode reads the names from the names file; the game goes on under its own.
-    for (std::size_t seat = 0; seat < replay.game.Names.size(); ++seat) {
+    for (std::size_t seat = 0; seat < game.Names.size(); ++seat) {
         (void)session_.SetPlayerName(static_cast<int32_t>(seat),
-                                     QString::fromStdString(replay.game.Names[seat]));
+                                     QString::fromStdString(game.Names[seat]));
     }
     // The keyboard where the game's flow had it.
     main_.Panel().TakeFocus();

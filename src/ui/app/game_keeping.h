@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "play/record/game_record.h"
+#include "record_file/game_record_file.h"
 
 class QAction;
 class QTimer;
@@ -100,6 +101,9 @@ private:
     QString dataFolder_;
     QTimer* timer_;
     QElapsedTimer sinceSave_;
+    // The game in progress's file, which holds what it saved last, so that a save after an action
+    // checks only the events that came since.
+    GameRecordFile inProgress_;
     QAction* keepAction_ = nullptr;
     bool keepsGame_ = true;
     bool failureShown_ = false;

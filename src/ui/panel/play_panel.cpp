@@ -271,10 +271,6 @@ void PlayPanel::ResetDice() {
     session_.ResetDice(seat_);
 }
 
-void PlayPanel::SetPhase(TurnPhase phase) {
-    session_.SetPhase(seat_, phase);
-}
-
 void PlayPanel::ShowDice() {
     for (int n = 1; n <= kMaxDice; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);

@@ -40,7 +40,6 @@ public:
     void Setup(QWidget& ownerForm, const FacePictures& faces);
     void NewGame();
     void ResetDice();
-    void SetPhase(TurnPhase phase);
 
     // The turn, move by move; a sender of nullptr means the program itself made the move.
     void ButtonWuerfelnClick(QObject* sender);

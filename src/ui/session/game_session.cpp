@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "play/record/game_replay.h"
+#include "play/record/dice_changes.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
 #include "support/message_service.h"
 #include "support/program_paths.h"
-#include "ui/session/dice_changes.h"
 #include "ui/session/score_sheet_model.h"
 
 namespace vandrel {
@@ -18,21 +17,21 @@ GameSession::GameSession(RuleSettings& rules, Random& random, MessageService& me
       rules_(rules),
       random_(random),
       messages_(messages),
-      sheet_(new ScoreSheetModel(book_, this)) {
-    book_.Watch(sheet_);
+      sheet_(new ScoreSheetModel(game_.Book, this)) {
+    game_.Rules = rules_;
+    game_.Book.Watch(sheet_);
     record_.Rules = rules_;
-    recordedRules_ = rules_;
 }
 
 GameSession::~GameSession() = default;
 
 int32_t GameSession::AddSeat() {
     Q_ASSERT(SeatCount() < kMaxSeats);
-    turns_.emplace_back();
+    game_.Turns.emplace_back();
     // A name edit starts with this name; the seat's name handling runs only when it changes.
-    playerNames_.push_back(QStringLiteral("Spieler 1"));
+    game_.Names.emplace_back("Spieler 1");
     // Seats join before the first game; one that joins later starts untouched in the record.
-    record_.Names.push_back(playerNames_.back().toStdString());
+    record_.Names.push_back(game_.Names.back());
     return SeatCount() - 1;
 }
 
@@ -46,18 +45,14 @@ void GameSession::OpenNamesFile() {
 }
 
 QString GameSession::PlayerName(int32_t seat) const {
-    return playerNames_[Index(seat)];
+    return QString::fromStdString(game_.Names[Index(seat)]);
 }
 
 bool GameSession::SetPlayerName(int32_t seat, const QString& name) {
-    if (playerNames_[Index(seat)] == name) {
+    if (PlayerName(seat) == name) {
         return true;
     }
-    playerNames_[Index(seat)] = name;
-    RecordEvent named = EventAt(seat, RecordEventKind::Name);
-    named.ByComputer = false;
-    named.Name = name.toStdString();
-    Append(std::move(named));
+    Play(NameEvent(seat, name.toStdString()));
     Announce(false);
     emit nameChanged(seat, name);
     sheet_->SetSeatName(seat, name);
@@ -78,15 +73,12 @@ void GameSession::NewGame(int32_t seat) {
     StartRecordIfGameEnded(seat);
     // A record that goes on holds a game in progress again.
     record_.Finished = false;
-    vandrel::NewGame(EditTurn(seat), rules_);
-    book_.StartColumn(seat, rules_.StartPoints);
-    Append(EventAt(seat, RecordEventKind::NewGame));
+    const int32_t before = game_.SeatToMove;
+    Move(SeatEvent(RecordEventKind::NewGame, seat));
     Announce(ComputerPlays(seat));
     emit newGameStarted(seat);
     emit turnChanged(seat);
-    if (seat == 0) {
-        MoveTo(0);
-    }
+    TellSeatToMove(before);
 }
 
 bool GameSession::Approved(int32_t seat, Decision decision) {
@@ -97,23 +89,19 @@ void GameSession::Roll(int32_t seat) {
     if (!Approved(seat, Decision::RollAgain)) {
         return;
     }
-    SeatTurn& turn = EditTurn(seat);
-    const SeatTurn before = turn;
-    const Refusal refusal = RollDice(turn, rules_, random_);
+    FollowRules();
+    // The faces come from the generator as the roll draws them, die by die; the roll itself is
+    // the event that shows them.
+    SeatTurn drawn = Turn(seat);
+    const Refusal refusal = RollDice(drawn, rules_, random_);
+    const int32_t before = game_.SeatToMove;
     if (refusal == Refusal::None) {
-        RecordEvent roll = EventAt(seat, RecordEventKind::Roll);
-        for (int die = 1; die <= DiceInPlay(rules_); ++die) {
-            roll.Faces[static_cast<std::size_t>(die - 1)] = turn.Die(die).Value;
-        }
-        Append(std::move(roll));
-    } else if (turn != before) {
-        // The first roll of a phase starts from a full cup, also when it is refused then.
-        Append(EventAt(seat, RecordEventKind::ResetDice));
+        Move(RollEvent(seat, drawn, rules_));
     }
     Announce(ComputerPlays(seat));
     switch (refusal) {
         case Refusal::None:
-            MoveTo(seat);
+            TellSeatToMove(before);
             emit turnChanged(seat);
             emit rolled(seat);
             break;
@@ -131,25 +119,22 @@ void GameSession::Roll(int32_t seat) {
 }
 
 void GameSession::TakeOut(int32_t seat, int dieNumber) {
-    SeatTurn& turn = EditTurn(seat);
-    const SeatTurn before = turn;
-    const Refusal refusal = vandrel::TakeOut(turn, dieNumber);
-    if (refusal != Refusal::None) {
-        Refuse(refusal, turn.CollectNumber);
+    const AppliedEvent applied = Move(DieEvent(RecordEventKind::TakeOut, seat, dieNumber));
+    if (!applied.Played()) {
+        Refuse(applied.refusal, Turn(seat).CollectNumber);
         return;
     }
-    AppendDiceChanges(seat, before);
+    Announce(ComputerPlays(seat));
     emit turnChanged(seat);
 }
 
 void GameSession::PutBack(int32_t seat, int dieNumber) {
-    const SeatTurn before = Turn(seat);
-    const Refusal refusal = vandrel::PutBack(EditTurn(seat), dieNumber);
-    if (refusal != Refusal::None) {
-        Refuse(refusal);
+    const AppliedEvent applied = Move(DieEvent(RecordEventKind::PutBack, seat, dieNumber));
+    if (!applied.Played()) {
+        Refuse(applied.refusal);
         return;
     }
-    AppendDiceChanges(seat, before);
+    Announce(ComputerPlays(seat));
     emit turnChanged(seat);
 }
 
@@ -158,15 +143,21 @@ Proposal GameSession::Suggest(int32_t seat) {
         return Proposal::Nothing;
     }
     emit suggested(seat);
-    const SeatTurn before = Turn(seat);
+    FollowRules();
+    // The proposal is made on a copy of the seat's dice; the dice it moves are the seat's moves.
+    SeatTurn proposed = Turn(seat);
     std::optional<Proposal> proposal;
     if (advisor_ != nullptr && !ComputerPlays(seat)) {
-        proposal = advisor_->Propose(seat);
+        proposal = advisor_->Propose(seat, proposed);
     }
     if (!proposal) {
-        proposal = vandrel::Suggest(EditTurn(seat), rules_);
+        proposed = Turn(seat);
+        proposal = vandrel::Suggest(proposed, rules_);
     }
-    AppendDiceChanges(seat, before);
+    for (RecordEvent& event : DiceChangeEvents(Turn(seat), proposed, rules_, seat)) {
+        Move(std::move(event));
+    }
+    Announce(ComputerPlays(seat));
     emit turnChanged(seat);
     return *proposal;
 }
@@ -175,17 +166,29 @@ void GameSession::WriteDown(int32_t seat) {
     if (!Approved(seat, Decision::WriteDown)) {
         return;
     }
-    SeatTurn& turn = EditTurn(seat);
-    const WriteDownResult result =
-        vandrel::WriteDown(turn, rules_, seat, book_, ComputerPlays(seat));
-    if (result.refusal != Refusal::None) {
-        Refuse(result.refusal);
+    FollowRules();
+    // The entry is what the panel shows as the turn's result: the write-down checks it.
+    const int32_t entry = Preview(Turn(seat), rules_).value_or(0);
+    const int32_t before = game_.SeatToMove;
+    const AppliedEvent applied = Move(WriteDownEvent(seat, entry), this);
+    if (!applied.Played()) {
+        Refuse(applied.refusal);
         return;
     }
-    RecordEvent written = EventAt(seat, RecordEventKind::WriteDown);
-    written.Entry = result.entry;
-    Append(std::move(written));
-    if (result.turnEnded && turn.GameOver) {
+    if (!applied.turnEnded) {
+        return;
+    }
+    emit turnChanged(seat);
+    // With one seat nothing is handed over.
+    if (rules_.PlayerCount >= 2) {
+        TellSeatToMove(before);
+        emit turnFinished(seat);
+    }
+}
+
+void GameSession::EntryScored(int32_t seat, const AppliedEvent& applied) {
+    const bool gameOver = applied.turnEnded && Turn(seat).GameOver;
+    if (gameOver) {
         // Kept before the highscore offer, which may wait for the person.
         record_.Finished = true;
         gameEndedInRecord_ = true;
@@ -193,50 +196,37 @@ void GameSession::WriteDown(int32_t seat) {
         emit gameFinished();
     }
     Announce(ComputerPlays(seat));
-    emit entryWritten(seat, result.entry, result.turnEnded);
+    emit entryWritten(seat, applied.entry, applied.turnEnded);
     emit turnChanged(seat);
-    if (!result.turnEnded) {
-        return;
+    if (gameOver) {
+        emit gameLost(seat, Turn(seat).TurnCount);
     }
-    if (turn.GameOver) {
-        emit gameLost(seat, turn.TurnCount);
-    }
-    EndTurn(EditTurn(seat));
-    emit turnChanged(seat);
-    // With one seat nothing is handed over.
-    if (rules_.PlayerCount >= 2) {
-        MoveTo(NextSeat(seat, rules_));
-        emit turnFinished(seat);
-    }
-}
-
-void GameSession::SetPhase(int32_t seat, TurnPhase phase) {
-    EditTurn(seat).Phase = phase;
-    emit turnChanged(seat);
 }
 
 void GameSession::GatherDice(int32_t seat) {
-    if (vandrel::GatherDice(EditTurn(seat), rules_)) {
-        Append(EventAt(seat, RecordEventKind::GatherDice));
+    SeatTurn gathered = Turn(seat);
+    if (vandrel::GatherDice(gathered, rules_)) {
+        Move(SeatEvent(RecordEventKind::GatherDice, seat));
         Announce(ComputerPlays(seat));
         emit turnChanged(seat);
     }
 }
 
 void GameSession::ResetDice(int32_t seat) {
-    const SeatTurn before = Turn(seat);
-    vandrel::ResetDice(EditTurn(seat), rules_);
-    if (Turn(seat) != before) {
-        Append(EventAt(seat, RecordEventKind::ResetDice));
+    SeatTurn reset = Turn(seat);
+    vandrel::ResetDice(reset, rules_);
+    if (reset != Turn(seat)) {
+        Move(SeatEvent(RecordEventKind::ResetDice, seat));
         Announce(ComputerPlays(seat));
     }
     emit turnChanged(seat);
 }
 
 ComputerStep GameSession::NextComputerStep(int32_t seat, ComputerSteps& steps) {
-    const ComputerStep step = steps.Next(EditTurn(seat), rules_);
+    SeatTurn turn = Turn(seat);
+    const ComputerStep step = steps.Next(turn, rules_);
     if (step == ComputerStep::Gathered) {
-        Append(EventAt(seat, RecordEventKind::GatherDice));
+        Move(SeatEvent(RecordEventKind::GatherDice, seat));
         Announce(true);
         emit turnChanged(seat);
     }
@@ -244,10 +234,7 @@ ComputerStep GameSession::NextComputerStep(int32_t seat, ComputerSteps& steps) {
 }
 
 void GameSession::ApplyRules() {
-    for (int32_t seat = 0; seat < SeatCount(); ++seat) {
-        ApplyDiceCount(EditTurn(seat), rules_.DiceCount);
-    }
-    AppendRulesIfChanged();
+    FollowRules();
     Announce(false);
     emit rulesApplied();
     for (int32_t seat = 0; seat < SeatCount(); ++seat) {
@@ -256,15 +243,13 @@ void GameSession::ApplyRules() {
 }
 
 int32_t GameSession::SeatToMove() const {
-    return rules_.PlayerCount < 2 || seatToMove_ >= SeatCount() ? 0 : seatToMove_;
+    return rules_.PlayerCount < 2 || game_.SeatToMove >= SeatCount() ? 0 : game_.SeatToMove;
 }
 
-void GameSession::MoveTo(int32_t seat) {
-    if (seat == seatToMove_) {
-        return;
+void GameSession::TellSeatToMove(int32_t before) {
+    if (game_.SeatToMove != before) {
+        emit seatToMoveChanged(SeatToMove());
     }
-    seatToMove_ = seat;
-    emit seatToMoveChanged(SeatToMove());
 }
 
 void GameSession::ReportComputerAction(int32_t seat, const QString& what) {
@@ -272,43 +257,39 @@ void GameSession::ReportComputerAction(int32_t seat, const QString& what) {
 }
 
 void GameSession::ModeChanged() {
-    AppendRulesIfChanged();
+    FollowRules();
     Announce(false);
     emit seatToMoveChanged(SeatToMove());
 }
 
-RecordEvent GameSession::EventAt(int32_t seat, RecordEventKind kind) const {
-    RecordEvent event;
-    event.Kind = kind;
-    event.Seat = seat;
-    event.ByComputer = ComputerPlays(seat);
-    return event;
-}
-
-void GameSession::AppendRulesIfChanged() {
-    if (rules_ == recordedRules_) {
+void GameSession::FollowRules() {
+    if (rules_ == game_.Rules) {
         return;
     }
-    recordedRules_ = rules_;
-    RecordEvent changed;
-    changed.Kind = RecordEventKind::NewRules;
-    changed.Rules = rules_;
-    record_.Events.push_back(std::move(changed));
-    unannounced_ = true;
-}
-
-void GameSession::Append(RecordEvent event) {
-    AppendRulesIfChanged();
-    record_.Events.push_back(std::move(event));
-    unannounced_ = true;
-}
-
-void GameSession::AppendDiceChanges(int32_t seat, const SeatTurn& before) {
-    for (RecordEvent& event :
-         DiceChangeEvents(before, Turn(seat), rules_, seat, ComputerPlays(seat))) {
-        Append(std::move(event));
+    const RecordEvent changed = RulesEvent(rules_);
+    if (Apply(game_, changed).Played()) {
+        record_.Events.push_back(changed);
+        unannounced_ = true;
     }
-    Announce(ComputerPlays(seat));
+}
+
+AppliedEvent GameSession::Play(RecordEvent event, EntryObserver* observer) {
+    FollowRules();
+    const bool unannounced = unannounced_;
+    // Appended first, so that what is told while a write-down ends its turn sees it in the record.
+    record_.Events.push_back(event);
+    unannounced_ = true;
+    AppliedEvent applied = Apply(game_, event, observer);
+    if (!applied.Played()) {
+        record_.Events.pop_back();
+        unannounced_ = unannounced;
+    }
+    return applied;
+}
+
+AppliedEvent GameSession::Move(RecordEvent event, EntryObserver* observer) {
+    event.ByComputer = ComputerPlays(event.Seat);
+    return Play(std::move(event), observer);
 }
 
 void GameSession::Announce(bool byComputer) {
@@ -321,7 +302,7 @@ void GameSession::Announce(bool byComputer) {
 void GameSession::StartRecordIfGameEnded(int32_t seat) {
     // The record's replay begins with seat 0 to move, as the session does after seat 0's new
     // game; a new game of another seat while it is not seat 0's turn goes on in the old record.
-    if (!gameEndedInRecord_ || (seat != 0 && seatToMove_ != 0)) {
+    if (!gameEndedInRecord_ || (seat != 0 && game_.SeatToMove != 0)) {
         return;
     }
     StartRecord();
@@ -329,30 +310,28 @@ void GameSession::StartRecordIfGameEnded(int32_t seat) {
 
 void GameSession::StartRecord() {
     GameRecord record;
-    record.Rules = rules_;
+    record.Rules = game_.Rules;
+    record.Names = game_.Names;
     for (int32_t seat = 0; seat < SeatCount(); ++seat) {
-        record.Names.push_back(PlayerName(seat).toStdString());
-        const std::span<const int32_t> column = book_.Column(seat);
+        const std::span<const int32_t> column = game_.Book.Column(seat);
         record.Seats.push_back({Turn(seat), {column.begin(), column.end()}});
     }
     record_ = std::move(record);
-    recordedRules_ = rules_;
     gameEndedInRecord_ = false;
 }
 
 void GameSession::Resume(const GameRecord& record, const ReplayedGame& game) {
-    Q_ASSERT(game.Turns.size() <= turns_.size());
+    Q_ASSERT(game.Turns.size() <= game_.Turns.size());
     rules_ = game.Rules;
-    for (std::size_t seat = 0; seat < game.Turns.size(); ++seat) {
-        turns_[seat] = game.Turns[seat];
-    }
-    const int32_t seatsWithColumn = book_.SeatsWithColumn();
-    book_ = game.Book;
-    book_.SetSeatsWithColumn(seatsWithColumn);
-    book_.Watch(sheet_);
+    game_.Rules = game.Rules;
+    std::copy(game.Turns.begin(), game.Turns.end(), game_.Turns.begin());
+    const int32_t seatsWithColumn = game_.Book.SeatsWithColumn();
+    game_.Book = game.Book;
+    game_.Book.SetSeatsWithColumn(seatsWithColumn);
+    game_.Book.Watch(sheet_);
     sheet_->Reload();
-    seatToMove_ = game.SeatToMove;
-    for (std::size_t seat = 0; seat < game.Names.size() && seat < turns_.size(); ++seat) {
+    game_.SeatToMove = game.SeatToMove;
+    for (std::size_t seat = 0; seat < game.Names.size() && seat < game_.Turns.size(); ++seat) {
         // A name the names file cannot keep has been told by it; the game goes on with it.
         (void)SetPlayerName(static_cast<int32_t>(seat), QString::fromStdString(game.Names[seat]));
     }
@@ -361,10 +340,9 @@ void GameSession::Resume(const GameRecord& record, const ReplayedGame& game) {
     record_.RandomState.reset();
     record_.Opponent = {};
     record_.Demo = {};
-    recordedRules_ = rules_;
     unannounced_ = false;
     gameEndedInRecord_ =
-        record.Finished || std::any_of(turns_.begin(), turns_.end(),
+        record.Finished || std::any_of(game_.Turns.begin(), game_.Turns.end(),
                                        [](const SeatTurn& turn) { return turn.GameOver; });
     emit rulesApplied();
     for (int32_t seat = 0; seat < SeatCount(); ++seat) {

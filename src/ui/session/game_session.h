@@ -13,6 +13,7 @@
 #include "play/computer_steps.h"
 #include "play/game_mode.h"
 #include "play/record/game_record.h"
+#include "play/record/game_replay.h"
 #include "play/score_book.h"
 #include "play/seat_turn.h"
 #include "play/suggestion.h"
@@ -24,7 +25,6 @@ namespace vandrel {
 class ConfigFile;
 class MessageService;
 class ScoreSheetModel;
-struct ReplayedGame;
 
 inline constexpr int32_t kMaxSeats = 257;
 
@@ -32,10 +32,10 @@ inline constexpr int32_t kMaxSeats = 257;
 // totals, the players' names and the names file. Windows show it and forward clicks to it; it
 // reports every change through its signals and every refusal through the message service.
 //
-// Every change of a seat's game goes through the session's moves, which keep the game's record:
-// each move that changed something appends its events, so that replaying the record gives the
-// game back exactly.
-class GameSession : public QObject {
+// Every change of a seat's game is an event that the session asks the play layer to apply, the
+// same way a record is replayed; each event that was played is appended to the game's record, so
+// that replaying the record gives the game back exactly.
+class GameSession : public QObject, private EntryObserver {
     Q_OBJECT
 
 public:
@@ -49,11 +49,11 @@ public:
 
     // A new seat, numbered from 0 in the order they join; seats never leave.
     int32_t AddSeat();
-    int32_t SeatCount() const { return static_cast<int32_t>(turns_.size()); }
-    const SeatTurn& Turn(int32_t seat) const { return turns_[Index(seat)]; }
-    // Places a seat's game in a given state for a test, or lets the advisor's proposal move the
-    // dice inside Suggest; what is changed here outside the session's moves is not recorded.
-    SeatTurn& EditTurn(int32_t seat) { return turns_[Index(seat)]; }
+    int32_t SeatCount() const { return static_cast<int32_t>(game_.Turns.size()); }
+    const SeatTurn& Turn(int32_t seat) const { return game_.Turns[Index(seat)]; }
+    // Places a seat's game in a given state for a test; what is changed here outside the
+    // session's moves is not recorded.
+    SeatTurn& EditTurn(int32_t seat) { return game_.Turns[Index(seat)]; }
     void Refresh(int32_t seat) { emit turnChanged(seat); }
 
     // The game mode, as the rules carry it.
@@ -65,8 +65,8 @@ public:
 
     // The seats' columns of running totals, and the score sheet that shows them with the seats'
     // names: column 0 empty, column s + 1 for seat s.
-    ScoreBook& Book() { return book_; }
-    const ScoreBook& Book() const { return book_; }
+    ScoreBook& Book() { return game_.Book; }
+    const ScoreBook& Book() const { return game_.Book; }
     ScoreSheetModel& Sheet() { return *sheet_; }
 
     // The names file; opened once, when the first window needs it.
@@ -84,7 +84,6 @@ public:
     void PutBack(int32_t seat, int dieNumber);
     Proposal Suggest(int32_t seat);
     void WriteDown(int32_t seat);
-    void SetPhase(int32_t seat, TurnPhase phase);
     // The dice of the last phase go back into the cup, locks untouched.
     void GatherDice(int32_t seat);
     // Every die of the seat goes back into the cup, unlocked.
@@ -150,31 +149,32 @@ private:
     static std::size_t Index(int32_t seat) { return static_cast<std::size_t>(seat); }
     void Refuse(Refusal refusal, int32_t collectNumber = 0);
     bool Approved(int32_t seat, Decision decision);
-    void MoveTo(int32_t seat);
-    // Appends an event, preceded by the rules when they changed since the record last said.
-    void Append(RecordEvent event);
-    void AppendRulesIfChanged();
-    RecordEvent EventAt(int32_t seat, RecordEventKind kind) const;
+    // Applies the event to the game and appends it to the record when it was played, after the
+    // rules when they changed since the game last followed them; an event that does not fit
+    // changes nothing. The observer is told of a write-down before its turn ends.
+    AppliedEvent Play(RecordEvent event, EntryObserver* observer = nullptr);
+    // The same for a move of the seat, marked as the computer's when it plays the seat.
+    AppliedEvent Move(RecordEvent event, EntryObserver* observer = nullptr);
+    void FollowRules();
+    // Tells whose turn it is when that changed from `before`.
+    void TellSeatToMove(int32_t before);
+    void EntryScored(int32_t seat, const AppliedEvent& applied) override;
     // A seat's new game after a game ended begins a record of its own.
     void StartRecordIfGameEnded(int32_t seat);
     void StartRecord();
-    void AppendDiceChanges(int32_t seat, const SeatTurn& before);
     // Tells of the events appended since the last time, if any.
     void Announce(bool byComputer);
 
     RuleSettings& rules_;
     Random& random_;
     MessageService& messages_;
-    std::vector<SeatTurn> turns_;
-    std::vector<QString> playerNames_;
-    ScoreBook book_;
+    // Every seat's turn, the book, the names and whose turn it is, as the record's events left
+    // them; its rules are the ones the record last said.
+    ReplayedGame game_;
     ScoreSheetModel* sheet_;
     std::unique_ptr<ConfigFile> names_;
     MoveAdvisor* advisor_ = nullptr;
-    int32_t seatToMove_ = 0;
     GameRecord record_;
-    // The rules as the record last said them.
-    RuleSettings recordedRules_;
     std::optional<GameRecord> lastFinished_;
     QString lastNews_;
     // A seat's game ended since the record started.

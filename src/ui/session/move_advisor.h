@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "play/seat_turn.h"
 #include "play/suggestion.h"
 
 namespace vandrel {
@@ -17,8 +18,9 @@ enum class Decision : uint8_t {
 // analysis of the game). The computer's moves are never asked about.
 class MoveAdvisor {
 public:
-    // Makes the move of "Vorschlag" at the seat's dice; nothing leaves it to the move suggestion.
-    virtual std::optional<Proposal> Propose(int32_t seat) = 0;
+    // Makes the move of "Vorschlag" on `dice`, a copy of the seat's, which the session then plays;
+    // nothing, with `dice` untouched, leaves it to the move suggestion.
+    virtual std::optional<Proposal> Propose(int32_t seat, SeatTurn& dice) = 0;
     // Before the seat's decision is carried out; false takes it back before anything changed.
     virtual bool ApproveDecision(int32_t seat, Decision decision) = 0;
 

@@ -19,9 +19,9 @@
 #include "game_fixture.h"
 #include "play/analysis/game_analysis_report.h"
 #include "play/record/game_replay.h"
+#include "record_file/game_record_file.h"
 #include "recorded_games.h"
 #include "scripted_file_chooser.h"
-#include "support/game_record_file.h"
 #include "ui/analysis/analysis_graph.h"
 #include "ui/analysis/replay_board.h"
 

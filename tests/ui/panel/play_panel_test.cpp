@@ -186,8 +186,9 @@ private slots:
         for (const Case& example : cases) {
             GameFixture game;
             PlayPanel& panel = game.Panel();
-            game.session->EditTurn(game.Panel().Seat()).CollectNumber = example.collect;
-            panel.SetPhase(example.phase);
+            game.session->EditTurn(panel.Seat()).CollectNumber = example.collect;
+            game.session->EditTurn(panel.Seat()).Phase = example.phase;
+            game.session->Refresh(panel.Seat());
             game.SeedForFaces(example.faces);
             game.Click("ButtonWuerfeln");
             QVERIFY2(Controls(panel).EditAuswertung->text() == example.preview, example.name);
@@ -197,8 +198,9 @@ private slots:
     void collectingRefusesDiceThatShowAnotherNumberFirst() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        game.session->EditTurn(game.Panel().Seat()).CollectNumber = 3;
-        panel.SetPhase(TurnPhase::tpCollecting);
+        game.session->EditTurn(panel.Seat()).CollectNumber = 3;
+        game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
+        game.session->Refresh(panel.Seat());
         QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Augenzahl 3 sammeln"));
         QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(165, 118, 67));
         game.SetDice({3, 5, 1, 1, 1, 1});

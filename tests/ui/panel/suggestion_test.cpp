@@ -85,8 +85,9 @@ private slots:
             game.rules.MaxRolls = 1;
             PlayPanel& panel = game.Panel();
             if (collecting) {
-                game.session->EditTurn(game.Panel().Seat()).CollectNumber = 2;
-                panel.SetPhase(TurnPhase::tpCollecting);
+                game.session->EditTurn(panel.Seat()).CollectNumber = 2;
+                game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
+                game.session->Refresh(panel.Seat());
             }
             game.Click("ButtonWuerfeln");
             game.SetDice({1, 2, 2, 1, 1, 3});

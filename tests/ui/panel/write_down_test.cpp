@@ -200,6 +200,19 @@ private slots:
         QCOMPARE(panel.Turn().RollCount, over ? 0 : 1);
     }
 
+    void aLostGameIsOfferedWhileThePanelShowsThePhasePlayed() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        game.Book().AddToScore(0, -29);
+        QString phaseWhileOffered;
+        game.whileOpen = [&](QDialog&) { phaseWhileOffered = Controls(panel).LabelPhase->text(); };
+        RollAndWriteDown(game, {1, 1, 1, 1, 1, 1});
+        QCOMPARE(game.modalDialogs, QStringList({"TEnterNameForm", "THighForm"}));
+        // The turn is counted and offered to the list before the panel waits for the next roll.
+        QCOMPARE(phaseWhileOffered, QStringLiteral("Punkte sammeln"));
+        QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Bitte würfeln"));
+    }
+
     void aNewGameStartsAfresh() {
         GameFixture game;
         PlayPanel& panel = game.Panel();

@@ -18,10 +18,10 @@
 
 #include "game_fixture.h"
 #include "play/record/game_replay.h"
+#include "record_file/game_in_progress_claim.h"
+#include "record_file/game_record_file.h"
 #include "session/random_moves.h"
 #include "support/config_file.h"
-#include "support/game_in_progress_claim.h"
-#include "support/game_record_file.h"
 #include "ui/app/game_keeping.h"
 #include "window_controls.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "play/record/game_record.h"
+#include "record_file/game_record_file.h"
 #include "session/told_games.h"
-#include "support/game_record_file.h"
 
 using namespace vandrel;
 using namespace vandrel::testing;

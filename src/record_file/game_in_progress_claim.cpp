@@ -1,6 +1,6 @@
-#include "support/game_in_progress_claim.h"
+#include "record_file/game_in_progress_claim.h"
 
-#include "support/game_record_file.h"
+#include "record_file/game_record_file.h"
 
 namespace vandrel {
 

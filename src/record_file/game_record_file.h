@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "play/record/game_record.h"
+#include "play/record/game_record_text.h"
 
 namespace vandrel {
 
@@ -19,15 +21,17 @@ QString GameRecordFileFilter();
 
 struct GameRecordFileReading {
     std::optional<GameRecord> record;
+    // The record replayed to its end while it was checked: the game to take up.
+    ReplayedGame game;
     bool missing = false;  // no file there: nothing to resume, nothing damaged
     // Why there is no record, in German, naming the file; empty when it was read.
     QString error;
 };
 
-// Reads and replays a record. Only a plain file is read, at most a record's largest size, without
-// blocking: a link, a FIFO, a device or a folder in its place, a file too large, a text that is
-// no UTF-8 or no record, or events that do not fit the game give no record and the reason. Reading
-// changes nothing on the disk.
+// Reads and replays a record, once. Only a plain file is read, at most a record's largest size,
+// without blocking: a link, a FIFO, a device or a folder in its place, a file too large, a text
+// that is no UTF-8 or no record, or events that do not fit the game give no record and the reason.
+// Reading changes nothing on the disk.
 GameRecordFileReading ReadGameRecordFile(const QString& path);
 
 // Whether a save takes a lock beside the file ("<name>.lock"), which stays there. The data
@@ -47,6 +51,22 @@ struct GameRecordFileSaving {
 // killed halfway are the caller's to remove at start (RemoveStaleSaveLeftovers).
 [[nodiscard]] GameRecordFileSaving SaveGameRecordFile(const QString& path, const GameRecord& record,
                                                       GameRecordLock lock);
+
+// A file that one game is saved into again and again as its record grows (the game in progress,
+// after every action): each save writes the whole file as SaveGameRecordFile does, but checks
+// only the events that came since the last save.
+class GameRecordFile {
+public:
+    GameRecordFile(QString path, GameRecordLock lock) : path_(std::move(path)), lock_(lock) {}
+
+    const QString& Path() const { return path_; }
+    [[nodiscard]] GameRecordFileSaving Save(const GameRecord& record);
+
+private:
+    QString path_;
+    GameRecordLock lock_;
+    GameRecordText text_;
+};
 
 struct GameRecordSetAside {
     enum class Outcome : uint8_t {

@@ -1,20 +1,14 @@
-#include "ui/session/dice_changes.h"
+#include "play/record/dice_changes.h"
 
 namespace vandrel {
 
 std::vector<RecordEvent> DiceChangeEvents(const SeatTurn& before, const SeatTurn& after,
-                                          const RuleSettings& rules, int32_t seat,
-                                          bool byComputer) {
+                                          const RuleSettings& rules, int32_t seat) {
     std::vector<RecordEvent> events;
     const auto movedBetween = [&](RecordEventKind kind, DiePlace from, DiePlace to) {
         for (int die = 1; die <= DiceInPlay(rules); ++die) {
             if (before.Die(die).Place == from && after.Die(die).Place == to) {
-                RecordEvent event;
-                event.Kind = kind;
-                event.Seat = seat;
-                event.ByComputer = byComputer;
-                event.Die = die;
-                events.push_back(event);
+                events.push_back(DieEvent(kind, seat, die));
             }
         }
     };

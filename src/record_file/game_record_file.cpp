@@ -1,4 +1,4 @@
-#include "support/game_record_file.h"
+#include "record_file/game_record_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,35 +97,41 @@ GameRecordFileReading ReadGameRecordFile(const QString& path) {
         return reading;
     }
     reading.record = std::move(read.record);
+    reading.game = std::move(read.game);
     return reading;
 }
 
 GameRecordFileSaving SaveGameRecordFile(const QString& path, const GameRecord& record,
                                         GameRecordLock lock) {
-    const std::string text = WriteGameRecord(record);
-    if (const GameRecordReading check = ReadGameRecord(text); !check.record) {
+    return GameRecordFile(path, lock).Save(record);
+}
+
+GameRecordFileSaving GameRecordFile::Save(const GameRecord& record) {
+    const GameRecordWriting writing = text_.Write(record);
+    if (!writing.error.empty()) {
         return {.saved = false,
-                .error = NotSaved(path) +
+                .error = NotSaved(path_) +
                          QStringLiteral("\nDas Spielprotokoll wäre nicht lesbar: ") +
-                         QString::fromStdString(check.error)};
+                         QString::fromStdString(writing.error)};
     }
+    const std::string& text = writing.text;
     std::optional<FileLock> fileLock;
-    if (lock == GameRecordLock::BesideFile) {
-        fileLock.emplace(LockPath(path));
+    if (lock_ == GameRecordLock::BesideFile) {
+        fileLock.emplace(LockPath(path_));
         if (!fileLock->TryLock(kSaveLockWaitMilliseconds)) {
-            return {.saved = false, .error = Busy(path)};
+            return {.saved = false, .error = Busy(path_)};
         }
     }
     switch (
-        ReplaceFileContents(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+        ReplaceFileContents(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
         case SaveResult::Saved:
             return {.saved = true, .error = {}};
         case SaveResult::Foreign:
-            return {.saved = false, .error = Foreign(path)};
+            return {.saved = false, .error = Foreign(path_)};
         case SaveResult::Failed:
             break;
     }
-    return {.saved = false, .error = NotSaved(path)};
+    return {.saved = false, .error = NotSaved(path_)};
 }
 
 QString SetAsideGameRecordPath(const QString& path, int number) {
