@@ -223,6 +223,29 @@ TEST_F(GameRecordFileTest, ARecordThatWouldNotReadBackIsNotWritten) {
     EXPECT_EQ(ReadBytes(Path()), TextOf(first));
 }
 
+TEST_F(GameRecordFileTest, AFileSavedAgainAndAgainHoldsTheWholeRecordThatReadsBack) {
+    GameRecordFile file(Path(), GameRecordLock::BesideFile);
+    GameRecord record = RecordOfAGame(7);
+    ASSERT_TRUE(file.Save(record).saved);
+    record.Events.push_back(DieEvent(RecordEventKind::TakeOut, 0, 2));
+    record.RandomState = Random(8).GetState();
+    ASSERT_TRUE(file.Save(record).saved);
+    EXPECT_EQ(ReadBytes(Path()), TextOf(record));
+    GameRecord refused = record;
+    // Die 2 is on the table already.
+    refused.Events.push_back(DieEvent(RecordEventKind::TakeOut, 0, 2));
+    const GameRecordFileSaving saving = file.Save(refused);
+    EXPECT_FALSE(saving.saved);
+    EXPECT_TRUE(saving.error.contains(u"wäre nicht lesbar"_s)) << saving.error.toStdString();
+    EXPECT_EQ(ReadBytes(Path()), TextOf(record));
+    record.Events.push_back(DieEvent(RecordEventKind::PutBack, 0, 2));
+    ASSERT_TRUE(file.Save(record).saved);
+    const GameRecordFileReading reading = ReadGameRecordFile(Path());
+    ASSERT_TRUE(reading.record) << reading.error.toStdString();
+    EXPECT_EQ(*reading.record, record);
+    EXPECT_EQ(reading.game.Turns[0].Die(2).Place, DiePlace::Cup);
+}
+
 TEST_F(GameRecordFileTest, ASaveWaitsForAnotherGamesLockAndThenGivesUp) {
     FileLock other(Path() + u".lock"_s);
     ASSERT_TRUE(other.TryLock(0));
