@@ -46,8 +46,8 @@ TEST(GameRecordText, EverySaveOfAGrowingRecordIsTheWholeRecordsText) {
              record.Opponent = {.Running = true, .TargetTurns = 4, .StepCount = 3};
              return record;
          }()},
-        {"another name at the start", renamed},
         {"an event changed", changedEvent},
+        {"another name at the start", renamed},
         {"fewer events", FirstEvents(game, 10)},
         {"another game", FirstEvents(other, 12)},
         {"a start with a carried column", restarted},
