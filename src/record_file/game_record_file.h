@@ -59,7 +59,6 @@ class GameRecordFile {
 public:
     GameRecordFile(QString path, GameRecordLock lock) : path_(std::move(path)), lock_(lock) {}
 
-    const QString& Path() const { return path_; }
     [[nodiscard]] GameRecordFileSaving Save(const GameRecord& record);
 
 private:
