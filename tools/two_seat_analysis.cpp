@@ -39,7 +39,7 @@ std::optional<std::string> TwoSeatAnalysisRefusal(const TwoSeatSolution& both,
     for (int32_t own = 0; own <= start; ++own) {
         for (int32_t other = 0; other <= start; ++other) {
             for (const double chance : {both.WinChance(own, other), computer.WinChance(own, other),
-                                        computer.SuggestionWinChance(own, other)}) {
+                                        computer.OpponentWinChance(own, other)}) {
                 if (!IsChance(chance)) {
                     return "--analyse --seats 2: with these rules the win chance at " +
                            std::to_string(own) + " points against " + std::to_string(other) +
@@ -64,7 +64,7 @@ std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseS
         line("Win chance of best play against \"Vorschlag\", moving first:",
              computer.WinChance(start, start)) +
         line("Win chance of \"Vorschlag\" against best play, moving first:",
-             computer.SuggestionWinChance(start, start));
+             computer.OpponentWinChance(start, start));
     if (table) {
         out +=
             "\nWin chance of the seat to move, both playing best, with the points of the row "
@@ -98,7 +98,7 @@ std::string TwoSeatAnalysisJson(const TwoSeatSolution& both, const BestResponseS
         "}, \"seats\": 2, \"win_chance_first_seat\": " + JsonNumber(both.WinChance(start, start)) +
         ", \"win_chance_best_vs_suggestion\": " + JsonNumber(computer.WinChance(start, start)) +
         ", \"win_chance_suggestion_vs_best\": " +
-        JsonNumber(computer.SuggestionWinChance(start, start));
+        JsonNumber(computer.OpponentWinChance(start, start));
     if (table) {
         // [a][b]: the seat to move with a points against b.
         out += ", \"win_chance\": [";

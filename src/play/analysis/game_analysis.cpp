@@ -134,7 +134,7 @@ std::optional<double> GameWalk::TurnStartValue(int32_t seat) {
     if (!values_.Covers(measure, rules, other, own)) {
         return std::nullopt;
     }
-    return values_.AgainstComputer()->SuggestionWinChance(own, other);
+    return values_.AgainstComputer()->OpponentWinChance(own, other);
 }
 
 std::optional<double> GameWalk::RolledValue(int32_t seat) {

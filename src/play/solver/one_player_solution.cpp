@@ -102,7 +102,7 @@ OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints)
     suggestion_.resize(count);
     tables_.resize(count);
 
-    suggestionLosses_ = LossOdds(SuggestionOutcomeOdds(rules));
+    suggestionLosses_ = LossOdds(FixedPlayOutcomeOdds(rules, Opponent::Suggestion()));
     // The chance of losing something, summed directly: 1 minus the chance of losing nothing keeps
     // no digit of it when a loss is about 1e-15 likely.
     double suggestionEscape = 0.0;

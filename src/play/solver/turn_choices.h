@@ -6,6 +6,8 @@
 #include <span>
 
 #include "play/solver/cup_outcomes.h"
+#include "play/solver/fixed_play.h"
+#include "play/solver/opponent.h"
 #include "play/solver/turn_recursion.h"
 #include "play/solver/turn_tables.h"
 
@@ -152,17 +154,18 @@ struct DecideByGuide {
     }
 };
 
-struct DecideAsSuggested {
+// A fixed play (the move suggestion or a strategy kind), which never looks at the values.
+struct DecideAsFixedPlay {
     const TurnRules& Rules;
+    Opponent Play;
 
     template <typename Value, typename Then>
     void Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, PipRange pips,
                  Then then) const {
         SummingDecisions decisions{};
         for (const CupOutcome& roll : CupOutcomes::Get().Of(cup)) {
-            const KeepOption decision = SuggestedSumming(Rules, r, cup, roll);
             for (int32_t p = pips.First; p <= pips.Last; ++p) {
-                decisions[static_cast<size_t>(p)] = decision;
+                decisions[static_cast<size_t>(p)] = FixedPlaySumming(Rules, Play, r, cup, p, roll);
             }
             then(roll, decisions);
         }

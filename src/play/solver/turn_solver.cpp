@@ -102,16 +102,17 @@ TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
     return {start.Value, start.Slope, start.Won, start.Lost};
 }
 
-TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth) {
+TurnTables FixedPlayTables(const TurnRules& rules, const Opponent& play,
+                           const OutcomeArray& worth) {
     TurnTables tables;
     WorkTurnBackwards(
         rules, [&worth](int32_t outcome) { return worth[static_cast<size_t>(outcome)]; },
-        DecideAsSuggested{rules}, tables);
+        DecideAsFixedPlay{rules, play}, tables);
     return tables;
 }
 
-OutcomeArray SuggestionOutcomeOdds(const TurnRules& rules) {
-    return OutcomeOdds(rules, DecideAsSuggested{rules});
+OutcomeArray FixedPlayOutcomeOdds(const TurnRules& rules, const Opponent& play) {
+    return OutcomeOdds(rules, DecideAsFixedPlay{rules, play});
 }
 
 OutcomeArray GuidedOutcomeOdds(const TurnRules& rules, const TurnTables& guide) {

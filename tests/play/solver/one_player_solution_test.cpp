@@ -139,7 +139,7 @@ TEST(OnePlayerSolution, SuggestionIsNeverValuedAboveBestPlay) {
             worth[static_cast<size_t>(LoseOutcome(loss))] = after;
             worth[static_cast<size_t>(CollectOutcome(loss))] = after;
         }
-        const TurnTables suggested = SuggestionTables(rules, worth);
+        const TurnTables suggested = FixedPlayTables(rules, Opponent::Suggestion(), worth);
         const TurnTables& best = solution.Tables(p);
         EXPECT_NEAR(suggested.Start(rules), solution.ExpectedTurnsFollowingSuggestion(p), 1e-10);
         EXPECT_NEAR(best.Start(rules), solution.ExpectedTurns(p), 1e-10);
