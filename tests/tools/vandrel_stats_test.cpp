@@ -231,6 +231,50 @@ TEST(VandrelStats, AnalyseTwoSeats) {
     EXPECT_EQ(Lines(textTable.out), 4u + 2u + 5u) << textTable.out;
 }
 
+// Each computer opponent against best play, either way round: best play against best play is the
+// first seat's chance both ways; the suggestion repeats the fields printed without --opponent; a
+// strategy kind wins less against best play than best play does.
+TEST(VandrelStats, AnalyseTwoSeatsAgainstAChosenOpponent) {
+    const ToolRun plain = RunStats("--analyse --seats 2 --format json");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("opponent"), std::string::npos) << plain.out;
+    const double first = NumberAfter(plain.out, "win_chance_first_seat");
+
+    const ToolRun best = RunStats("--analyse --seats 2 --format json --opponent best");
+    ASSERT_EQ(best.status, 0) << best.err;
+    EXPECT_NE(best.out.find("\"opponent\": \"best\""), std::string::npos) << best.out;
+    EXPECT_EQ(NumberAfter(best.out, "win_chance_best_vs_opponent"), first);
+    EXPECT_EQ(NumberAfter(best.out, "win_chance_opponent_vs_best"), first);
+
+    const ToolRun suggestion = RunStats("--analyse --seats 2 --format json --opponent=suggestion");
+    ASSERT_EQ(suggestion.status, 0) << suggestion.err;
+    EXPECT_EQ(NumberAfter(suggestion.out, "win_chance_best_vs_opponent"),
+              NumberAfter(plain.out, "win_chance_best_vs_suggestion"));
+    EXPECT_EQ(NumberAfter(suggestion.out, "win_chance_opponent_vs_best"),
+              NumberAfter(plain.out, "win_chance_suggestion_vs_best"));
+
+    for (const char* kind : {"0", "3", "4", "5"}) {
+        const ToolRun strategy =
+            RunStats(std::string("--analyse --seats 2 --format json --opponent ") + kind);
+        ASSERT_EQ(strategy.status, 0) << strategy.err;
+        EXPECT_GT(NumberAfter(strategy.out, "win_chance_best_vs_opponent"), first) << kind;
+        EXPECT_LT(NumberAfter(strategy.out, "win_chance_opponent_vs_best"), first) << kind;
+    }
+    const ToolRun text = RunStats("--analyse --seats 2 --opponent 5");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(Lines(text.out), 6u) << text.out;
+    EXPECT_NE(text.out.find("against strategy 5 \"Erwartungswertmaximierer\", moving first:"),
+              std::string::npos)
+        << text.out;
+
+    for (const char* wrong : {"--analyse --seats 2 --opponent 6", "--analyse --seats 2 --opponent",
+                              "--analyse --opponent best", "--opponent best"}) {
+        const ToolRun refused = RunStats(wrong);
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_EQ(Lines(refused.err), 1u) << wrong << ": " << refused.err;
+    }
+}
+
 // Rules the options dialog offers, where the win chances once came out as 1.5550 and -0.5550
 // (limit 1, 100 points), 1.0492 (limit 2) and 1.000009 (limit 1, 60 points), and the table held
 // cells just outside [0, 1]: every chance printed is a probability.
@@ -461,6 +505,31 @@ TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
         EXPECT_EQ(text.err, "");
         EXPECT_EQ(text.out, GameAnalysisText(analysis));
         const ToolRun json = RunStats("--format json --analyse-game=" + file.path());
+        EXPECT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(json.out, GameAnalysisJson(analysis));
+    }
+}
+
+// The record does not say how the computer played: --opponent says it, and the game is valued
+// against that play.
+TEST(VandrelStats, AnalyseGameAgainstAChosenOpponent) {
+    using namespace vandrel;
+    RuleSettings small;
+    small.DiceCount = 3;
+    small.Limit = 10;
+    small.StartPoints = 8;
+    const GameRecord record =
+        vandrel::testing::PlayRecordedGame(
+            small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
+            .record;
+    const TempFile file("opponent.vandrel");
+    ASSERT_TRUE(file.Write(WriteGameRecord(record)));
+    for (const Opponent opponent : {Opponent::Best(), Opponent::Strategy(2)}) {
+        const GameAnalysis analysis = AnalyseGame(record, opponent);
+        ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+        EXPECT_NE(GameAnalysisJson(analysis), GameAnalysisJson(AnalyseGame(record)));
+        const ToolRun json = RunStats("--format json --analyse-game " + file.path() +
+                                      " --opponent " + OpponentName(opponent));
         EXPECT_EQ(json.status, 0) << json.err;
         EXPECT_EQ(json.out, GameAnalysisJson(analysis));
     }

@@ -22,7 +22,8 @@ int32_t SeatsInPlay(const RuleSettings& rules) {
 // counting the current one, with two seats the chance to win.
 class GameWalk {
 public:
-    explicit GameWalk(const GameRecord& record) : record_(record), game_(StartReplay(record)) {}
+    GameWalk(const GameRecord& record, const Opponent& opponent)
+        : record_(record), opponent_(opponent), game_(StartReplay(record)), values_(opponent) {}
 
     GameAnalysis Run();
 
@@ -65,6 +66,7 @@ private:
     void OnWriteDown(size_t event, const RecordEvent& writeDown);
 
     const GameRecord& record_;
+    Opponent opponent_;
     ReplayedGame game_;
     DecisionValues values_;
     GameAnalysis result_;
@@ -79,7 +81,7 @@ private:
 };
 
 std::optional<TurnTables> GameWalk::TablesOf(int32_t seat) {
-    const DecisionMeasure measure = MeasureOf(Rules(), seat);
+    const DecisionMeasure measure = MeasureOf(Rules(), seat, opponent_);
     const TurnRules rules = SolverRules();
     const int32_t own = Own(seat);
     const int32_t other = Other(seat);
@@ -127,14 +129,17 @@ std::optional<double> GameWalk::TurnStartValue(int32_t seat) {
     const TurnRules rules = SolverRules();
     const int32_t own = Own(seat);
     const int32_t other = Other(seat);
-    const DecisionMeasure measure = DecisionMeasure::AgainstComputer;
+    // The person's measure: best response to a fixed play, or both seats playing best.
+    const DecisionMeasure measure = MeasureOf(Rules(), NextSeat(seat, Rules()), opponent_);
     if (!values_.Covers(measure, rules, other, own)) {
         values_.Solve(measure, rules, std::max({own, other, Rules().StartPoints}));
     }
     if (!values_.Covers(measure, rules, other, own)) {
         return std::nullopt;
     }
-    return values_.AgainstComputer()->OpponentWinChance(own, other);
+    return measure == DecisionMeasure::BothBest
+               ? values_.BothBest()->WinChance(own, other)
+               : values_.AgainstComputer()->OpponentWinChance(own, other);
 }
 
 std::optional<double> GameWalk::RolledValue(int32_t seat) {
@@ -162,7 +167,7 @@ std::optional<DecisionGrade> GameWalk::Decide(size_t event, int32_t seat, uint32
     if (!tables) {
         return std::nullopt;
     }
-    const DecisionMeasure measure = MeasureOf(Rules(), seat);
+    const DecisionMeasure measure = MeasureOf(Rules(), seat, opponent_);
     const std::vector<ChoiceValue> choices = ValueChoices(SolverRules(), *tables, position);
     const std::optional<DecisionGrade> grade =
         GradeDecision(choices, setAside, ScaleOf(UnitOf(measure)));
@@ -195,7 +200,7 @@ void GameWalk::Begin(int32_t seat) {
     started_ = true;
     result_.rules = Rules();
     result_.mode = ReadMode(Rules());
-    result_.unit = UnitOf(MeasureOf(Rules(), 0));
+    result_.unit = UnitOf(MeasureOf(Rules(), 0, opponent_));
     const int32_t seats = SeatsInPlay(Rules());
     now_.assign(static_cast<size_t>(seats), 0.0);
     result_.seats.assign(static_cast<size_t>(seats), SeatSummary{});
@@ -388,8 +393,8 @@ GameAnalysis GameWalk::Run() {
 
 }  // namespace
 
-GameAnalysis AnalyseGame(const GameRecord& record) {
-    return GameWalk(record).Run();
+GameAnalysis AnalyseGame(const GameRecord& record, const Opponent& opponent) {
+    return GameWalk(record, opponent).Run();
 }
 
 }  // namespace vandrel
