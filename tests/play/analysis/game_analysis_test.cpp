@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "play/analysis/game_analysis.h"
+#include "play/solver/opponent_play.h"
 #include "play/solver/solver_cache.h"
 #include "recorded_games.h"
 #include "small_game.h"
@@ -156,6 +157,7 @@ struct WholeGame {
     int32_t limit;
     int32_t startPoints;
     int32_t writeDownEvery;
+    Opponent opponent = Opponent::Suggestion();  // how the analysis takes the computer to play
 };
 
 std::string WholeGameName(const ::testing::TestParamInfo<WholeGame>& info) {
@@ -164,7 +166,9 @@ std::string WholeGameName(const ::testing::TestParamInfo<WholeGame>& info) {
     const WholeGame& game = info.param;
     return std::string(kModes[static_cast<size_t>(game.mode)]) + "_Dice" +
            std::to_string(game.dice) + "_Limit" + std::to_string(game.limit) + "_Start" +
-           std::to_string(game.startPoints) + "_Mistakes" + std::to_string(game.writeDownEvery);
+           std::to_string(game.startPoints) + "_Mistakes" + std::to_string(game.writeDownEvery) +
+           (game.opponent == Opponent::Suggestion() ? ""
+                                                    : "_Opponent" + OpponentName(game.opponent));
 }
 
 class GameAnalysisOfWholeGames : public ::testing::TestWithParam<WholeGame> {};
@@ -182,7 +186,7 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const testing::RecordedGame played = testing::PlayRecordedGame(
             rules, {.mode = whole.mode, .seed = seed, .writeDownEvery = whole.writeDownEvery});
-        const GameAnalysis analysis = AnalyseGame(played.record);
+        const GameAnalysis analysis = AnalyseGame(played.record, whole.opponent);
         ASSERT_TRUE(analysis.error.empty()) << analysis.error;
         ASSERT_EQ(analysis.finished, played.record.Finished);
         const TurnRules turnRules = TurnRulesOf(played.record.Rules);
@@ -204,7 +208,7 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
         const double firstChance =
             whole.mode == GameMode::TwoPlayers
                 ? SolvedForTwoSeats(turnRules, start)->WinChance(start, start)
-                : SolvedAgainstComputer(turnRules, start)->WinChance(start, start);
+                : StrengthOf(turnRules, whole.opponent, start).bestFirst;
         EXPECT_NEAR(analysis.seats[0].start, firstChance, 1e-9);
         EXPECT_NEAR(analysis.seats[1].start, 1.0 - firstChance, 1e-9);
         if (analysis.finished) {
@@ -230,15 +234,19 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
     EXPECT_GT(costly, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, GameAnalysisOfWholeGames,
-                         ::testing::Values(WholeGame{GameMode::OnePlayer, 6, 30, 30, 0},
-                                           WholeGame{GameMode::OnePlayer, 4, 16, 12, 3},
-                                           WholeGame{GameMode::Demo, 6, 30, 30, 0},
-                                           WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4},
-                                           WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
-                                           WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
-                                           WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2}),
-                         WholeGameName);
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameAnalysisOfWholeGames,
+    ::testing::Values(WholeGame{GameMode::OnePlayer, 6, 30, 30, 0},
+                      WholeGame{GameMode::OnePlayer, 4, 16, 12, 3},
+                      WholeGame{GameMode::Demo, 6, 30, 30, 0},
+                      WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4},
+                      WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
+                      WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
+                      WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2},
+                      WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Strategy(4)},
+                      WholeGame{GameMode::AgainstComputer, 6, 30, 30, 3, Opponent::Strategy(0)},
+                      WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Best()}),
+    WholeGameName);
 
 }  // namespace
 }  // namespace vandrel
