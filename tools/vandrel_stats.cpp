@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                                          options.Start);
         if (const std::optional<std::string> refusal = AnalysisRefusal(solution, options.Start)) {
             std::fprintf(stderr, "vandrel-stats: %s\n", refusal->c_str());
-            return 2;
+            return 1;
         }
         output = options.Format == StatsFormat::kJson ? AnalysisJson(solution, options.Start)
                                                       : AnalysisText(solution, options.Start);

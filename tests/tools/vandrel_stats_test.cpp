@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -394,7 +395,7 @@ double AnalysedValue(const std::string& text, const std::string& label) {
 
 // A turn costs at most 36 points, so a start 1000 points higher lasts at least 27 turns longer.
 // The reported cases printed one value for every start with status 0. Now each run either
-// prints values that grow with the start points or refuses in one line with status 2.
+// prints values that grow with the start points or refuses in one line with status 1.
 TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
     for (const char* rules : {"--dice 6 --limit 1", "--dice 6 --limit 2", "--dice 6 --limit 3",
                               "--dice 6 --limit 30", "--dice 2 --limit 12"}) {
@@ -402,7 +403,7 @@ TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
         int refused = 0;
         for (const char* start : {"0", "30", "1000"}) {
             const ToolRun run = RunStats(std::string("--analyse ") + rules + " --start " + start);
-            if (run.status == 2) {
+            if (run.status == 1) {
                 ++refused;
                 EXPECT_EQ(run.out, "") << rules;
                 EXPECT_EQ(Lines(run.err), 1u) << rules << ": " << run.err;
@@ -424,6 +425,40 @@ TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
             EXPECT_EQ(refused, 0) << "the default rules are always answered";
         }
     }
+}
+
+// Six dice at every limit the options offer, where a loss is rare and a game lasts thousands to
+// billions of turns: answered, each figure with the decimals it holds (four where the default
+// rules have them); refused only where not even the whole turns are certain.
+TEST(VandrelStats, AnalyseAnswersEveryLimitOfferedWithItsSignificantDecimals) {
+    const struct {
+        const char* limit;
+        size_t bestDecimals;
+    } cases[] = {{"5", 1}, {"9", 4}, {"10", 4}, {"12", 4}, {"15", 4}, {"16", 4}, {"30", 4}};
+    for (const auto& [limit, bestDecimals] : cases) {
+        const ToolRun run = RunStats(std::string("--analyse --limit ") + limit);
+        ASSERT_EQ(run.status, 0) << limit << ": " << run.err;
+        const std::string label = "Expected finished turns, best play:";
+        const size_t at = run.out.find(label);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string value = run.out.substr(
+            run.out.find_first_not_of(' ', at + label.size()),
+            run.out.find('\n', at) - run.out.find_first_not_of(' ', at + label.size()));
+        EXPECT_EQ(value.size() - value.find('.') - 1, bestDecimals) << limit << ": " << value;
+
+        const ToolRun json = RunStats(std::string("--analyse --format json --limit ") + limit);
+        ASSERT_EQ(json.status, 0) << json.err;
+        EXPECT_NEAR(NumberAfter(json.out, "expected_turns_optimal"), std::stod(value),
+                    0.5 * std::pow(10.0, -static_cast<double>(bestDecimals)))
+            << limit;
+        EXPECT_LT(NumberAfter(json.out, "expected_turns_optimal_error"),
+                  0.5 * std::pow(10.0, -static_cast<double>(bestDecimals)))
+            << limit;
+    }
+    const ToolRun refused = RunStats("--analyse --limit 1");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
 }
 
 TEST(VandrelStats, AClosedPipeIsAFailureWithOneLineNotADeathBySignal) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "play/solver/cup_outcomes.h"
 #include "play/solver/fixed_play.h"
@@ -19,6 +20,10 @@ namespace vandrel {
 inline double ValueOf(double value) {
     return value;
 }
+
+// The number a Value is compared by: double, or long double for values that need its precision.
+template <typename Value>
+using ComparedBy = decltype(ValueOf(std::declval<const Value&>()));
 
 // The best decisions after every roll of a row, by the values in `tables`: calls
 // then(roll, decisions) for each roll of the cup in turn. Writing down comes first and a later
@@ -44,7 +49,7 @@ void BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables, int3
 
     // [pips][rank]: the options by falling value, equal values in their own order.
     std::array<std::array<uint8_t, kMostKeepOptions>, kMostPoints + 1> ranked;
-    std::array<std::array<double, kMostKeepOptions>, kMostPoints + 1> worth;
+    std::array<std::array<ComparedBy<Value>, kMostKeepOptions>, kMostPoints + 1> worth;
     const auto& next = tables.Summing[static_cast<size_t>(rollsMade)];
     for (size_t p = first; p <= last; ++p) {
         auto& value = worth[p];
@@ -89,10 +94,12 @@ int32_t BestCollecting(const TurnRules& rules, const TurnTablesOf<Value>& tables
     if (!MayRollAgain(rules, rollsMade)) {
         return best;
     }
-    double bestValue = ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, 0));
+    ComparedBy<Value> bestValue =
+        ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, 0));
     // At least one die must stay in the cup to roll.
     for (int32_t k = 1; k <= showing && locked + k < rules.Dice; ++k) {
-        const double value = ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, k));
+        const ComparedBy<Value> value =
+            ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, k));
         if (value > bestValue) {
             bestValue = value;
             best = k;
