@@ -57,7 +57,7 @@ std::optional<std::string> AnalysisRefusal(const OnePlayerSolution& solution, in
          solution.ExpectedTurnsFollowingSuggestionError(start)},
     };
     for (const auto& [play, value, error] : values) {
-        if (std::isinf(value)) {
+        if (std::isinf(value) || std::isinf(error)) {
             return std::string("--analyse: with these rules a game never ends (") + play +
                    " can avoid every loss), so there is no expected number of turns";
         }

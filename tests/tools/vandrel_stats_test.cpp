@@ -591,8 +591,16 @@ TEST(VandrelStats, AnalyseGameRefusesWhatIsNoRecordWithOneLine) {
     edited.replace(entry, 2, "-5");
     const TempFile wrong("wrong.vandrel");
     ASSERT_TRUE(wrong.Write(edited));
+    // Limit 1, which the options do not offer: not even the whole expected turns are certain, as
+    // --analyse says for the same rules.
+    vandrel::RuleSettings rare;
+    rare.Limit = 1;
+    const TempFile rareLoss("rare-loss.vandrel");
+    ASSERT_TRUE(rareLoss.Write(vandrel::WriteGameRecord(
+        vandrel::testing::PlayRecordedGame(rare, {.seed = 3, .mostTurns = 5}).record)));
 
-    for (const TempFile* file : {&link, &fifo, &folder, &garbage, &empty, &missing, &wrong}) {
+    for (const TempFile* file :
+         {&link, &fifo, &folder, &garbage, &empty, &missing, &wrong, &rareLoss}) {
         // A FIFO nobody writes to must not hold the tool up: it is never opened.
         const ToolRun run = RunStats("--analyse-game " + file->path());
         EXPECT_EQ(run.status, 1) << file->path() << ": " << run.err;

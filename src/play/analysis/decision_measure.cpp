@@ -66,6 +66,9 @@ std::optional<TurnTables> DecisionValues::Tables(DecisionMeasure measure, const 
     }
     switch (measure) {
         case DecisionMeasure::OnePlayer:
+            if (!onePlayer_->ValuesHold(own)) {
+                return std::nullopt;
+            }
             return onePlayer_->Tables(own);
         case DecisionMeasure::BothBest:
             return bothBest_->Tables(own, other);

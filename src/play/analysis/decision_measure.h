@@ -53,8 +53,9 @@ public:
         : opponent_(opponent) {}
 
     // The values of a turn of the seat to move with `own` points against `other` (alone: its own
-    // again). Nothing when the rules cannot be solved, when a seat is below zero (the game is
-    // decided whatever the seat does), or when no kept solution covers the points yet.
+    // again). Nothing when the rules cannot be solved or valued (OnePlayerSolution::ValuesHold),
+    // when a seat is below zero (the game is decided whatever the seat does), or when no kept
+    // solution covers the points yet.
     std::optional<TurnTables> Tables(DecisionMeasure measure, const TurnRules& rules, int32_t own,
                                      int32_t other) const;
 

@@ -74,6 +74,10 @@ private:
     bool stopped_ = false;  // the game ended, or the seating changed
     bool replayFailed_ = false;
     std::vector<double> now_;
+    // Each seat's costs and luck summed so far: in long double, so that a game of billions of
+    // expected turns still adds up to its result.
+    std::vector<long double> costs_;
+    std::vector<long double> lucks_;
     // The computer opponent's turn in progress: its value at the turn's start and its last roll.
     std::optional<double> computerTurnStart_;
     std::array<int32_t, kMaxDice> computerFaces_{};
@@ -182,7 +186,8 @@ std::optional<DecisionGrade> GameWalk::Decide(size_t event, int32_t seat, uint32
         ++summary.decisions;
         summary.smallMistakes += grade->verdict == Verdict::SmallMistake ? 1 : 0;
         summary.largeMistakes += grade->verdict == Verdict::LargeMistake ? 1 : 0;
-        summary.cost += grade->cost;
+        costs_[static_cast<size_t>(seat)] += grade->cost;
+        summary.cost = static_cast<double>(costs_[static_cast<size_t>(seat)]);
     }
     return grade;
 }
@@ -203,6 +208,8 @@ void GameWalk::Begin(int32_t seat) {
     result_.unit = UnitOf(MeasureOf(Rules(), 0, opponent_));
     const int32_t seats = SeatsInPlay(Rules());
     now_.assign(static_cast<size_t>(seats), 0.0);
+    costs_.assign(static_cast<size_t>(seats), 0.0L);
+    lucks_.assign(static_cast<size_t>(seats), 0.0L);
     result_.seats.assign(static_cast<size_t>(seats), SeatSummary{});
     for (int32_t s = 0; s < seats; ++s) {
         SeatSummary& summary = result_.seats[static_cast<size_t>(s)];
@@ -214,7 +221,12 @@ void GameWalk::Begin(int32_t seat) {
     }
     const std::optional<double> start = TurnStartValue(seat);
     if (!start) {
-        result_.error = "Mit diesen Regeln lässt sich das Spiel nicht bewerten.";
+        const auto alone = values_.OnePlayer();
+        result_.error = alone && !alone->ValuesHold(Own(seat))
+                            ? "Mit diesen Regeln ist ein Verlust so selten, dass sich die "
+                              "erwarteten Züge nicht "
+                              "einmal auf einen ganzen Zug genau berechnen lassen."
+                            : "Mit diesen Regeln lässt sich das Spiel nicht bewerten.";
         stopped_ = true;
         return;
     }
@@ -229,8 +241,10 @@ void GameWalk::Begin(int32_t seat) {
 void GameWalk::AddLuck(const AnalysedLuck& luck) {
     result_.luck.push_back(luck);
     result_.luck.back().luck = luck.after - luck.before;
-    if (static_cast<size_t>(luck.seat) < result_.seats.size()) {
-        result_.seats[static_cast<size_t>(luck.seat)].luck += luck.after - luck.before;
+    const auto seat = static_cast<size_t>(luck.seat);
+    if (seat < result_.seats.size()) {
+        lucks_[seat] += static_cast<long double>(luck.after) - luck.before;
+        result_.seats[seat].luck = static_cast<double>(lucks_[seat]);
     }
 }
 

@@ -82,6 +82,24 @@ RelativeValue SolveRelative(const TurnRules& rules, const std::vector<long doubl
     return work.Start(rules);
 }
 
+// Relative values as values in turns: `base` added to every entry.
+void ShiftedBy(const TurnTablesOf<RelativeValue>& relative, long double base, TurnTables& tables) {
+    const auto shift = [base](const auto& from, auto& to, const auto& self) -> void {
+        if constexpr (requires { from.Value; }) {
+            to = static_cast<double>(base + from.Value);
+        } else {
+            for (size_t i = 0; i < from.size(); ++i) {
+                self(from[i], to[i], self);
+            }
+        }
+    };
+    shift(relative.Unchanged, tables.Unchanged, shift);
+    shift(relative.WriteDown, tables.WriteDown, shift);
+    shift(relative.CollectWriteDown, tables.CollectWriteDown, shift);
+    shift(relative.Summing, tables.Summing, shift);
+    shift(relative.Collecting, tables.Collecting, shift);
+}
+
 // The smallest chance any play has of losing something in a turn, summed directly.
 double LeastChanceOfLoss(const TurnRules& rules) {
     auto work = std::make_unique<TurnTables>();
@@ -152,7 +170,6 @@ OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints)
 
     auto work = std::make_unique<TurnTablesOf<RelativeValue>>();
     std::vector<long double> wide(count);
-    TurnSolver solver(rules);
     for (int32_t p = 0; p <= mostPoints; ++p) {
         // More points never hurt, so V(p - 1) lies below the fixed point: a start from below.
         long double x = p > 0 ? wide[Index(p - 1)] : 0.0L;
@@ -183,7 +200,9 @@ OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints)
             LargestBelow(bestError_, p) +
             static_cast<double>(x * (above / (1.0L - std::min(above, 0.5L)) + rounding)) +
             kEpsilon * best_[Index(p)];
-        solver.Solve(Worth(best_, p, best_[Index(p)]), &tables_[Index(p)]);
+        // The work holds the turn at x: its values in turns are x plus the differences, so that a
+        // turn's start and the write-downs that lead to it agree to the last digit of x.
+        ShiftedBy(*work, x, tables_[Index(p)]);
     }
 }
 

@@ -41,6 +41,11 @@ public:
     double ExpectedTurnsError(int32_t points) const;
     double ExpectedTurnsFollowingSuggestionError(int32_t points) const;
 
+    // Whether best play's values from these points on are known at least to a whole turn: false
+    // where a game can last for ever or a loss is so rare that rounding leaves not even the whole
+    // turns certain (a limit of 1 to 3 with six dice). Every analysis refuses such rules alike.
+    bool ValuesHold(int32_t points) const { return ExpectedTurnsError(points) < 0.5; }
+
     // The value of every decision point of a turn at these points, in expected finished turns
     // counting this one.
     const TurnTables& Tables(int32_t points) const;

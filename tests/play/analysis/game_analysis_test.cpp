@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,9 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
             if (analysis.finished) {
                 EXPECT_DOUBLE_EQ(seat.end, seat.turns);
             }
-            EXPECT_NEAR(seat.end - seat.start, seat.luck - seat.cost, 1e-9);
+            // Where a game lasts billions of turns the values hold no more than their last digit.
+            const double digits = 64 * std::numeric_limits<double>::epsilon() * seat.start;
+            EXPECT_NEAR(seat.end - seat.start, seat.luck - seat.cost, 1e-9 + digits);
             costly += seat.cost > 0.0 ? 1 : 0;
             continue;
         }
@@ -234,18 +237,32 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
     EXPECT_GT(costly, 0);
 }
 
+// Rules the options do not offer, where a loss is so rare that not even the whole expected turns
+// are certain (six dice, limit 1): the analysis refuses, saying why, as --analyse does.
+TEST(GameAnalysis, RulesWhoseTurnsAreNotCertainAreRefused) {
+    RuleSettings rules;
+    rules.Limit = 1;
+    const testing::RecordedGame played =
+        testing::PlayRecordedGame(rules, {.mode = GameMode::OnePlayer, .seed = 3, .mostTurns = 5});
+    const GameAnalysis analysis = AnalyseGame(played.record);
+    EXPECT_NE(analysis.error.find("nicht einmal auf einen ganzen Zug"), std::string::npos)
+        << analysis.error;
+    EXPECT_TRUE(analysis.decisions.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameAnalysisOfWholeGames,
-    ::testing::Values(WholeGame{GameMode::OnePlayer, 6, 30, 30, 0},
-                      WholeGame{GameMode::OnePlayer, 4, 16, 12, 3},
-                      WholeGame{GameMode::Demo, 6, 30, 30, 0},
-                      WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4},
-                      WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
-                      WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
-                      WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2},
-                      WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Strategy(4)},
-                      WholeGame{GameMode::AgainstComputer, 6, 30, 30, 3, Opponent::Strategy(0)},
-                      WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Best()}),
+    ::testing::Values(
+        WholeGame{GameMode::OnePlayer, 6, 30, 30, 0}, WholeGame{GameMode::OnePlayer, 6, 5, 30, 3},
+        WholeGame{GameMode::OnePlayer, 6, 9, 30, 3}, WholeGame{GameMode::OnePlayer, 6, 16, 30, 3},
+        WholeGame{GameMode::AgainstComputer, 6, 5, 30, 3},
+        WholeGame{GameMode::OnePlayer, 4, 16, 12, 3}, WholeGame{GameMode::Demo, 6, 30, 30, 0},
+        WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4}, WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
+        WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
+        WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2},
+        WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Strategy(4)},
+        WholeGame{GameMode::AgainstComputer, 6, 30, 30, 3, Opponent::Strategy(0)},
+        WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Best()}),
     WholeGameName);
 
 }  // namespace
