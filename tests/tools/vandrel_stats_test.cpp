@@ -515,20 +515,26 @@ private:
     std::string path_;
 };
 
-TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
+// A game against the computer with three dice, limit 10 and 8 points.
+vandrel::GameRecord SmallDuel() {
     using namespace vandrel;
     RuleSettings small;
     small.DiceCount = 3;
     small.Limit = 10;
     small.StartPoints = 8;
+    return vandrel::testing::PlayRecordedGame(
+               small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
+        .record;
+}
+
+TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
+    using namespace vandrel;
     const std::vector<GameRecord> records = {
         vandrel::testing::SmallGame(),
         vandrel::testing::PlayRecordedGame(
             RuleSettings{}, {.mode = GameMode::OnePlayer, .seed = 2, .writeDownEvery = 3})
             .record,
-        vandrel::testing::PlayRecordedGame(
-            small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
-            .record,
+        SmallDuel(),
     };
     const TempFile file("game.vandrel");
     for (const GameRecord& record : records) {
@@ -549,14 +555,7 @@ TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
 // against that play.
 TEST(VandrelStats, AnalyseGameAgainstAChosenOpponent) {
     using namespace vandrel;
-    RuleSettings small;
-    small.DiceCount = 3;
-    small.Limit = 10;
-    small.StartPoints = 8;
-    const GameRecord record =
-        vandrel::testing::PlayRecordedGame(
-            small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
-            .record;
+    const GameRecord record = SmallDuel();
     const TempFile file("opponent.vandrel");
     ASSERT_TRUE(file.Write(WriteGameRecord(record)));
     for (const Opponent opponent : {Opponent::Best(), Opponent::Strategy(2)}) {
