@@ -76,6 +76,38 @@ void ExpectBruteForceAgrees(const TurnRules& rules, const Opponent& opponent) {
                 << a << " against " << b;
         }
     }
+    // The grades: every choice after every first roll, valued by the solution's tables as the
+    // grade line values it, against the brute force's best turn by its own chances.
+    for (const auto& [a, b] : {std::pair{kMost, kMost}, std::pair{1, 3}}) {
+        const TurnTables tables = solution.Tables(a, b);
+        const brute::Turn turn(rules, brute::Play::kBest, [&](int kind, int32_t points) {
+            const auto chance = [&](int32_t own, int32_t other) {
+                return own < 0 ? 0.0
+                       : other < 0
+                           ? 1.0
+                           : opponentChance[static_cast<size_t>(own)][static_cast<size_t>(other)];
+            };
+            if (kind == 0) {
+                return 1.0 - chance(b, a);
+            }
+            if (kind == 1) {
+                return a - points < 0 ? 0.0 : 1.0 - chance(b, a - points);
+            }
+            return b - points < 0 ? 1.0 : 1.0 - chance(b - points, a);
+        });
+        for (int32_t code = 0; code < 36; ++code) {
+            brute::Dice dice;
+            dice.Faces = {code % 6 + 1, rules.Dice > 1 ? code / 6 + 1 : 1, 1, 1, 1, 1};
+            const auto expected = turn.Choices(dice, 1, false, 0);
+            const auto graded =
+                ValueChoices(rules, tables, TurnPosition{false, 0, 1, dice.Faces, 0});
+            ASSERT_EQ(graded.size(), expected.size()) << code;
+            for (size_t c = 0; c < graded.size(); ++c) {
+                EXPECT_EQ(graded[c].SetAside, expected[c].first) << code;
+                EXPECT_NEAR(graded[c].Value, expected[c].second, 1e-12) << code;
+            }
+        }
+    }
 }
 
 TEST(BestResponseSolution, AgreesWithBruteForceOnSmallRules) {
