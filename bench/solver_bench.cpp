@@ -1,12 +1,14 @@
 // Speed of the exact solver: a whole one-player game for the default rules, one turn, whole
-// two-seat games (both playing best, and best play against the computer), and the lookup of every
-// choice's value at a position. The two-seat solvers also hold one turn's tables while they work
-// (about 31 KB of values with their slopes, and 27 KB of ranked keep options on the stack).
+// two-seat games (both playing best, and best play against the computer), the lookup of every
+// choice's value at a position and the computer opponent's step. The two-seat solvers also hold one
+// turn's tables while they work (about 31 KB of values with their slopes, and 27 KB of ranked keep
+// options on the stack).
 
 #include <benchmark/benchmark.h>
 
 #include "play/solver/best_response_solution.h"
 #include "play/solver/one_player_solution.h"
+#include "play/solver/opponent_play.h"
 #include "play/solver/position_values.h"
 #include "play/solver/turn_solver.h"
 #include "play/solver/two_seat_solution.h"
@@ -91,6 +93,37 @@ void BM_LookUpTwoSeatChoiceValues(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LookUpTwoSeatChoiceValues)->Unit(benchmark::kMicrosecond);
+
+// The best-play computer's step once the rules are solved: the choice at the richest position
+// (six dice after the first roll). Must stay well under a millisecond.
+void BM_BestPlayComputerStep(benchmark::State& state) {
+    const TwoSeatSolution solution(kDefaultRules, 30);
+    const TurnPosition position{false, 0, 1, {6, 5, 5, 3, 2, 1}, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            OpponentChoice(kDefaultRules, Opponent::Best(), &solution, 30, 30, position));
+    }
+}
+BENCHMARK(BM_BestPlayComputerStep)->Unit(benchmark::kMicrosecond);
+
+// A strategy kind's step: no solution needed.
+void BM_StrategyComputerStep(benchmark::State& state) {
+    const TurnPosition position{false, 0, 1, {6, 5, 5, 3, 2, 1}, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            OpponentChoice(kDefaultRules, Opponent::Strategy(4), nullptr, 30, 30, position));
+    }
+}
+BENCHMARK(BM_StrategyComputerStep)->Unit(benchmark::kMicrosecond);
+
+// Best play against a strategy kind: the figures the options show beside the choice.
+void BM_SolveAgainstStrategyDefaultRules(benchmark::State& state) {
+    for (auto _ : state) {
+        const BestResponseSolution solution(kDefaultRules, 30, Opponent::Strategy(4));
+        benchmark::DoNotOptimize(solution.WinChance(30, 30));
+    }
+}
+BENCHMARK(BM_SolveAgainstStrategyDefaultRules)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace vandrel

@@ -8,7 +8,8 @@
 
 namespace vandrel {
 
-GameFileAnalysis AnalyseGameFile(std::string_view path, StatsFormat format) {
+GameFileAnalysis AnalyseGameFile(std::string_view path, StatsFormat format,
+                                 const Opponent& opponent) {
     const GameRecordFileReading reading = ReadGameRecordFile(
         QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
     if (!reading.record) {
@@ -16,7 +17,7 @@ GameFileAnalysis AnalyseGameFile(std::string_view path, StatsFormat format) {
         return {{},
                 QString(reading.error).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString()};
     }
-    const GameAnalysis analysis = AnalyseGame(*reading.record);
+    const GameAnalysis analysis = AnalyseGame(*reading.record, opponent);
     if (!analysis.error.empty()) {
         return {{}, analysis.error};
     }

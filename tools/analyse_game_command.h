@@ -15,7 +15,9 @@ struct GameFileAnalysis {
 };
 
 // Reads the record in the file at `path` as the game reads its own (a plain file only, never
-// through a link, a FIFO or a device; a size limit) and analyses the game it holds.
-GameFileAnalysis AnalyseGameFile(std::string_view path, StatsFormat format);
+// through a link, a FIFO or a device; a size limit) and analyses the game it holds, the computer
+// opponent valued as `opponent`.
+GameFileAnalysis AnalyseGameFile(std::string_view path, StatsFormat format,
+                                 const Opponent& opponent);
 
 }  // namespace vandrel

@@ -106,6 +106,11 @@ bool StoreFormat(std::string_view value, StatsOptions& options) {
     return true;
 }
 
+bool StoreOpponent(std::string_view value, StatsOptions& options) {
+    options.ComputerOpponent = OpponentNamed(value);
+    return options.ComputerOpponent.has_value();
+}
+
 // Every option that takes a value.
 const std::vector<ValueOption>& ValueOptions() {
     constexpr int32_t kMostGames = std::numeric_limits<int32_t>::max();
@@ -121,6 +126,7 @@ const std::vector<ValueOption>& ValueOptions() {
         WholeOption<int32_t>("--threads", 1, kMaxThreads, &StatsOptions::Threads),
         WholeOption<int32_t>("--seats", 1, 2, &StatsOptions::Seats),
         {"--format", "text or json", StoreFormat},
+        {"--opponent", "suggestion, a strategy kind 0 to 5, or best", StoreOpponent},
     };
     return options;
 }
@@ -210,7 +216,7 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
             return fail("--analyse and --analyse-game exclude each other");
         }
         for (const std::string_view option : given) {
-            if (option != "--format") {
+            if (option != "--format" && option != "--opponent") {
                 return fail(std::string(option) + " does not apply to --analyse-game");
             }
         }
@@ -237,6 +243,11 @@ StatsParseResult ParseStatsOptions(std::span<const std::string_view> args) {
         if (options.Table && options.Seats != 2) {
             return fail("--table applies only to --analyse --seats 2");
         }
+        if (given.contains("--opponent") && options.Seats != 2) {
+            return fail("--opponent applies only to --analyse --seats 2 and --analyse-game");
+        }
+    } else if (given.contains("--opponent")) {
+        return fail("--opponent applies only to --analyse --seats 2 and --analyse-game");
     } else if (given.contains("--rolls")) {
         return fail("--rolls applies only to --analyse (the automatic game has no roll limit)");
     } else if (given.contains("--seats") || given.contains("--table")) {
@@ -280,17 +291,24 @@ Options:
                    "Vorschlag" (the computer's play) either way round; --start 0 to 100
   --table          with --analyse --seats 2: also the win chance of the seat to move at
                    every pair of points from 0 to the start points
+  --opponent K     with --analyse --seats 2: also the win chance of best play against
+                   the computer opponent K, and of K against best play, each moving
+                   first; K is suggestion ("Vorschlag", the default), a strategy kind 0
+                   to 5, or best (best play). With --analyse-game: the computer
+                   opponent's play in the recorded game (the record does not say it;
+                   default suggestion)
   --analyse-game FILE
                    instead of playing games: the analysis of the game recorded in FILE
                    (the game's own record, as the game keeps it): every decision of a
                    person with its cost against the best choice, the luck of every roll and
                    a summary per seat, in German; --format json for the same as JSON.
-                   Only --format applies
+                   Only --format and --opponent apply
   --help           show this help
 
 Real numbers are printed with a decimal point, except in the German text of
 --analyse-game, which writes them as the game does (a decimal comma). Bad options exit
-with status 2; a record that cannot be read or analysed, with status 1.
+with status 2; rules that cannot be valued, or a record that cannot be read or analysed,
+with status 1.
 )";
     return usage;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "play/solver/opponent.h"
+
 namespace vandrel {
 
 enum class StatsFormat { kText, kJson };
@@ -26,6 +28,9 @@ struct StatsOptions {
     bool Analyse = false;  // solve the one-player game instead of playing automatic games
     int32_t Seats = 1;     // --analyse: one player alone, or two seats
     bool Table = false;    // --analyse --seats 2: the win chance at every pair of points
+    // --analyse --seats 2, --analyse-game: the computer opponent to value; none: the suggestion,
+    // with the output as it always was
+    std::optional<Opponent> ComputerOpponent;
     // --analyse-game: the record of a game to analyse, as given (a path)
     std::optional<std::string> GameFile;
 };

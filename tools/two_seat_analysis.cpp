@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/strategies.h"
 #include "stats_json.h"
 
 namespace vandrel {
@@ -31,15 +32,35 @@ bool IsChance(double value) {
     return value >= 0.0 && value <= 1.0;  // false for NaN too
 }
 
+// The opponent as the text names it.
+std::string OpponentWords(const Opponent& opponent) {
+    switch (opponent.play) {
+        case Opponent::Play::Suggestion:
+            return "\"Vorschlag\"";
+        case Opponent::Play::Strategy:
+            return "strategy " + std::to_string(opponent.strategy) + " \"" +
+                   std::string(kStrategyNames[static_cast<size_t>(opponent.strategy)]) + "\"";
+        case Opponent::Play::Best:
+            break;
+    }
+    return "best play";
+}
+
 }  // namespace
 
 std::optional<std::string> TwoSeatAnalysisRefusal(const TwoSeatSolution& both,
                                                   const BestResponseSolution& computer,
-                                                  int32_t start) {
+                                                  int32_t start,
+                                                  const std::optional<ChosenOpponent>& chosen) {
+    if (chosen &&
+        !(IsChance(chosen->strength.bestFirst) && IsChance(chosen->strength.opponentFirst))) {
+        return "--analyse --seats 2: with these rules the win chance against " +
+               OpponentName(chosen->opponent) + " cannot be computed in double precision";
+    }
     for (int32_t own = 0; own <= start; ++own) {
         for (int32_t other = 0; other <= start; ++other) {
             for (const double chance : {both.WinChance(own, other), computer.WinChance(own, other),
-                                        computer.SuggestionWinChance(own, other)}) {
+                                        computer.OpponentWinChance(own, other)}) {
                 if (!IsChance(chance)) {
                     return "--analyse --seats 2: with these rules the win chance at " +
                            std::to_string(own) + " points against " + std::to_string(other) +
@@ -52,7 +73,8 @@ std::optional<std::string> TwoSeatAnalysisRefusal(const TwoSeatSolution& both,
 }
 
 std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseSolution& computer,
-                                int32_t start, bool table) {
+                                int32_t start, bool table,
+                                const std::optional<ChosenOpponent>& chosen) {
     const auto line = [](std::string label, double value) {
         label.resize(std::max<size_t>(label.size() + 1, 62), ' ');
         return label + Decimals(value) + "\n";
@@ -64,7 +86,14 @@ std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseS
         line("Win chance of best play against \"Vorschlag\", moving first:",
              computer.WinChance(start, start)) +
         line("Win chance of \"Vorschlag\" against best play, moving first:",
-             computer.SuggestionWinChance(start, start));
+             computer.OpponentWinChance(start, start));
+    if (chosen) {
+        const std::string name = OpponentWords(chosen->opponent);
+        out += line("Win chance of best play against " + name + ", moving first:",
+                    chosen->strength.bestFirst) +
+               line("Win chance of " + name + " against best play, moving first:",
+                    chosen->strength.opponentFirst);
+    }
     if (table) {
         out +=
             "\nWin chance of the seat to move, both playing best, with the points of the row "
@@ -89,7 +118,8 @@ std::string TwoSeatAnalysisText(const TwoSeatSolution& both, const BestResponseS
 }
 
 std::string TwoSeatAnalysisJson(const TwoSeatSolution& both, const BestResponseSolution& computer,
-                                int32_t start, bool table) {
+                                int32_t start, bool table,
+                                const std::optional<ChosenOpponent>& chosen) {
     const TurnRules& rules = both.Rules();
     std::string out =
         "{\"rules\": {\"dice\": " + std::to_string(rules.Dice) +
@@ -98,7 +128,12 @@ std::string TwoSeatAnalysisJson(const TwoSeatSolution& both, const BestResponseS
         "}, \"seats\": 2, \"win_chance_first_seat\": " + JsonNumber(both.WinChance(start, start)) +
         ", \"win_chance_best_vs_suggestion\": " + JsonNumber(computer.WinChance(start, start)) +
         ", \"win_chance_suggestion_vs_best\": " +
-        JsonNumber(computer.SuggestionWinChance(start, start));
+        JsonNumber(computer.OpponentWinChance(start, start));
+    if (chosen) {
+        out += ", \"opponent\": \"" + OpponentName(chosen->opponent) +
+               "\", \"win_chance_best_vs_opponent\": " + JsonNumber(chosen->strength.bestFirst) +
+               ", \"win_chance_opponent_vs_best\": " + JsonNumber(chosen->strength.opponentFirst);
+    }
     if (table) {
         // [a][b]: the seat to move with a points against b.
         out += ", \"win_chance\": [";

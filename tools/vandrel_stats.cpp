@@ -59,7 +59,9 @@ int main(int argc, char** argv) {
     if (options.Help) {
         output = StatsUsage();
     } else if (options.GameFile) {
-        GameFileAnalysis analysed = AnalyseGameFile(*options.GameFile, options.Format);
+        GameFileAnalysis analysed =
+            AnalyseGameFile(*options.GameFile, options.Format,
+                            options.ComputerOpponent.value_or(Opponent::Suggestion()));
         if (!analysed.error.empty()) {
             std::fprintf(stderr, "vandrel-stats: %s\n", analysed.error.c_str());
             return 1;
@@ -69,20 +71,25 @@ int main(int argc, char** argv) {
         const TurnRules rules{options.Dice, options.Rolls, options.Limit};
         const TwoSeatSolution both(rules, options.Start);
         const BestResponseSolution computer(rules, options.Start);
+        std::optional<ChosenOpponent> chosen;
+        if (options.ComputerOpponent) {
+            chosen = ChosenOpponent{*options.ComputerOpponent,
+                                    StrengthOf(rules, *options.ComputerOpponent, options.Start)};
+        }
         if (const std::optional<std::string> refusal =
-                TwoSeatAnalysisRefusal(both, computer, options.Start)) {
+                TwoSeatAnalysisRefusal(both, computer, options.Start, chosen)) {
             std::fprintf(stderr, "vandrel-stats: %s\n", refusal->c_str());
-            return 2;
+            return 1;
         }
         output = options.Format == StatsFormat::kJson
-                     ? TwoSeatAnalysisJson(both, computer, options.Start, options.Table)
-                     : TwoSeatAnalysisText(both, computer, options.Start, options.Table);
+                     ? TwoSeatAnalysisJson(both, computer, options.Start, options.Table, chosen)
+                     : TwoSeatAnalysisText(both, computer, options.Start, options.Table, chosen);
     } else if (options.Analyse) {
         const OnePlayerSolution solution({options.Dice, options.Rolls, options.Limit},
                                          options.Start);
         if (const std::optional<std::string> refusal = AnalysisRefusal(solution, options.Start)) {
             std::fprintf(stderr, "vandrel-stats: %s\n", refusal->c_str());
-            return 2;
+            return 1;
         }
         output = options.Format == StatsFormat::kJson ? AnalysisJson(solution, options.Start)
                                                       : AnalysisText(solution, options.Start);

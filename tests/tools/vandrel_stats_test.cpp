@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -231,6 +232,50 @@ TEST(VandrelStats, AnalyseTwoSeats) {
     EXPECT_EQ(Lines(textTable.out), 4u + 2u + 5u) << textTable.out;
 }
 
+// Each computer opponent against best play, either way round: best play against best play is the
+// first seat's chance both ways; the suggestion repeats the fields printed without --opponent; a
+// strategy kind wins less against best play than best play does.
+TEST(VandrelStats, AnalyseTwoSeatsAgainstAChosenOpponent) {
+    const ToolRun plain = RunStats("--analyse --seats 2 --format json");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("opponent"), std::string::npos) << plain.out;
+    const double first = NumberAfter(plain.out, "win_chance_first_seat");
+
+    const ToolRun best = RunStats("--analyse --seats 2 --format json --opponent best");
+    ASSERT_EQ(best.status, 0) << best.err;
+    EXPECT_NE(best.out.find("\"opponent\": \"best\""), std::string::npos) << best.out;
+    EXPECT_EQ(NumberAfter(best.out, "win_chance_best_vs_opponent"), first);
+    EXPECT_EQ(NumberAfter(best.out, "win_chance_opponent_vs_best"), first);
+
+    const ToolRun suggestion = RunStats("--analyse --seats 2 --format json --opponent=suggestion");
+    ASSERT_EQ(suggestion.status, 0) << suggestion.err;
+    EXPECT_EQ(NumberAfter(suggestion.out, "win_chance_best_vs_opponent"),
+              NumberAfter(plain.out, "win_chance_best_vs_suggestion"));
+    EXPECT_EQ(NumberAfter(suggestion.out, "win_chance_opponent_vs_best"),
+              NumberAfter(plain.out, "win_chance_suggestion_vs_best"));
+
+    for (const char* kind : {"0", "3", "4", "5"}) {
+        const ToolRun strategy =
+            RunStats(std::string("--analyse --seats 2 --format json --opponent ") + kind);
+        ASSERT_EQ(strategy.status, 0) << strategy.err;
+        EXPECT_GT(NumberAfter(strategy.out, "win_chance_best_vs_opponent"), first) << kind;
+        EXPECT_LT(NumberAfter(strategy.out, "win_chance_opponent_vs_best"), first) << kind;
+    }
+    const ToolRun text = RunStats("--analyse --seats 2 --opponent 5");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(Lines(text.out), 6u) << text.out;
+    EXPECT_NE(text.out.find("against strategy 5 \"Erwartungswertmaximierer\", moving first:"),
+              std::string::npos)
+        << text.out;
+
+    for (const char* wrong : {"--analyse --seats 2 --opponent 6", "--analyse --seats 2 --opponent",
+                              "--analyse --opponent best", "--opponent best"}) {
+        const ToolRun refused = RunStats(wrong);
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_EQ(Lines(refused.err), 1u) << wrong << ": " << refused.err;
+    }
+}
+
 // Rules the options dialog offers, where the win chances once came out as 1.5550 and -0.5550
 // (limit 1, 100 points), 1.0492 (limit 2) and 1.000009 (limit 1, 60 points), and the table held
 // cells just outside [0, 1]: every chance printed is a probability.
@@ -350,7 +395,7 @@ double AnalysedValue(const std::string& text, const std::string& label) {
 
 // A turn costs at most 36 points, so a start 1000 points higher lasts at least 27 turns longer.
 // The reported cases printed one value for every start with status 0. Now each run either
-// prints values that grow with the start points or refuses in one line with status 2.
+// prints values that grow with the start points or refuses in one line with status 1.
 TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
     for (const char* rules : {"--dice 6 --limit 1", "--dice 6 --limit 2", "--dice 6 --limit 3",
                               "--dice 6 --limit 30", "--dice 2 --limit 12"}) {
@@ -358,7 +403,7 @@ TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
         int refused = 0;
         for (const char* start : {"0", "30", "1000"}) {
             const ToolRun run = RunStats(std::string("--analyse ") + rules + " --start " + start);
-            if (run.status == 2) {
+            if (run.status == 1) {
                 ++refused;
                 EXPECT_EQ(run.out, "") << rules;
                 EXPECT_EQ(Lines(run.err), 1u) << rules << ": " << run.err;
@@ -380,6 +425,40 @@ TEST(VandrelStats, AnalyseValuesGrowWithTheStartOrTheRunRefuses) {
             EXPECT_EQ(refused, 0) << "the default rules are always answered";
         }
     }
+}
+
+// Six dice at every limit the options offer, where a loss is rare and a game lasts thousands to
+// billions of turns: answered, each figure with the decimals it holds (four where the default
+// rules have them); refused only where not even the whole turns are certain.
+TEST(VandrelStats, AnalyseAnswersEveryLimitOfferedWithItsSignificantDecimals) {
+    const struct {
+        const char* limit;
+        size_t bestDecimals;
+    } cases[] = {{"5", 1}, {"9", 4}, {"10", 4}, {"12", 4}, {"15", 4}, {"16", 4}, {"30", 4}};
+    for (const auto& [limit, bestDecimals] : cases) {
+        const ToolRun run = RunStats(std::string("--analyse --limit ") + limit);
+        ASSERT_EQ(run.status, 0) << limit << ": " << run.err;
+        const std::string label = "Expected finished turns, best play:";
+        const size_t at = run.out.find(label);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string value = run.out.substr(
+            run.out.find_first_not_of(' ', at + label.size()),
+            run.out.find('\n', at) - run.out.find_first_not_of(' ', at + label.size()));
+        EXPECT_EQ(value.size() - value.find('.') - 1, bestDecimals) << limit << ": " << value;
+
+        const ToolRun json = RunStats(std::string("--analyse --format json --limit ") + limit);
+        ASSERT_EQ(json.status, 0) << json.err;
+        EXPECT_NEAR(NumberAfter(json.out, "expected_turns_optimal"), std::stod(value),
+                    0.5 * std::pow(10.0, -static_cast<double>(bestDecimals)))
+            << limit;
+        EXPECT_LT(NumberAfter(json.out, "expected_turns_optimal_error"),
+                  0.5 * std::pow(10.0, -static_cast<double>(bestDecimals)))
+            << limit;
+    }
+    const ToolRun refused = RunStats("--analyse --limit 1");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
 }
 
 TEST(VandrelStats, AClosedPipeIsAFailureWithOneLineNotADeathBySignal) {
@@ -436,20 +515,26 @@ private:
     std::string path_;
 };
 
-TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
+// A game against the computer with three dice, limit 10 and 8 points.
+vandrel::GameRecord SmallDuel() {
     using namespace vandrel;
     RuleSettings small;
     small.DiceCount = 3;
     small.Limit = 10;
     small.StartPoints = 8;
+    return vandrel::testing::PlayRecordedGame(
+               small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
+        .record;
+}
+
+TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
+    using namespace vandrel;
     const std::vector<GameRecord> records = {
         vandrel::testing::SmallGame(),
         vandrel::testing::PlayRecordedGame(
             RuleSettings{}, {.mode = GameMode::OnePlayer, .seed = 2, .writeDownEvery = 3})
             .record,
-        vandrel::testing::PlayRecordedGame(
-            small, {.mode = GameMode::AgainstComputer, .seed = 5, .writeDownEvery = 2})
-            .record,
+        SmallDuel(),
     };
     const TempFile file("game.vandrel");
     for (const GameRecord& record : records) {
@@ -461,6 +546,24 @@ TEST(VandrelStats, AnalyseGameGivesTheBytesOfTheWindowsExport) {
         EXPECT_EQ(text.err, "");
         EXPECT_EQ(text.out, GameAnalysisText(analysis));
         const ToolRun json = RunStats("--format json --analyse-game=" + file.path());
+        EXPECT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(json.out, GameAnalysisJson(analysis));
+    }
+}
+
+// The record does not say how the computer played: --opponent says it, and the game is valued
+// against that play.
+TEST(VandrelStats, AnalyseGameAgainstAChosenOpponent) {
+    using namespace vandrel;
+    const GameRecord record = SmallDuel();
+    const TempFile file("opponent.vandrel");
+    ASSERT_TRUE(file.Write(WriteGameRecord(record)));
+    for (const Opponent opponent : {Opponent::Best(), Opponent::Strategy(2)}) {
+        const GameAnalysis analysis = AnalyseGame(record, opponent);
+        ASSERT_TRUE(analysis.error.empty()) << analysis.error;
+        EXPECT_NE(GameAnalysisJson(analysis), GameAnalysisJson(AnalyseGame(record)));
+        const ToolRun json = RunStats("--format json --analyse-game " + file.path() +
+                                      " --opponent " + OpponentName(opponent));
         EXPECT_EQ(json.status, 0) << json.err;
         EXPECT_EQ(json.out, GameAnalysisJson(analysis));
     }
@@ -487,8 +590,16 @@ TEST(VandrelStats, AnalyseGameRefusesWhatIsNoRecordWithOneLine) {
     edited.replace(entry, 2, "-5");
     const TempFile wrong("wrong.vandrel");
     ASSERT_TRUE(wrong.Write(edited));
+    // Limit 1, which the options do not offer: not even the whole expected turns are certain, as
+    // --analyse says for the same rules.
+    vandrel::RuleSettings rare;
+    rare.Limit = 1;
+    const TempFile rareLoss("rare-loss.vandrel");
+    ASSERT_TRUE(rareLoss.Write(vandrel::WriteGameRecord(
+        vandrel::testing::PlayRecordedGame(rare, {.seed = 3, .mostTurns = 5}).record)));
 
-    for (const TempFile* file : {&link, &fifo, &folder, &garbage, &empty, &missing, &wrong}) {
+    for (const TempFile* file :
+         {&link, &fifo, &folder, &garbage, &empty, &missing, &wrong, &rareLoss}) {
         // A FIFO nobody writes to must not hold the tool up: it is never opened.
         const ToolRun run = RunStats("--analyse-game " + file->path());
         EXPECT_EQ(run.status, 1) << file->path() << ": " << run.err;

@@ -22,12 +22,13 @@ GradeScale ScaleOf(ValueUnit unit) {
     return unit == ValueUnit::Turns ? GradeScale{0.005, 0.25} : GradeScale{0.0005, 0.02};
 }
 
-DecisionMeasure MeasureOf(const RuleSettings& rules, int32_t seat) {
+DecisionMeasure MeasureOf(const RuleSettings& rules, int32_t seat, const Opponent& opponent) {
     if (rules.PlayerCount < 2) {
         return DecisionMeasure::OnePlayer;
     }
-    const SeatDriver opponent = SeatDriver::Of(ReadMode(rules), NextSeat(seat, rules));
-    return opponent.ComputerMoves() ? DecisionMeasure::AgainstComputer : DecisionMeasure::BothBest;
+    const SeatDriver next = SeatDriver::Of(ReadMode(rules), NextSeat(seat, rules));
+    return next.ComputerMoves() && opponent.IsFixed() ? DecisionMeasure::AgainstComputer
+                                                      : DecisionMeasure::BothBest;
 }
 
 ValueUnit UnitOf(DecisionMeasure measure) {
@@ -51,7 +52,8 @@ bool DecisionValues::Covers(DecisionMeasure measure, const TurnRules& rules, int
         case DecisionMeasure::AgainstComputer:
             break;
     }
-    return Solves(againstComputer_, rules, std::max(own, other));
+    return Solves(againstComputer_, rules, std::max(own, other)) &&
+           againstComputer_->Against() == opponent_;
 }
 
 std::optional<TurnTables> DecisionValues::Tables(DecisionMeasure measure, const TurnRules& rules,
@@ -64,6 +66,9 @@ std::optional<TurnTables> DecisionValues::Tables(DecisionMeasure measure, const 
     }
     switch (measure) {
         case DecisionMeasure::OnePlayer:
+            if (!onePlayer_->ValuesHold(own)) {
+                return std::nullopt;
+            }
             return onePlayer_->Tables(own);
         case DecisionMeasure::BothBest:
             return bothBest_->Tables(own, other);
@@ -85,7 +90,9 @@ void DecisionValues::Solve(DecisionMeasure measure, const TurnRules& rules, int3
             bothBest_ = SolvedForTwoSeats(rules, mostPoints);
             return;
         case DecisionMeasure::AgainstComputer:
-            againstComputer_ = SolvedAgainstComputer(rules, mostPoints);
+            if (opponent_.IsFixed()) {
+                againstComputer_ = SolvedAgainstComputer(rules, mostPoints, opponent_);
+            }
             return;
     }
 }

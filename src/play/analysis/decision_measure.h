@@ -9,6 +9,7 @@
 #include "play/score_book.h"
 #include "play/solver/best_response_solution.h"
 #include "play/solver/one_player_solution.h"
+#include "play/solver/opponent.h"
 #include "play/solver/turn_rules.h"
 #include "play/solver/turn_tables.h"
 #include "play/solver/two_seat_solution.h"
@@ -27,15 +28,17 @@ enum class ValueUnit : uint8_t {
 GradeScale ScaleOf(ValueUnit unit);
 
 // Which solution values a seat's decisions: alone, the expected turns of best play; between two
-// people, the win chance with both seats playing best; against the computer, whose play is the
-// move suggestion, the win chance of best play against that play.
+// people, the win chance with both seats playing best; against the computer, whose play is a
+// fixed play (the move suggestion, or a strategy kind), the win chance of best play against that
+// play; against a computer playing best, both seats playing best again.
 enum class DecisionMeasure : uint8_t {
     OnePlayer,
     BothBest,
     AgainstComputer,
 };
 
-DecisionMeasure MeasureOf(const RuleSettings& rules, int32_t seat);
+DecisionMeasure MeasureOf(const RuleSettings& rules, int32_t seat,
+                          const Opponent& opponent = Opponent::Suggestion());
 ValueUnit UnitOf(DecisionMeasure measure);
 
 // The seat's points at the start of its turn: the last total of its column, the start points
@@ -45,9 +48,14 @@ int32_t PointsAtTurnStart(const ScoreBook& book, const RuleSettings& rules, int3
 // The solutions that value decisions, as far as they have been solved, kept to be asked again.
 class DecisionValues {
 public:
+    // `opponent`: the computer opponent's fixed play that the measure AgainstComputer answers.
+    explicit DecisionValues(const Opponent& opponent = Opponent::Suggestion())
+        : opponent_(opponent) {}
+
     // The values of a turn of the seat to move with `own` points against `other` (alone: its own
-    // again). Nothing when the rules cannot be solved, when a seat is below zero (the game is
-    // decided whatever the seat does), or when no kept solution covers the points yet.
+    // again). Nothing when the rules cannot be solved or valued (OnePlayerSolution::ValuesHold),
+    // when a seat is below zero (the game is decided whatever the seat does), or when no kept
+    // solution covers the points yet.
     std::optional<TurnTables> Tables(DecisionMeasure measure, const TurnRules& rules, int32_t own,
                                      int32_t other) const;
 
@@ -70,6 +78,7 @@ public:
     }
 
 private:
+    Opponent opponent_;
     std::shared_ptr<const OnePlayerSolution> onePlayer_;
     std::shared_ptr<const TwoSeatSolution> bothBest_;
     std::shared_ptr<const BestResponseSolution> againstComputer_;

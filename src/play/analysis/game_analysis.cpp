@@ -22,7 +22,8 @@ int32_t SeatsInPlay(const RuleSettings& rules) {
 // counting the current one, with two seats the chance to win.
 class GameWalk {
 public:
-    explicit GameWalk(const GameRecord& record) : record_(record), game_(StartReplay(record)) {}
+    GameWalk(const GameRecord& record, const Opponent& opponent)
+        : record_(record), opponent_(opponent), game_(StartReplay(record)), values_(opponent) {}
 
     GameAnalysis Run();
 
@@ -65,6 +66,7 @@ private:
     void OnWriteDown(size_t event, const RecordEvent& writeDown);
 
     const GameRecord& record_;
+    Opponent opponent_;
     ReplayedGame game_;
     DecisionValues values_;
     GameAnalysis result_;
@@ -72,6 +74,10 @@ private:
     bool stopped_ = false;  // the game ended, or the seating changed
     bool replayFailed_ = false;
     std::vector<double> now_;
+    // Each seat's costs and luck summed so far: in long double, so that a game of billions of
+    // expected turns still adds up to its result.
+    std::vector<long double> costs_;
+    std::vector<long double> lucks_;
     // The computer opponent's turn in progress: its value at the turn's start and its last roll.
     std::optional<double> computerTurnStart_;
     std::array<int32_t, kMaxDice> computerFaces_{};
@@ -79,7 +85,7 @@ private:
 };
 
 std::optional<TurnTables> GameWalk::TablesOf(int32_t seat) {
-    const DecisionMeasure measure = MeasureOf(Rules(), seat);
+    const DecisionMeasure measure = MeasureOf(Rules(), seat, opponent_);
     const TurnRules rules = SolverRules();
     const int32_t own = Own(seat);
     const int32_t other = Other(seat);
@@ -127,14 +133,17 @@ std::optional<double> GameWalk::TurnStartValue(int32_t seat) {
     const TurnRules rules = SolverRules();
     const int32_t own = Own(seat);
     const int32_t other = Other(seat);
-    const DecisionMeasure measure = DecisionMeasure::AgainstComputer;
+    // The person's measure: best response to a fixed play, or both seats playing best.
+    const DecisionMeasure measure = MeasureOf(Rules(), NextSeat(seat, Rules()), opponent_);
     if (!values_.Covers(measure, rules, other, own)) {
         values_.Solve(measure, rules, std::max({own, other, Rules().StartPoints}));
     }
     if (!values_.Covers(measure, rules, other, own)) {
         return std::nullopt;
     }
-    return values_.AgainstComputer()->SuggestionWinChance(own, other);
+    return measure == DecisionMeasure::BothBest
+               ? values_.BothBest()->WinChance(own, other)
+               : values_.AgainstComputer()->OpponentWinChance(own, other);
 }
 
 std::optional<double> GameWalk::RolledValue(int32_t seat) {
@@ -162,7 +171,7 @@ std::optional<DecisionGrade> GameWalk::Decide(size_t event, int32_t seat, uint32
     if (!tables) {
         return std::nullopt;
     }
-    const DecisionMeasure measure = MeasureOf(Rules(), seat);
+    const DecisionMeasure measure = MeasureOf(Rules(), seat, opponent_);
     const std::vector<ChoiceValue> choices = ValueChoices(SolverRules(), *tables, position);
     const std::optional<DecisionGrade> grade =
         GradeDecision(choices, setAside, ScaleOf(UnitOf(measure)));
@@ -177,7 +186,8 @@ std::optional<DecisionGrade> GameWalk::Decide(size_t event, int32_t seat, uint32
         ++summary.decisions;
         summary.smallMistakes += grade->verdict == Verdict::SmallMistake ? 1 : 0;
         summary.largeMistakes += grade->verdict == Verdict::LargeMistake ? 1 : 0;
-        summary.cost += grade->cost;
+        costs_[static_cast<size_t>(seat)] += grade->cost;
+        summary.cost = static_cast<double>(costs_[static_cast<size_t>(seat)]);
     }
     return grade;
 }
@@ -195,9 +205,11 @@ void GameWalk::Begin(int32_t seat) {
     started_ = true;
     result_.rules = Rules();
     result_.mode = ReadMode(Rules());
-    result_.unit = UnitOf(MeasureOf(Rules(), 0));
+    result_.unit = UnitOf(MeasureOf(Rules(), 0, opponent_));
     const int32_t seats = SeatsInPlay(Rules());
     now_.assign(static_cast<size_t>(seats), 0.0);
+    costs_.assign(static_cast<size_t>(seats), 0.0L);
+    lucks_.assign(static_cast<size_t>(seats), 0.0L);
     result_.seats.assign(static_cast<size_t>(seats), SeatSummary{});
     for (int32_t s = 0; s < seats; ++s) {
         SeatSummary& summary = result_.seats[static_cast<size_t>(s)];
@@ -209,7 +221,12 @@ void GameWalk::Begin(int32_t seat) {
     }
     const std::optional<double> start = TurnStartValue(seat);
     if (!start) {
-        result_.error = "Mit diesen Regeln lässt sich das Spiel nicht bewerten.";
+        const auto alone = values_.OnePlayer();
+        result_.error = alone && !alone->ValuesHold(Own(seat))
+                            ? "Mit diesen Regeln ist ein Verlust so selten, dass sich die "
+                              "erwarteten Züge nicht "
+                              "einmal auf einen ganzen Zug genau berechnen lassen."
+                            : "Mit diesen Regeln lässt sich das Spiel nicht bewerten.";
         stopped_ = true;
         return;
     }
@@ -224,8 +241,10 @@ void GameWalk::Begin(int32_t seat) {
 void GameWalk::AddLuck(const AnalysedLuck& luck) {
     result_.luck.push_back(luck);
     result_.luck.back().luck = luck.after - luck.before;
-    if (static_cast<size_t>(luck.seat) < result_.seats.size()) {
-        result_.seats[static_cast<size_t>(luck.seat)].luck += luck.after - luck.before;
+    const auto seat = static_cast<size_t>(luck.seat);
+    if (seat < result_.seats.size()) {
+        lucks_[seat] += static_cast<long double>(luck.after) - luck.before;
+        result_.seats[seat].luck = static_cast<double>(lucks_[seat]);
     }
 }
 
@@ -388,8 +407,8 @@ GameAnalysis GameWalk::Run() {
 
 }  // namespace
 
-GameAnalysis AnalyseGame(const GameRecord& record) {
-    return GameWalk(record).Run();
+GameAnalysis AnalyseGame(const GameRecord& record, const Opponent& opponent) {
+    return GameWalk(record, opponent).Run();
 }
 
 }  // namespace vandrel

@@ -11,6 +11,7 @@
 #include "play/analysis/decision_measure.h"
 #include "play/game_mode.h"
 #include "play/record/game_record.h"
+#include "play/solver/opponent.h"
 #include "play/solver/position_values.h"
 
 namespace vandrel {
@@ -77,8 +78,9 @@ struct ValuePoint {
 //     end - start = luck - cost
 // holds for the seat; with two seats, for each seat,
 //     end - start = own luck - own cost - the other's luck + the other's cost,
-// where the computer opponent's cost is zero (its play is what the values expect). Both up to the
-// rounding of the solver, and only while the rules stay as they started.
+// where the computer opponent's cost is zero (its play, a fixed play or best play, is what the
+// values expect). Both up to the rounding of the solver, and only while the rules stay as they
+// started.
 struct GameAnalysis {
     RuleSettings rules;  // the rules at the start; the game mode among them
     GameMode mode = GameMode::OnePlayer;
@@ -97,9 +99,11 @@ struct GameAnalysis {
     std::string error;
 };
 
-// Replays the record event by event and values every decision and roll. Blocking: solving the
+// Replays the record event by event and values every decision and roll, against the computer
+// opponent as `opponent` (the record does not say how the computer played). Blocking: solving the
 // values of two seats takes up to a second the first time per rule setting (kept for the run
 // after that), so a window calls it away from its thread.
-GameAnalysis AnalyseGame(const GameRecord& record);
+GameAnalysis AnalyseGame(const GameRecord& record,
+                         const Opponent& opponent = Opponent::Suggestion());
 
 }  // namespace vandrel

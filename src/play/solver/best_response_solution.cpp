@@ -10,16 +10,17 @@
 
 namespace vandrel {
 
-BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostPoints)
-    : rules_(rules), mostPoints_(mostPoints) {
-    if (!AreSolvable(rules) || mostPoints < 0) {
-        throw std::invalid_argument("rules or points outside what the solver covers");
+BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostPoints,
+                                           const Opponent& opponent)
+    : rules_(rules), opponent_(opponent), mostPoints_(mostPoints) {
+    if (!AreSolvable(rules) || mostPoints < 0 || !opponent.IsFixed()) {
+        throw std::invalid_argument("rules, points or opponent outside what the solver covers");
     }
     const auto side = static_cast<size_t>(mostPoints) + 1;
     best_.assign(side * side, 0.5);
-    suggestion_.assign(side * side, 0.5);
+    opponentChance_.assign(side * side, 0.5);
 
-    const OutcomeArray odds = SuggestionOutcomeOdds(rules);
+    const OutcomeArray odds = FixedPlayOutcomeOdds(rules, opponent);
     const double stays = odds[kZeroOutcome];
     // Every outcome but the zero one lowers the points of one seat, so the pairs are solved by
     // increasing total.
@@ -57,7 +58,7 @@ BestResponseSolution::BestResponseSolution(const TurnRules& rules, int32_t mostP
                 }
             }
             best_[Cell(a, b)] = x;
-            suggestion_[Cell(b, a)] = MoverWinChance(won, lost, stays, turn.Won, turn.Lost);
+            opponentChance_[Cell(b, a)] = MoverWinChance(won, lost, stays, turn.Won, turn.Lost);
         }
     }
 }
@@ -90,13 +91,13 @@ double BestResponseSolution::WinChance(int32_t own, int32_t other) const {
     return Chance(best_, own, other);
 }
 
-double BestResponseSolution::SuggestionWinChance(int32_t own, int32_t other) const {
-    return Chance(suggestion_, own, other);
+double BestResponseSolution::OpponentWinChance(int32_t own, int32_t other) const {
+    return Chance(opponentChance_, own, other);
 }
 
 OutcomeArray BestResponseSolution::Worth(int32_t own, int32_t other, double zero) const {
     return WorthOfOutcomes(
-        [this](int32_t next, int32_t against) { return SuggestionWinChance(next, against); }, own,
+        [this](int32_t next, int32_t against) { return OpponentWinChance(next, against); }, own,
         other, zero);
 }
 
@@ -108,7 +109,7 @@ TurnTables BestResponseSolution::Tables(int32_t own, int32_t other) const {
     CheckSolved(own, other);
     TurnTables tables;
     TurnSolver solver(rules_);
-    solver.Solve(Worth(own, other, 1.0 - SuggestionWinChance(other, own)), &tables);
+    solver.Solve(Worth(own, other, 1.0 - OpponentWinChance(other, own)), &tables);
     return tables;
 }
 

@@ -35,42 +35,69 @@ size_t Index(int32_t points) {
 // this many units of the last place of its result.
 constexpr double kRoundingUnits = 8192.0;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr long double kWideEpsilon = std::numeric_limits<long double>::epsilon();
+// The relative error of a turn's odds of an outcome (FixedPlayOutcomeOdds).
+constexpr double kOddsError = 64.0 * kEpsilon;
 
-// A turn's value at the points being solved, split so that no small chance is ever the
-// difference of two numbers near 1: Stay is the chance of the zero outcome, Escape the summed
-// chances of every other outcome, Rest what those other outcomes are worth together.
-struct SplitValue {
-    double Value = 0.0;
-    double Stay = 0.0;
-    double Escape = 0.0;
-    double Rest = 0.0;
+// A turn's value at the points p being solved, less the guess x for V(p), worked out directly
+// rather than as the difference of two numbers near x: a turn that loses nothing is worth 1 (one
+// more turn, then back at p), a loss l worth 1 - (x - V(p - l)). Where a loss is so rare that a
+// game lasts billions of turns, the choices differ by amounts far below x's last digit, but not
+// below the last digit of these differences. Stay is the chance of the zero outcome, Escape the
+// summed chances of every other outcome, both summed directly. In long double: the fixed point
+// divides the value's rounding by the chance of a loss.
+struct RelativeValue {
+    long double Value = 0.0L;
+    long double Stay = 0.0L;
+    long double Escape = 0.0L;
 
-    SplitValue& operator+=(const SplitValue& other) {
+    RelativeValue& operator+=(const RelativeValue& other) {
         Value += other.Value;
         Stay += other.Stay;
         Escape += other.Escape;
-        Rest += other.Rest;
         return *this;
     }
-    friend SplitValue operator*(double weight, const SplitValue& v) {
-        return {weight * v.Value, weight * v.Stay, weight * v.Escape, weight * v.Rest};
+    friend RelativeValue operator*(double weight, const RelativeValue& v) {
+        const auto w = static_cast<long double>(weight);
+        return {w * v.Value, w * v.Stay, w * v.Escape};
     }
 };
 
-[[maybe_unused]] double ValueOf(const SplitValue& v) {
+[[maybe_unused]] long double ValueOf(const RelativeValue& v) {
     return v.Value;
 }
 
-// Best play of one turn for these outcome values, with its value split as above.
-SplitValue SolveSplit(const TurnRules& rules, const OutcomeArray& worth,
-                      TurnTablesOf<SplitValue>& work) {
-    const auto outcomeValue = [&worth](int32_t outcome) {
-        const double value = worth[static_cast<size_t>(outcome)];
-        return outcome == kZeroOutcome ? SplitValue{value, 1.0, 0.0, 0.0}
-                                       : SplitValue{value, 0.0, 1.0, value};
+// Best play of one turn at p against the guess x, relative to x as above.
+RelativeValue SolveRelative(const TurnRules& rules, const std::vector<long double>& values,
+                            int32_t points, long double x, TurnTablesOf<RelativeValue>& work) {
+    const auto outcomeValue = [&](int32_t outcome) {
+        if (outcome == kZeroOutcome) {
+            return RelativeValue{1.0L, 1.0L, 0.0L};
+        }
+        const int32_t loss = outcome > kMostPoints ? outcome - kMostPoints : outcome;
+        const long double after = loss <= points ? values[Index(points - loss)] : 0.0L;
+        return RelativeValue{1.0L - (x - after), 0.0L, 1.0L};
     };
     WorkTurnBackwards(rules, outcomeValue, DecideBest{rules}, work);
     return work.Start(rules);
+}
+
+// Relative values as values in turns: `base` added to every entry.
+void ShiftedBy(const TurnTablesOf<RelativeValue>& relative, long double base, TurnTables& tables) {
+    const auto shift = [base](const auto& from, auto& to, const auto& self) -> void {
+        if constexpr (requires { from.Value; }) {
+            to = static_cast<double>(base + from.Value);
+        } else {
+            for (size_t i = 0; i < from.size(); ++i) {
+                self(from[i], to[i], self);
+            }
+        }
+    };
+    shift(relative.Unchanged, tables.Unchanged, shift);
+    shift(relative.WriteDown, tables.WriteDown, shift);
+    shift(relative.CollectWriteDown, tables.CollectWriteDown, shift);
+    shift(relative.Summing, tables.Summing, shift);
+    shift(relative.Collecting, tables.Collecting, shift);
 }
 
 // The smallest chance any play has of losing something in a turn, summed directly.
@@ -102,25 +129,30 @@ OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints)
     suggestion_.resize(count);
     tables_.resize(count);
 
-    suggestionLosses_ = LossOdds(SuggestionOutcomeOdds(rules));
+    suggestionLosses_ = LossOdds(FixedPlayOutcomeOdds(rules, Opponent::Suggestion()));
     // The chance of losing something, summed directly: 1 minus the chance of losing nothing keeps
     // no digit of it when a loss is about 1e-15 likely.
-    double suggestionEscape = 0.0;
+    long double suggestionEscape = 0.0L;
     for (int32_t loss = 1; loss <= kMostPoints; ++loss) {
         suggestionEscape += suggestionLosses_[Index(loss)];
     }
     suggestionError_.resize(count);
+    std::vector<long double> suggested(count);
     for (int32_t p = 0; p <= mostPoints; ++p) {
-        double later = 1.0;
+        long double later = 1.0L;
         for (int32_t loss = 1; loss <= kMostPoints && loss <= p; ++loss) {
-            later += suggestionLosses_[Index(loss)] * suggestion_[Index(p - loss)];
+            later += suggestionLosses_[Index(loss)] * suggested[Index(p - loss)];
         }
-        suggestion_[Index(p)] = suggestionEscape > 0.0 ? later / suggestionEscape
-                                                       : std::numeric_limits<double>::infinity();
-        // The values a turn leads to enter with weights that sum to 1; the chances and the sums
-        // add their own rounding.
-        suggestionError_[Index(p)] = LargestBelow(suggestionError_, p) +
-                                     3.0 * kRoundingUnits * kEpsilon * suggestion_[Index(p)];
+        suggested[Index(p)] = later / suggestionEscape;
+        suggestion_[Index(p)] = suggestionEscape > 0.0L ? static_cast<double>(suggested[Index(p)])
+                                                        : std::numeric_limits<double>::infinity();
+        // The values a turn leads to enter with weights that sum to 1. Each chance of a loss is a
+        // sum of products of at most twelve rolls' chances, each rounded once to double: a
+        // relative error below kOddsError, in the loss and in the escape it is divided by.
+        suggestionError_[Index(p)] =
+            LargestBelow(suggestionError_, p) +
+            (2.0 * kOddsError + kEpsilon) * suggestion_[Index(p)] +
+            static_cast<double>(kRoundingUnits * kWideEpsilon * suggested[Index(p)]);
     }
 
     bestError_.resize(count);
@@ -136,33 +168,41 @@ OnePlayerSolution::OnePlayerSolution(const TurnRules& rules, int32_t mostPoints)
         return;
     }
 
-    auto work = std::make_unique<TurnTablesOf<SplitValue>>();
-    TurnSolver solver(rules);
+    auto work = std::make_unique<TurnTablesOf<RelativeValue>>();
+    std::vector<long double> wide(count);
     for (int32_t p = 0; p <= mostPoints; ++p) {
         // More points never hurt, so V(p - 1) lies below the fixed point: a start from below.
-        double x = p > 0 ? best_[Index(p - 1)] : 0.0;
-        double residual = 0.0;
+        long double x = p > 0 ? wide[Index(p - 1)] : 0.0L;
+        RelativeValue turn;
         for (int step = 0;; ++step) {
-            const SplitValue turn = SolveSplit(rules, Worth(best_, p, x), *work);
-            residual = turn.Value - x;
-            // The best play at x kept for ever: x = Stay (1 + x) + Rest. This is the tangent of
-            // x -> turn value followed to the diagonal (a Newton step), in sums of chances only.
-            const double next = (turn.Stay + turn.Rest) / turn.Escape;
+            turn = SolveRelative(rules, wide, p, x, *work);
+            // The best play at x kept for ever is linear in x with slope -Escape: followed to its
+            // zero, the tangent of a Newton step, in sums of chances only.
+            const long double climb = turn.Value / turn.Escape;
             // On the fixed point's own play the step no longer climbs (up to rounding).
-            if (!(next > x + 4 * kEpsilon * next) || step == 64) {
-                x = std::max(x, next);
+            if (!(climb > 4 * kWideEpsilon * x) || step == 64) {
                 break;
             }
-            x = next;
+            x += climb;
         }
-        best_[Index(p)] = x;
-        // How far the fixed point can lie above x: no play keeps a turn at p with a chance above
-        // 1 - leastEscape, so x* - x <= (T(x) - x) / leastEscape, with T(x) the best turn's value
-        // at x, known up to its rounding.
-        const double rounding = kRoundingUnits * kEpsilon * (x + 1.0);
-        bestError_[Index(p)] = LargestBelow(bestError_, p) +
-                               (std::max(residual, 0.0) + rounding) / leastEscape + rounding;
-        solver.Solve(Worth(best_, p, x), &tables_[Index(p)]);
+        wide[Index(p)] = x;
+        best_[Index(p)] = static_cast<double>(x);
+        // How far the fixed point x* can lie from x. Every play π that is best at x* has
+        // D_π(y) = Escape_π (x* - y), and Escape_π >= 1 / x* (a turn is worth at least one turn
+        // more in the chance it loses nothing), so x* - x <= D(x) x* with D(x) the best turn's
+        // relative value at x, known up to its rounding R; x lies at most R x above the fixed
+        // point of the play found. R covers the sum of the outcomes' sizes, at most
+        // Stay + Escape (x + 1). The values the turn leads to enter with weights that sum to 1.
+        const long double rounding = static_cast<long double>(kRoundingUnits) * kWideEpsilon *
+                                     (turn.Stay + turn.Escape * (x + 1.0L));
+        const long double above = std::max(turn.Value, 0.0L) + rounding;
+        bestError_[Index(p)] =
+            LargestBelow(bestError_, p) +
+            static_cast<double>(x * (above / (1.0L - std::min(above, 0.5L)) + rounding)) +
+            kEpsilon * best_[Index(p)];
+        // The work holds the turn at x: its values in turns are x plus the differences, so that a
+        // turn's start and the write-downs that lead to it agree to the last digit of x.
+        ShiftedBy(*work, x, tables_[Index(p)]);
     }
 }
 

@@ -18,11 +18,13 @@ namespace vandrel {
 // with slopes below 1. Newton's method on it (policy iteration) climbs from below and stops at
 // the exact fixed point after a few plays.
 //
-// Where a loss is very unlikely (a limit of 1 or 2: every sum is far above it and collects
-// nothing), V(p) runs into the trillions and 1 - P(no loss) keeps no digit. The chances of loss
-// are therefore always summed directly, never taken from 1, and every value comes with a bound
-// on its error (rounding, and how far the play found may fall short of the best): callers that
-// print a value check it against the digits they print.
+// Where a loss is very unlikely (six dice and a limit of 5: nearly every sum is far above it and
+// collects nothing), V(p) runs into the billions and 1 - P(no loss) keeps no digit. The chances
+// of loss are therefore always summed directly, never taken from 1; the turn is solved as its
+// difference from the guess at V(p), in long double, where the choices' differences keep their
+// digits; and every value comes with a bound on its error (rounding, and how far the play found
+// may fall short of the best): callers that print a value check it against the digits they
+// print. Where long double is no wider than double, the bounds widen with it.
 class OnePlayerSolution {
 public:
     // Throws std::invalid_argument for rules outside AreSolvable or negative points.
@@ -40,6 +42,11 @@ public:
     // Infinite where the value is.
     double ExpectedTurnsError(int32_t points) const;
     double ExpectedTurnsFollowingSuggestionError(int32_t points) const;
+
+    // Whether best play's values from these points on are known at least to a whole turn: false
+    // where a game can last for ever or a loss is so rare that rounding leaves not even the whole
+    // turns certain (a limit of 1 to 3 with six dice). Every analysis refuses such rules alike.
+    bool ValuesHold(int32_t points) const { return ExpectedTurnsError(points) < 0.5; }
 
     // The value of every decision point of a turn at these points, in expected finished turns
     // counting this one.

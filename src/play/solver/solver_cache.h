@@ -16,10 +16,11 @@ namespace vandrel {
 std::shared_ptr<const OnePlayerSolution> SolvedForOnePlayer(const TurnRules& rules, int32_t points);
 
 // The same for two seats, both seats' points up to `points`, both playing best, and for a seat
-// playing best against the computer. Each takes a tenth of a second for the default rules and up
-// to a second for a hundred points: call them away from the window thread.
+// playing best against a computer that follows a fixed play. Each takes a tenth of a second for
+// the default rules and up to a second for a hundred points: call them away from the window
+// thread.
 std::shared_ptr<const TwoSeatSolution> SolvedForTwoSeats(const TurnRules& rules, int32_t points);
-std::shared_ptr<const BestResponseSolution> SolvedAgainstComputer(const TurnRules& rules,
-                                                                  int32_t points);
+std::shared_ptr<const BestResponseSolution> SolvedAgainstComputer(
+    const TurnRules& rules, int32_t points, const Opponent& opponent = Opponent::Suggestion());
 
 }  // namespace vandrel

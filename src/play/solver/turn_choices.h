@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "play/solver/cup_outcomes.h"
+#include "play/solver/fixed_play.h"
+#include "play/solver/opponent.h"
 #include "play/solver/turn_recursion.h"
 #include "play/solver/turn_tables.h"
 
@@ -17,6 +20,10 @@ namespace vandrel {
 inline double ValueOf(double value) {
     return value;
 }
+
+// The number a Value is compared by: double, or long double for values that need its precision.
+template <typename Value>
+using ComparedBy = decltype(ValueOf(std::declval<const Value&>()));
 
 // The best decisions after every roll of a row, by the values in `tables`: calls
 // then(roll, decisions) for each roll of the cup in turn. Writing down comes first and a later
@@ -42,7 +49,7 @@ void BestSumming(const TurnRules& rules, const TurnTablesOf<Value>& tables, int3
 
     // [pips][rank]: the options by falling value, equal values in their own order.
     std::array<std::array<uint8_t, kMostKeepOptions>, kMostPoints + 1> ranked;
-    std::array<std::array<double, kMostKeepOptions>, kMostPoints + 1> worth;
+    std::array<std::array<ComparedBy<Value>, kMostKeepOptions>, kMostPoints + 1> worth;
     const auto& next = tables.Summing[static_cast<size_t>(rollsMade)];
     for (size_t p = first; p <= last; ++p) {
         auto& value = worth[p];
@@ -87,10 +94,12 @@ int32_t BestCollecting(const TurnRules& rules, const TurnTablesOf<Value>& tables
     if (!MayRollAgain(rules, rollsMade)) {
         return best;
     }
-    double bestValue = ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, 0));
+    ComparedBy<Value> bestValue =
+        ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, 0));
     // At least one die must stay in the cup to roll.
     for (int32_t k = 1; k <= showing && locked + k < rules.Dice; ++k) {
-        const double value = ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, k));
+        const ComparedBy<Value> value =
+            ValueOf(CollectingEntry(tables, n, rollsMade, locked, showing, k));
         if (value > bestValue) {
             bestValue = value;
             best = k;
@@ -152,17 +161,18 @@ struct DecideByGuide {
     }
 };
 
-struct DecideAsSuggested {
+// A fixed play (the move suggestion or a strategy kind), which never looks at the values.
+struct DecideAsFixedPlay {
     const TurnRules& Rules;
+    Opponent Play;
 
     template <typename Value, typename Then>
     void Summing(const TurnTablesOf<Value>&, int32_t r, int32_t cup, PipRange pips,
                  Then then) const {
         SummingDecisions decisions{};
         for (const CupOutcome& roll : CupOutcomes::Get().Of(cup)) {
-            const KeepOption decision = SuggestedSumming(Rules, r, cup, roll);
             for (int32_t p = pips.First; p <= pips.Last; ++p) {
-                decisions[static_cast<size_t>(p)] = decision;
+                decisions[static_cast<size_t>(p)] = FixedPlaySumming(Rules, Play, r, cup, p, roll);
             }
             then(roll, decisions);
         }

@@ -31,9 +31,11 @@ double ValueOf(const SlopedValue& v) {
     return v.Value;
 }
 
-// The chance of every outcome from a decision point on.
+// The chance of every outcome from a decision point on, summed in long double: the odds of a
+// rare loss enter expected numbers of turns divided by that rarity, and their error only comes
+// from the rounded chances of single rolls then.
 struct Odds {
-    OutcomeArray P{};
+    std::array<long double, kOutcomeCount> P{};
 
     Odds& operator+=(const Odds& other) {
         for (size_t i = 0; i < P.size(); ++i) {
@@ -44,7 +46,7 @@ struct Odds {
     friend Odds operator*(double weight, const Odds& odds) {
         Odds scaled;
         for (size_t i = 0; i < odds.P.size(); ++i) {
-            scaled.P[i] = weight * odds.P[i];
+            scaled.P[i] = static_cast<long double>(weight) * odds.P[i];
         }
         return scaled;
     }
@@ -52,7 +54,7 @@ struct Odds {
 
 Odds Certain(int32_t outcome) {
     Odds odds;
-    odds.P[static_cast<size_t>(outcome)] = 1.0;
+    odds.P[static_cast<size_t>(outcome)] = 1.0L;
     return odds;
 }
 
@@ -60,7 +62,11 @@ template <typename Decide>
 OutcomeArray OutcomeOdds(const TurnRules& rules, const Decide& decide) {
     auto tables = std::make_unique<TurnTablesOf<Odds>>();
     WorkTurnBackwards(rules, Certain, decide, *tables);
-    return tables->Start(rules).P;
+    OutcomeArray odds{};
+    for (size_t i = 0; i < odds.size(); ++i) {
+        odds[i] = static_cast<double>(tables->Start(rules).P[i]);
+    }
+    return odds;
 }
 
 }  // namespace
@@ -102,16 +108,17 @@ TurnSolve TurnSolver::Solve(const OutcomeArray& worth, TurnTables* tables) {
     return {start.Value, start.Slope, start.Won, start.Lost};
 }
 
-TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth) {
+TurnTables FixedPlayTables(const TurnRules& rules, const Opponent& play,
+                           const OutcomeArray& worth) {
     TurnTables tables;
     WorkTurnBackwards(
         rules, [&worth](int32_t outcome) { return worth[static_cast<size_t>(outcome)]; },
-        DecideAsSuggested{rules}, tables);
+        DecideAsFixedPlay{rules, play}, tables);
     return tables;
 }
 
-OutcomeArray SuggestionOutcomeOdds(const TurnRules& rules) {
-    return OutcomeOdds(rules, DecideAsSuggested{rules});
+OutcomeArray FixedPlayOutcomeOdds(const TurnRules& rules, const Opponent& play) {
+    return OutcomeOdds(rules, DecideAsFixedPlay{rules, play});
 }
 
 OutcomeArray GuidedOutcomeOdds(const TurnRules& rules, const TurnTables& guide) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "play/solver/opponent.h"
 #include "play/solver/turn_rules.h"
 #include "play/solver/turn_tables.h"
 
@@ -39,12 +40,13 @@ private:
     std::unique_ptr<Scratch> scratch_;
 };
 
-// The value of every decision point when the player follows the move suggestion.
-TurnTables SuggestionTables(const TurnRules& rules, const OutcomeArray& worth);
+// The value of every decision point when the player follows a fixed play (the move suggestion or
+// a strategy kind).
+TurnTables FixedPlayTables(const TurnRules& rules, const Opponent& play, const OutcomeArray& worth);
 
-// How likely each outcome of a turn is when the player follows the move suggestion, and when he
-// plays best by `guide` (tables of TurnSolver::Solve).
-OutcomeArray SuggestionOutcomeOdds(const TurnRules& rules);
+// How likely each outcome of a turn is when the player follows a fixed play, and when he plays
+// best by `guide` (tables of TurnSolver::Solve).
+OutcomeArray FixedPlayOutcomeOdds(const TurnRules& rules, const Opponent& play);
 OutcomeArray GuidedOutcomeOdds(const TurnRules& rules, const TurnTables& guide);
 
 }  // namespace vandrel

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "play/analysis/game_analysis.h"
+#include "play/solver/opponent_play.h"
 #include "play/solver/solver_cache.h"
 #include "recorded_games.h"
 #include "small_game.h"
@@ -156,6 +158,7 @@ struct WholeGame {
     int32_t limit;
     int32_t startPoints;
     int32_t writeDownEvery;
+    Opponent opponent = Opponent::Suggestion();  // how the analysis takes the computer to play
 };
 
 std::string WholeGameName(const ::testing::TestParamInfo<WholeGame>& info) {
@@ -164,7 +167,9 @@ std::string WholeGameName(const ::testing::TestParamInfo<WholeGame>& info) {
     const WholeGame& game = info.param;
     return std::string(kModes[static_cast<size_t>(game.mode)]) + "_Dice" +
            std::to_string(game.dice) + "_Limit" + std::to_string(game.limit) + "_Start" +
-           std::to_string(game.startPoints) + "_Mistakes" + std::to_string(game.writeDownEvery);
+           std::to_string(game.startPoints) + "_Mistakes" + std::to_string(game.writeDownEvery) +
+           (game.opponent == Opponent::Suggestion() ? ""
+                                                    : "_Opponent" + OpponentName(game.opponent));
 }
 
 class GameAnalysisOfWholeGames : public ::testing::TestWithParam<WholeGame> {};
@@ -182,7 +187,7 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const testing::RecordedGame played = testing::PlayRecordedGame(
             rules, {.mode = whole.mode, .seed = seed, .writeDownEvery = whole.writeDownEvery});
-        const GameAnalysis analysis = AnalyseGame(played.record);
+        const GameAnalysis analysis = AnalyseGame(played.record, whole.opponent);
         ASSERT_TRUE(analysis.error.empty()) << analysis.error;
         ASSERT_EQ(analysis.finished, played.record.Finished);
         const TurnRules turnRules = TurnRulesOf(played.record.Rules);
@@ -196,7 +201,9 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
             if (analysis.finished) {
                 EXPECT_DOUBLE_EQ(seat.end, seat.turns);
             }
-            EXPECT_NEAR(seat.end - seat.start, seat.luck - seat.cost, 1e-9);
+            // Where a game lasts billions of turns the values hold no more than their last digit.
+            const double digits = 64 * std::numeric_limits<double>::epsilon() * seat.start;
+            EXPECT_NEAR(seat.end - seat.start, seat.luck - seat.cost, 1e-9 + digits);
             costly += seat.cost > 0.0 ? 1 : 0;
             continue;
         }
@@ -204,7 +211,7 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
         const double firstChance =
             whole.mode == GameMode::TwoPlayers
                 ? SolvedForTwoSeats(turnRules, start)->WinChance(start, start)
-                : SolvedAgainstComputer(turnRules, start)->WinChance(start, start);
+                : StrengthOf(turnRules, whole.opponent, start).bestFirst;
         EXPECT_NEAR(analysis.seats[0].start, firstChance, 1e-9);
         EXPECT_NEAR(analysis.seats[1].start, 1.0 - firstChance, 1e-9);
         if (analysis.finished) {
@@ -230,15 +237,33 @@ TEST_P(GameAnalysisOfWholeGames, LuckAndDecisionsAddUpToTheResult) {
     EXPECT_GT(costly, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, GameAnalysisOfWholeGames,
-                         ::testing::Values(WholeGame{GameMode::OnePlayer, 6, 30, 30, 0},
-                                           WholeGame{GameMode::OnePlayer, 4, 16, 12, 3},
-                                           WholeGame{GameMode::Demo, 6, 30, 30, 0},
-                                           WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4},
-                                           WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
-                                           WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
-                                           WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2}),
-                         WholeGameName);
+// Rules the options do not offer, where a loss is so rare that not even the whole expected turns
+// are certain (six dice, limit 1): the analysis refuses, saying why, as --analyse does.
+TEST(GameAnalysis, RulesWhoseTurnsAreNotCertainAreRefused) {
+    RuleSettings rules;
+    rules.Limit = 1;
+    const testing::RecordedGame played =
+        testing::PlayRecordedGame(rules, {.mode = GameMode::OnePlayer, .seed = 3, .mostTurns = 5});
+    const GameAnalysis analysis = AnalyseGame(played.record);
+    EXPECT_NE(analysis.error.find("nicht einmal auf einen ganzen Zug"), std::string::npos)
+        << analysis.error;
+    EXPECT_TRUE(analysis.decisions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameAnalysisOfWholeGames,
+    ::testing::Values(
+        WholeGame{GameMode::OnePlayer, 6, 30, 30, 0}, WholeGame{GameMode::OnePlayer, 6, 5, 30, 3},
+        WholeGame{GameMode::OnePlayer, 6, 9, 30, 3}, WholeGame{GameMode::OnePlayer, 6, 16, 30, 3},
+        WholeGame{GameMode::AgainstComputer, 6, 5, 30, 3},
+        WholeGame{GameMode::OnePlayer, 4, 16, 12, 3}, WholeGame{GameMode::Demo, 6, 30, 30, 0},
+        WholeGame{GameMode::TwoPlayers, 6, 30, 30, 4}, WholeGame{GameMode::TwoPlayers, 3, 10, 8, 0},
+        WholeGame{GameMode::AgainstComputer, 6, 30, 30, 4},
+        WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2},
+        WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Strategy(4)},
+        WholeGame{GameMode::AgainstComputer, 6, 30, 30, 3, Opponent::Strategy(0)},
+        WholeGame{GameMode::AgainstComputer, 3, 10, 8, 2, Opponent::Best()}),
+    WholeGameName);
 
 }  // namespace
 }  // namespace vandrel

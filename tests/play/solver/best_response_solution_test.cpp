@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "engine/strategies.h"
 
 #include "brute_force.h"
 #include "play/solver/position_values.h"
@@ -14,12 +17,15 @@ namespace {
 using Chances = std::vector<std::vector<double>>;
 
 // Both seats' chances by plain repetition over real dice: the best seat's turn by the brute
-// force's best play, the computer's by the suggestion on real dice, each against the other's
-// current chances, until nothing moves.
-void BruteBestResponse(const TurnRules& rules, int32_t most, Chances& best, Chances& suggestion) {
+// force's best play, the computer's by the suggestion or a strategy kind on real dice, each
+// against the other's current chances, until nothing moves.
+void BruteBestResponse(const TurnRules& rules, int32_t most, const Opponent& opponent,
+                       Chances& best, Chances& opponentChance) {
+    const brute::Play play = opponent.play == Opponent::Play::Strategy ? brute::Play::kStrategy
+                                                                       : brute::Play::kSuggestion;
     const auto side = static_cast<size_t>(most) + 1;
     best.assign(side, std::vector<double>(side, 0.5));
-    suggestion.assign(side, std::vector<double>(side, 0.5));
+    opponentChance.assign(side, std::vector<double>(side, 0.5));
     const auto chance = [](const Chances& table, int32_t own, int32_t other) {
         return own < 0     ? 0.0
                : other < 0 ? 1.0
@@ -45,34 +51,97 @@ void BruteBestResponse(const TurnRules& rules, int32_t most, Chances& best, Chan
                     continue;
                 }
                 best[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-                    brute::Turn(rules, brute::Play::kBest, worth(suggestion, a, b)).Value();
-                suggestion[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-                    brute::Turn(rules, brute::Play::kSuggestion, worth(best, a, b)).Value();
+                    brute::Turn(rules, brute::Play::kBest, worth(opponentChance, a, b)).Value();
+                opponentChance[static_cast<size_t>(a)][static_cast<size_t>(b)] =
+                    brute::Turn(rules, play, worth(best, a, b), opponent.strategy).Value();
+            }
+        }
+    }
+}
+
+void ExpectBruteForceAgrees(const TurnRules& rules, const Opponent& opponent) {
+    constexpr int32_t kMost = 4;
+    SCOPED_TRACE(testing::Message() << rules.Dice << " dice, " << rules.Rolls << " rolls, limit "
+                                    << rules.Limit << ", opponent " << OpponentName(opponent));
+    const BestResponseSolution solution(rules, kMost, opponent);
+    Chances best;
+    Chances opponentChance;
+    BruteBestResponse(rules, kMost, opponent, best, opponentChance);
+    for (int32_t a = 0; a <= kMost; ++a) {
+        for (int32_t b = 0; b <= kMost; ++b) {
+            const auto i = static_cast<size_t>(a);
+            const auto j = static_cast<size_t>(b);
+            EXPECT_NEAR(solution.WinChance(a, b), best[i][j], 1e-12) << a << " against " << b;
+            EXPECT_NEAR(solution.OpponentWinChance(a, b), opponentChance[i][j], 1e-12)
+                << a << " against " << b;
+        }
+    }
+    // The grades: every choice after every first roll, valued by the solution's tables as the
+    // grade line values it, against the brute force's best turn by its own chances.
+    for (const auto& [a, b] : {std::pair{kMost, kMost}, std::pair{1, 3}}) {
+        const TurnTables tables = solution.Tables(a, b);
+        const brute::Turn turn(rules, brute::Play::kBest, [&](int kind, int32_t points) {
+            const auto chance = [&](int32_t own, int32_t other) {
+                return own < 0 ? 0.0
+                       : other < 0
+                           ? 1.0
+                           : opponentChance[static_cast<size_t>(own)][static_cast<size_t>(other)];
+            };
+            if (kind == 0) {
+                return 1.0 - chance(b, a);
+            }
+            if (kind == 1) {
+                return a - points < 0 ? 0.0 : 1.0 - chance(b, a - points);
+            }
+            return b - points < 0 ? 1.0 : 1.0 - chance(b - points, a);
+        });
+        for (int32_t code = 0; code < 36; ++code) {
+            brute::Dice dice;
+            dice.Faces = {code % 6 + 1, rules.Dice > 1 ? code / 6 + 1 : 1, 1, 1, 1, 1};
+            const auto expected = turn.Choices(dice, 1, false, 0);
+            const auto graded =
+                ValueChoices(rules, tables, TurnPosition{false, 0, 1, dice.Faces, 0});
+            ASSERT_EQ(graded.size(), expected.size()) << code;
+            for (size_t c = 0; c < graded.size(); ++c) {
+                EXPECT_EQ(graded[c].SetAside, expected[c].first) << code;
+                EXPECT_NEAR(graded[c].Value, expected[c].second, 1e-12) << code;
             }
         }
     }
 }
 
 TEST(BestResponseSolution, AgreesWithBruteForceOnSmallRules) {
-    constexpr int32_t kMost = 4;
     for (const TurnRules rules :
          {TurnRules{1, 1, 4}, TurnRules{2, 2, 7}, TurnRules{2, 1, 9}, TurnRules{2, 2, 5}}) {
-        SCOPED_TRACE(testing::Message()
-                     << rules.Dice << " dice, " << rules.Rolls << " rolls, limit " << rules.Limit);
-        const BestResponseSolution solution(rules, kMost);
-        Chances best;
-        Chances suggestion;
-        BruteBestResponse(rules, kMost, best, suggestion);
-        for (int32_t a = 0; a <= kMost; ++a) {
-            for (int32_t b = 0; b <= kMost; ++b) {
-                const auto i = static_cast<size_t>(a);
-                const auto j = static_cast<size_t>(b);
-                EXPECT_NEAR(solution.WinChance(a, b), best[i][j], 1e-12) << a << " against " << b;
-                EXPECT_NEAR(solution.SuggestionWinChance(a, b), suggestion[i][j], 1e-12)
-                    << a << " against " << b;
-            }
+        ExpectBruteForceAgrees(rules, Opponent::Suggestion());
+    }
+}
+
+// Each strategy kind played at the panel, against best play: with two dice and a limit each kind
+// reaches (kinds 1, 2 and 4 look at it), every kind plays differently.
+TEST(BestResponseSolution, AgreesWithBruteForceAgainstEveryStrategy) {
+    for (int32_t kind = 0; kind < kStrategyKindCount; ++kind) {
+        for (const TurnRules rules : {TurnRules{2, 2, 7}, TurnRules{2, 2, 9}, TurnRules{1, 1, 4}}) {
+            ExpectBruteForceAgrees(rules, Opponent::Strategy(kind));
         }
     }
+}
+
+// A stronger fixed play leaves best play less: the strategies' win chances against best play
+// differ, and none beats best play against best play.
+TEST(BestResponseSolution, StrategiesDifferInStrength) {
+    const TurnRules rules{6, 6, 30};
+    const double bothBest = TwoSeatSolution(rules, 10).WinChance(10, 10);
+    std::vector<double> chances;
+    for (int32_t kind = 0; kind < kStrategyKindCount; ++kind) {
+        const BestResponseSolution solution(rules, 10, Opponent::Strategy(kind));
+        EXPECT_EQ(solution.Against(), Opponent::Strategy(kind));
+        EXPECT_LE(solution.OpponentWinChance(10, 10), bothBest + 1e-12) << kind;
+        chances.push_back(solution.OpponentWinChance(10, 10));
+    }
+    std::sort(chances.begin(), chances.end());
+    EXPECT_EQ(std::adjacent_find(chances.begin(), chances.end()), chances.end());
+    EXPECT_THROW(BestResponseSolution(rules, 10, Opponent::Best()), std::invalid_argument);
 }
 
 // Against a known play the best seat does at least as well as against a best-playing seat, and
@@ -85,12 +154,12 @@ TEST(BestResponseSolution, BeatsTheSuggestionByMoreThanBestPlayDoes) {
         for (int32_t a = 0; a <= most; ++a) {
             for (int32_t b = 0; b <= most; ++b) {
                 EXPECT_GE(solution.WinChance(a, b), both.WinChance(a, b) - 1e-12);
-                EXPECT_LE(solution.SuggestionWinChance(a, b), both.WinChance(a, b) + 1e-12);
+                EXPECT_LE(solution.OpponentWinChance(a, b), both.WinChance(a, b) + 1e-12);
                 EXPECT_NEAR(solution.Tables(a, b).Start(rules), solution.WinChance(a, b), 1e-12);
             }
         }
         EXPECT_EQ(solution.WinChance(-1, 3), 0.0);
-        EXPECT_EQ(solution.SuggestionWinChance(3, -1), 1.0);
+        EXPECT_EQ(solution.OpponentWinChance(3, -1), 1.0);
         EXPECT_THROW((void)solution.Tables(most + 1, 0), std::out_of_range);
         EXPECT_THROW((void)solution.WinChance(0, most + 1), std::out_of_range);
     }
@@ -119,7 +188,7 @@ TEST(BestResponseSolution, ChancesStayProbabilitiesAtEveryRuleOffered) {
         for (int32_t a = 0; a <= most; ++a) {
             for (int32_t b = 0; b <= most; ++b) {
                 for (const double chance :
-                     {computer.WinChance(a, b), computer.SuggestionWinChance(a, b),
+                     {computer.WinChance(a, b), computer.OpponentWinChance(a, b),
                       both.WinChance(a, b)}) {
                     ASSERT_GE(chance, 0.0) << a << " against " << b;
                     ASSERT_LE(chance, 1.0) << a << " against " << b;

@@ -18,7 +18,7 @@
 
 namespace vandrel::brute {
 
-enum class Play { kBest, kSuggestion };
+enum class Play { kBest, kSuggestion, kStrategy };
 
 struct Dice {
     std::array<int32_t, 6> Faces{};
@@ -31,8 +31,9 @@ public:
     // player loses `points`; 2: he collects `points`.
     using Worth = std::function<double(int kind, int32_t points)>;
 
-    Turn(TurnRules rules, Play play, Worth worth)
-        : rules_(rules), play_(play), worth_(std::move(worth)) {}
+    // `kind`: the strategy kind that kStrategy plays.
+    Turn(TurnRules rules, Play play, Worth worth, int32_t kind = 0)
+        : rules_(rules), play_(play), kind_(kind), worth_(std::move(worth)) {}
 
     // The turn from its first roll.
     double Value() const {
@@ -135,7 +136,7 @@ private:
         if (play_ == Play::kBest) {
             return Best(Choices(dice, r, false, 0));
         }
-        const uint32_t set = panel::SuggestedSetAside(rules_, dice.Faces, dice.Locked, r, false, 0);
+        const uint32_t set = FixedSetAside(dice, r, false, 0);
         if (set == 0) {
             return SumDown(dice);
         }
@@ -148,7 +149,7 @@ private:
         if (play_ == Play::kBest) {
             return Best(Choices(dice, r, true, n));
         }
-        const uint32_t set = panel::SuggestedSetAside(rules_, dice.Faces, dice.Locked, r, true, n);
+        const uint32_t set = FixedSetAside(dice, r, true, n);
         if (set == 0) {
             return CollectDown(dice, n);
         }
@@ -157,8 +158,16 @@ private:
         return CollectRoll(next, r, n);
     }
 
+    uint32_t FixedSetAside(const Dice& dice, int32_t r, bool collecting, int32_t n) const {
+        return play_ == Play::kStrategy
+                   ? panel::StrategySetAside(rules_, kind_, dice.Faces, dice.Locked, r, collecting,
+                                             n)
+                   : panel::SuggestedSetAside(rules_, dice.Faces, dice.Locked, r, collecting, n);
+    }
+
     TurnRules rules_;
     Play play_;
+    int32_t kind_;
     Worth worth_;
     mutable std::array<std::optional<double>, 8> collections_;
 };

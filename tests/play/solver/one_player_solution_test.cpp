@@ -95,6 +95,27 @@ TEST(OnePlayerSolution, TheErrorBoundIsTightForOrdinaryRulesAndWideForTinyChance
     EXPECT_GT(tiny.ExpectedTurnsError(0), 1e-4) << tiny.ExpectedTurns(0);
 }
 
+// Every limit the options offer with six dice: where a loss is rare, a game lasts from thousands
+// (limit 16) to billions of turns (limit 5). The turn's value is solved as its difference from the
+// guess at the fixed point, in long double, so that the choices' tiny differences are not lost in
+// the size of the values: four decimals from limit 9 up, and the tenths at limit 5.
+TEST(OnePlayerSolution, RareLossesAtTheLimitsOfferedKeepTheirDecimals) {
+    const struct {
+        int32_t limit;
+        double largestError;
+    } cases[] = {{5, 0.05}, {9, 0.5e-4}, {10, 0.5e-4}, {12, 0.5e-4}, {15, 0.5e-4}, {16, 0.5e-4}};
+    for (const auto& [limit, largestError] : cases) {
+        const OnePlayerSolution solution(TurnRules{6, 6, limit}, 30);
+        EXPECT_LT(solution.ExpectedTurnsError(30), largestError) << limit;
+        EXPECT_LT(solution.ExpectedTurnsFollowingSuggestionError(30), largestError) << limit;
+        EXPECT_GT(solution.ExpectedTurns(30), 1000.0) << limit;
+    }
+    // The whole turns an independent long-double account of the game found: 342,833 at limit 12,
+    // 4,396 at limit 16.
+    EXPECT_NEAR(OnePlayerSolution(TurnRules{6, 6, 12}, 30).ExpectedTurns(30), 342833.0, 0.5);
+    EXPECT_NEAR(OnePlayerSolution(TurnRules{6, 6, 16}, 30).ExpectedTurns(30), 4396.0, 0.5);
+}
+
 // Against the brute force, the stated error covers the difference.
 TEST(OnePlayerSolution, TheStatedErrorCoversTheBruteForceValues) {
     constexpr int32_t kMostPoints = 7;
@@ -139,7 +160,7 @@ TEST(OnePlayerSolution, SuggestionIsNeverValuedAboveBestPlay) {
             worth[static_cast<size_t>(LoseOutcome(loss))] = after;
             worth[static_cast<size_t>(CollectOutcome(loss))] = after;
         }
-        const TurnTables suggested = SuggestionTables(rules, worth);
+        const TurnTables suggested = FixedPlayTables(rules, Opponent::Suggestion(), worth);
         const TurnTables& best = solution.Tables(p);
         EXPECT_NEAR(suggested.Start(rules), solution.ExpectedTurnsFollowingSuggestion(p), 1e-10);
         EXPECT_NEAR(best.Start(rules), solution.ExpectedTurns(p), 1e-10);
