@@ -13,10 +13,6 @@ namespace vandrel {
 
 namespace {
 
-int32_t SeatsInPlay(const RuleSettings& rules) {
-    return rules.PlayerCount >= 2 ? 2 : 1;
-}
-
 // The walk through a record: the game replayed so far, the values of its seats and what the
 // analysis found. Every value is in the perspective of a seat: alone the expected finished turns
 // counting the current one, with two seats the chance to win.
@@ -35,7 +31,7 @@ private:
     // The computer opponent: its play is what the values of two seats expect, it has none of its
     // own between its rolls.
     bool IsComputerOpponent(int32_t seat) const {
-        return Rules().PlayerCount >= 2 &&
+        return SeatsInPlay(Rules()) == 2 &&
                SeatDriver::Of(ReadMode(Rules()), seat).Who() == SeatDriver::Kind::Computer;
     }
 
@@ -93,7 +89,7 @@ std::optional<double> GameWalk::DecidedValue(int32_t seat) const {
     if (Own(seat) < 0) {
         return 0.0;
     }
-    if (Rules().PlayerCount >= 2 && Other(seat) < 0) {
+    if (SeatsInPlay(Rules()) == 2 && Other(seat) < 0) {
         return 1.0;
     }
     return std::nullopt;

@@ -21,7 +21,7 @@ bool RulesFit(const RuleSettings& rules) {
 
 // As the mode shows the sheet: a column for each seat at the table.
 void ShowColumnsOfMode(ReplayedGame& game) {
-    game.Book.SetSeatsWithColumn(game.Rules.PlayerCount >= 2 ? 2 : 1);
+    game.Book.SetSeatsWithColumn(SeatsInPlay(game.Rules));
 }
 
 bool DieFits(const PlayDie& die) {
@@ -98,7 +98,7 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
     const bool plays =
         event.Kind == RecordEventKind::Roll || event.Kind == RecordEventKind::TakeOut ||
         event.Kind == RecordEventKind::PutBack || event.Kind == RecordEventKind::WriteDown;
-    if (plays && seat >= game.Rules.PlayerCount) {
+    if (plays && seat >= SeatsInPlay(game.Rules)) {
         return SeatText(seat) + " spielt in dieser Spielart nicht mit.";
     }
     SeatTurn& played = game.Turns[static_cast<size_t>(seat)];
@@ -178,7 +178,7 @@ std::string ApplyEvent(ReplayedGame& game, const RecordEvent& event) {
                 WriteDown(turn, game.Rules, seat, game.Book, computerPlays);
             if (result.turnEnded) {
                 EndTurn(turn);
-                if (game.Rules.PlayerCount >= 2) {
+                if (SeatsInPlay(game.Rules) == 2) {
                     game.SeatToMove = NextSeat(seat, game.Rules);
                 }
             }

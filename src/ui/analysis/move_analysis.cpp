@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "play/game_mode.h"
 #include "play/score_book.h"
 #include "play/solver/position_values.h"
 #include "play/solver/solver_cache.h"
@@ -73,7 +74,7 @@ void MoveAnalysis::NextSitting(int32_t seat) {
 }
 
 bool MoveAnalysis::TwoSeats() const {
-    return session_.Settings().PlayerCount >= 2;
+    return SeatsInPlay(session_.Settings()) == 2;
 }
 
 int32_t MoveAnalysis::Points(int32_t seat) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/game_mode.h"
 #include "play/record/game_replay.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
@@ -204,7 +205,7 @@ void GameSession::WriteDown(int32_t seat) {
     EndTurn(EditTurn(seat));
     emit turnChanged(seat);
     // With one seat nothing is handed over.
-    if (rules_.PlayerCount >= 2) {
+    if (SeatsInPlay(rules_) == 2) {
         MoveTo(NextSeat(seat, rules_));
         emit turnFinished(seat);
     }
@@ -256,7 +257,7 @@ void GameSession::ApplyRules() {
 }
 
 int32_t GameSession::SeatToMove() const {
-    return rules_.PlayerCount < 2 || seatToMove_ >= SeatCount() ? 0 : seatToMove_;
+    return SeatsInPlay(rules_) == 1 || seatToMove_ >= SeatCount() ? 0 : seatToMove_;
 }
 
 void GameSession::MoveTo(int32_t seat) {
