@@ -52,6 +52,8 @@ private:
     void SetNow(int32_t seat, double value);
     void AddLuck(const AnalysedLuck& luck);
     void AddPoint(size_t events);
+    // Points of the same turn share its width on the turn axis, in the order they came.
+    void SpreadPointsOverTheirTurns();
     void Finish();
     void Restart();
     // Plays the event; false, with the reason kept, when it does not fit the game.
@@ -226,7 +228,12 @@ void GameWalk::AddLuck(const AnalysedLuck& luck) {
 }
 
 void GameWalk::AddPoint(size_t events) {
-    result_.series.push_back({events, now_});
+    int32_t finished = 0;
+    for (size_t seat = 0; seat < result_.seats.size() && seat < game_.Turns.size(); ++seat) {
+        finished += game_.Turns[seat].TurnCount;
+    }
+    const auto seats = static_cast<double>(std::max<size_t>(result_.seats.size(), 1));
+    result_.series.push_back({events, now_, finished / seats});
 }
 
 void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
@@ -330,7 +337,24 @@ bool GameWalk::Apply(size_t event, const RecordEvent& e) {
     return false;
 }
 
+void GameWalk::SpreadPointsOverTheirTurns() {
+    std::vector<ValuePoint>& series = result_.series;
+    const double width = 1.0 / static_cast<double>(std::max<size_t>(result_.seats.size(), 1));
+    for (size_t first = 0; first < series.size();) {
+        size_t end = first + 1;
+        while (end < series.size() && series[end].turn == series[first].turn) {
+            ++end;
+        }
+        const double count = static_cast<double>(end - first);
+        for (size_t n = first; n < end; ++n) {
+            series[n].turn += width * static_cast<double>(n - first) / count;
+        }
+        first = end;
+    }
+}
+
 void GameWalk::Finish() {
+    SpreadPointsOverTheirTurns();
     const bool alone = result_.seats.size() == 1;
     for (size_t s = 0; s < result_.seats.size() && s < now_.size(); ++s) {
         SeatSummary& summary = result_.seats[s];

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,8 +100,9 @@ private:
     bool grading_ = false;
     bool tutor_ = false;
     DecisionValues values_;
-    std::future<TwoSeatValues> solving_;
-    QTimer solvingPoll_;
+    QFutureWatcher<TwoSeatValues> solving_;
+    // Started, and its values not yet taken: decisions made meanwhile wait for them.
+    bool solvingUntaken_ = false;
     std::vector<Decided> waiting_;
     std::vector<double> lost_;
     std::vector<uint32_t> sittings_;
