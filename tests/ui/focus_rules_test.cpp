@@ -19,6 +19,7 @@ using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 using vandrel::testing::Places;
 using vandrel::testing::ShowAndActivate;
+using vandrel::testing::Tick;
 using vandrel::testing::Type;
 
 namespace {
@@ -208,7 +209,7 @@ private slots:
                     game.SetDieValue(computer.Seat(), die, 6);
                 }
             }
-            game.opponent->Timer1Timer();
+            Tick(Controls(game.opponent).Timer1);
         }
         QVERIFY(start.isEnabled());
         QVERIFY(Controls(game.opponent).Timer1->isActive());
