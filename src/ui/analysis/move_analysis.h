@@ -44,9 +44,6 @@ public:
     void SetOptimalSuggestion(bool on) { optimalSuggestion_ = on; }
     void SetGrading(bool on);
     void SetTutor(bool on) { tutor_ = on; }
-    bool OptimalSuggestion() const { return optimalSuggestion_; }
-    bool Grading() const { return grading_; }
-    bool Tutor() const { return tutor_; }
 
     std::optional<Proposal> Propose(int32_t seat) override;
     bool ApproveDecision(int32_t seat, Decision decision) override;
