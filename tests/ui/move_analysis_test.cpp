@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
         QVERIFY(!view.isHidden());
         QCOMPARE(CostShown(view), GradeLineText(cost, ValueUnit::Turns));
-        QVERIFY(CostShown(view).startsWith(QStringLiteral("Erwartete Spieldauer ") + QChar(0x2212)));
+        QVERIFY(
+            CostShown(view).startsWith(QStringLiteral("Erwartete Spieldauer ") + QChar(0x2212)));
         QVERIFY(CostShown(view).endsWith(QStringLiteral(" Züge")));
         // The help page's example is this very decision, with its true cost.
         const QString magnitude = CostText(cost, ValueUnit::Turns).mid(1);
