@@ -168,11 +168,10 @@ std::string SeatWords(const GameAnalysis& analysis, int32_t seat) {
 }
 
 std::string SeatTitleWords(const GameAnalysis& analysis, int32_t seat) {
-    const std::string name = SeatWords(analysis, seat);
     const auto index = static_cast<std::size_t>(seat);
     const bool computer =
         seat >= 0 && index < analysis.seats.size() && analysis.seats[index].computer;
-    return computer && name != "Computer" ? name + " (Computer)" : name;
+    return SeatWords(analysis, seat) + (computer ? " (Computer)" : "");
 }
 
 std::string RulesWords(const RuleSettings& rules) {

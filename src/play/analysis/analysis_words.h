@@ -52,7 +52,7 @@ std::string CollectingWords(int32_t number);
 std::string PrintableWords(std::string_view text);
 // The seat's name, or "Spieler 2" for a seat without one.
 std::string SeatWords(const GameAnalysis& analysis, int32_t seat);
-// The name in the summary: "(Computer)" added for the computer, unless its name says so.
+// The name in the summary, "(Computer)" added for the computer: "HAL (Computer)".
 std::string SeatTitleWords(const GameAnalysis& analysis, int32_t seat);
 
 // "Limit 30, 30 Startpunkte, 6 Würfe, 6 Würfel".

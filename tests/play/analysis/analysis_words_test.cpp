@@ -92,8 +92,8 @@ TEST(AnalysisWords, SeatsRulesAndStanding) {
     EXPECT_EQ(SeatWords(analysis, 1), "Spieler 2");
     EXPECT_EQ(SeatTitleWords(analysis, 0), "Anna");
     EXPECT_EQ(SeatTitleWords(analysis, 1), "Spieler 2 (Computer)");
-    analysis.seats[1].name = "Computer";
-    EXPECT_EQ(SeatTitleWords(analysis, 1), "Computer");
+    analysis.seats[1].name = "HAL";
+    EXPECT_EQ(SeatTitleWords(analysis, 1), "HAL (Computer)");
 
     EXPECT_EQ(StandingWords(analysis), "noch nicht beendet");
     analysis.finished = true;

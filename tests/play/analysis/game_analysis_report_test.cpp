@@ -72,7 +72,7 @@ TEST(GameAnalysisReport, TextOfADuelAgainstTheComputer) {
               "  Gewinnchance am Anfang: 14,3 %\n"
               "  Ergebnis: gewonnen\n"
               "\n"
-              "Computer\n"
+              "Computer (Computer)\n"
               "  Entscheidungen: nicht bewertet, der Computer spielt den Vorschlag\n"
               "  Glück der Würfel: −14,3 Prozentpunkte\n"
               "  Züge gespielt: 1\n"
