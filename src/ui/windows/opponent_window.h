@@ -54,8 +54,6 @@ public:
 
     PlayPanel& Panel() { return *Frame1; }
 
-    // The computer seat's turn count at which the timer stops.
-    int32_t TargetTurns() const { return computer_->TargetTurns(); }
     // The computer's run, kept with the game and taken up when the game is resumed.
     ComputerRun ComputerRunNow() const { return computer_->Run(); }
     void ResumeComputer(const ComputerRun& run);

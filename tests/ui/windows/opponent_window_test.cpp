@@ -122,7 +122,7 @@ private slots:
         PressStart(game);
         // The first step runs at once: a roll, as every die is in the cup.
         QVERIFY(Controls(game.opponent).Timer1->isActive());
-        QCOMPARE(game.opponent->TargetTurns(), 1);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, 1);
         QCOMPARE(computer.Turn().RollCount, 1);
         QCOMPARE(Controls(computer).LabelEintrag->text(), QStringLiteral("Gewürfelt"));
         QVERIFY(!Controls(computer).ButtonWuerfeln->isEnabled());
@@ -201,7 +201,7 @@ private slots:
         PressStart(game);
         game.opponent->ButtonStartClick(Controls(game.OpponentPanel()).ButtonWuerfeln);
         QCOMPARE(game.MessageTexts(), QStringList({"Berechnung ist bereits gestartet."}));
-        QCOMPARE(game.opponent->TargetTurns(), 2);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, 2);
         TickUntilStopped(game, 400);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(game.OpponentPanel().Turn().TurnCount, 2);
@@ -216,7 +216,7 @@ private slots:
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Panel().Turn().TurnCount, 1);
         QVERIFY(Controls(game.opponent).Timer1->isActive());
-        QCOMPARE(game.opponent->TargetTurns(), 1);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, 1);
         QCOMPARE(game.OpponentPanel().Turn().RollCount, 1);
         TickUntilStopped(game);
         QCOMPARE(game.OpponentPanel().Turn().TurnCount, 1);
@@ -337,7 +337,7 @@ private slots:
         // The turn goes on: the take-out step decides again, and the turn ends normally.
         TickUntilStopped(game);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
-        QCOMPARE(computer.Turn().TurnCount, game.opponent->TargetTurns());
+        QCOMPARE(computer.Turn().TurnCount, game.opponent->ComputerRunNow().TargetTurns);
     }
 };
 
