@@ -398,6 +398,24 @@ private slots:
         }
     }
 
+    // A game shown while the one before is still being analysed replaces it: the window shows
+    // the new game's analysis, once, and the earlier one never arrives.
+    void AnotherGameReplacesTheOneStillAnalysed() {
+        GameAnalysisWindow window(messages_, nullptr, &files_);
+        QSignalSpy shown(&window, &GameAnalysisWindow::analysisShown);
+        window.ShowGame(PlayedGame(GameMode::OnePlayer, 3));
+        window.ShowGame(PlayedGame(GameMode::TwoPlayers, 11));
+        QVERIFY(shown.wait(120000));
+        // Long enough for the first analysis to have ended too.
+        QTest::qWait(500);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(SummaryList(window).rowCount(), 2);
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("LabelSpiel"))
+                    ->text()
+                    .startsWith(QStringLiteral("Zwei Spieler · ")));
+        QVERIFY(messages_.Messages().empty());
+    }
+
     // A file that is no record leaves the window as it was and says why.
     void HostileFilesChangeNothing() {
         const GameRecord shown = PlayedGame(GameMode::OnePlayer, 5);
