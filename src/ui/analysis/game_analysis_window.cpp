@@ -267,6 +267,7 @@ void GameAnalysisWindow::ShowEmpty() {
 
 void GameAnalysisWindow::ShowGame(const GameRecord& record) {
     record_ = record;
+    endOfGame_ = ReplayGame(record).game;
     analysis_.reset();
     // An analysis still running for the game shown before goes on to its end unwatched: the
     // watcher follows the new one only.
@@ -295,10 +296,9 @@ void GameAnalysisWindow::ShowAnalysis() {
     board_->Clear();
     moment_->setText(QStringLiteral(
         "Doppelklick oder Eingabetaste auf einer Entscheidung zeigt ihre Stellung."));
-    if (record_) {
+    if (record_ && endOfGame_) {
         // Until a decision is picked the board shows how the game stands at its end.
-        const ReplayResult end = ReplayGame(*record_);
-        board_->ShowPosition(end.game);
+        board_->ShowPosition(*endOfGame_);
         moment_->setText(record_->Finished ? QStringLiteral("Am Ende des Spiels.")
                                            : QStringLiteral("Wie das Spiel zuletzt stand."));
     }

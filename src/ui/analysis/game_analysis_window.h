@@ -8,6 +8,7 @@
 
 #include "play/analysis/game_analysis.h"
 #include "play/record/game_record.h"
+#include "play/record/game_replay.h"
 
 class QLabel;
 class QPushButton;
@@ -86,6 +87,8 @@ private:
     FileChooser* files_;
 
     std::optional<GameRecord> record_;
+    // The board at the record's end, replayed once for the game shown.
+    std::optional<ReplayedGame> endOfGame_;
     std::optional<GameAnalysis> analysis_;
     QFutureWatcher<GameAnalysis> analysing_;
 
