@@ -11,10 +11,25 @@ GameMode ReadMode(const RuleSettings& rules) {
 }
 
 void WriteMode(RuleSettings& rules, GameMode mode) {
-    const bool twoSeats = mode == GameMode::TwoPlayers || mode == GameMode::AgainstComputer;
     const bool computer = mode == GameMode::AgainstComputer || mode == GameMode::Demo;
-    rules.PlayerCount = twoSeats ? 2 : 1;
+    rules.PlayerCount = SeatsInPlay(mode);
     rules.ComputerPlays = computer ? 1 : 0;
+}
+
+int32_t SeatsInPlay(GameMode mode) {
+    switch (mode) {
+        case GameMode::TwoPlayers:
+        case GameMode::AgainstComputer:
+            return 2;
+        case GameMode::OnePlayer:
+        case GameMode::Demo:
+            break;
+    }
+    return 1;
+}
+
+int32_t SeatsInPlay(const RuleSettings& rules) {
+    return SeatsInPlay(ReadMode(rules));
 }
 
 std::string ModeName(GameMode mode) {

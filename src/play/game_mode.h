@@ -21,6 +21,11 @@ enum class GameMode : uint8_t {
 GameMode ReadMode(const RuleSettings& rules);
 void WriteMode(RuleSettings& rules, GameMode mode);
 
+// The seats a mode plays: two with a second person or the computer opponent, one alone and in
+// the demo. The second form asks the rules' mode.
+int32_t SeatsInPlay(GameMode mode);
+int32_t SeatsInPlay(const RuleSettings& rules);
+
 // The mode in the words of its command in the menu ("Zwei Spieler").
 std::string ModeName(GameMode mode);
 

@@ -1,5 +1,7 @@
 #include "play/write_down.h"
 
+#include "play/game_mode.h"
+
 namespace vandrel {
 
 namespace {
@@ -15,7 +17,7 @@ void FinishEntry(SeatTurn& turn, const RuleSettings& rules, bool computerPlays) 
 }  // namespace
 
 int32_t NextSeat(int32_t seat, const RuleSettings& rules) {
-    return (seat + 1) % rules.PlayerCount;
+    return (seat + 1) % SeatsInPlay(rules);
 }
 
 WriteDownResult WriteDown(SeatTurn& turn, const RuleSettings& rules, int32_t seat, ScoreBook& book,

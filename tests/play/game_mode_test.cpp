@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vandrel {
 namespace {
 
@@ -42,6 +44,22 @@ TEST(GameMode, WritingOverAnotherModeLeavesNothingOfIt) {
             WriteMode(rules, after.mode);
             EXPECT_EQ(ReadMode(rules), after.mode);
         }
+    }
+}
+
+TEST(GameMode, AModePlaysTheSeatsOfItsPair) {
+    for (const ModeCase& c : kModes) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        EXPECT_EQ(SeatsInPlay(c.mode), c.playerCount);
+        RuleSettings rules;
+        WriteMode(rules, c.mode);
+        EXPECT_EQ(SeatsInPlay(rules), c.playerCount);
+    }
+    // A seat count the options never offer still plays one seat or two.
+    for (const auto& [players, seats] : {std::pair{0, 1}, std::pair{3, 2}, std::pair{-1, 1}}) {
+        RuleSettings rules;
+        rules.PlayerCount = players;
+        EXPECT_EQ(SeatsInPlay(rules), seats) << players;
     }
 }
 

@@ -19,6 +19,7 @@ using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 using vandrel::testing::Places;
 using vandrel::testing::ShowAndActivate;
+using vandrel::testing::Tick;
 using vandrel::testing::Type;
 
 namespace {
@@ -208,14 +209,14 @@ private slots:
                     game.SetDieValue(computer.Seat(), die, 6);
                 }
             }
-            game.opponent->Timer1Timer();
+            Tick(Controls(game.opponent).Timer1);
         }
         QVERIFY(start.isEnabled());
         QVERIFY(Controls(game.opponent).Timer1->isActive());
         QVERIFY(QApplication::focusWidget() != &start);
         QVERIFY(game.opponent->isAncestorOf(QApplication::focusWidget()));
 
-        const int32_t target = game.opponent->TargetTurns();
+        const int32_t target = game.opponent->ComputerRunNow().TargetTurns;
         const SeatTurn turn = computer.Turn();
         const std::size_t events = game.session->Record().Events.size();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_1, Qt::Key_V}) {
@@ -227,13 +228,13 @@ private slots:
         Type(Qt::Key_Return);
         Type(Qt::Key_Space);
         QCOMPARE(game.MessageTexts(), QStringList());
-        QCOMPARE(game.opponent->TargetTurns(), target);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, target);
         QVERIFY(computer.Turn() == turn);
         QCOMPARE(game.session->Record().Events.size(), events);
 
         QTest::mouseClick(&start, Qt::LeftButton);
         QCOMPARE(game.MessageTexts(), QStringList{"Berechnung ist bereits gestartet."});
-        QCOMPARE(game.opponent->TargetTurns(), target + 1);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, target + 1);
     }
 
     // The demo opens with the keyboard where keys change nothing while the computer plays: the

@@ -12,6 +12,7 @@
 
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Tick;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,12 +27,12 @@ int main(int argc, char** argv) {
         game.Click("ButtonWuerfeln");
         game.Click("ButtonBerechne");
         while (Controls(game.opponent).Timer1->isActive()) {
-            game.opponent->Timer1Timer();
+            Tick(Controls(game.opponent).Timer1);
         }
     }
     // The computer in the middle of its turn, the person waiting.
     QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
-    game.opponent->Timer1Timer();
+    Tick(Controls(game.opponent).Timer1);
     bool saved = game.BothWindows().save(folder + QStringLiteral("/player-vs-computer.png"));
     Controls(game.opponent).Timer1->stop();
 

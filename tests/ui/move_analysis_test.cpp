@@ -1,6 +1,8 @@
 // The exact analysis at the play panel: "Optimaler Vorschlag", the grading of a person's
 // decisions with the warning before a large mistake, and the report after a one-player game.
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,7 @@ using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
 using vandrel::testing::Places;
 using vandrel::testing::PlayPanelControls;
+using vandrel::testing::Tick;
 using Kind = RecordingMessageService::Kind;
 
 namespace {
@@ -44,6 +47,29 @@ void Check(GameFixture& game, const char* itemName) {
 
 GradeView& ViewOf(PlayPanel& panel) {
     return *panel.findChild<GradeView*>();
+}
+
+// A label of the grade line as a screen reader reads it.
+QString Spoken(const GradeView& view, const char* label) {
+    auto* shown = view.findChild<QLabel*>(QLatin1String(label));
+    return QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name);
+}
+
+// What the decision cost, with what is counted: "Gewinnchance −2,1 Prozentpunkte".
+QString CostShown(const GradeView& view) {
+    const QString measure = Spoken(view, "LabelMessgroesse");
+    const QString cost = Spoken(view, "LabelKosten");
+    return measure.isEmpty() ? cost : measure + QLatin1Char(' ') + cost;
+}
+
+QString VerdictShown(const GradeView& view) {
+    return Spoken(view, "LabelUrteil");
+}
+
+// The best choice once "Bester Zug?" showed it; nothing before.
+QString BestChoiceShown(const GradeView& view) {
+    const bool shown = !view.findChild<QLabel*>(QStringLiteral("LabelBesterZug"))->isHidden();
+    return shown ? Spoken(view, "LabelBesterZug") : QString();
 }
 
 // The one-player values of the seat's decision point now, at these points.
@@ -117,10 +143,10 @@ private slots:
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Column(1), (QStringList{"30", "7", "7"}));
         QVERIFY(!view.isHidden());
-        QCOMPARE(view.CostText(), GradeLineText(cost, ValueUnit::Turns));
+        QCOMPARE(CostShown(view), GradeLineText(cost, ValueUnit::Turns));
         QVERIFY(
-            view.CostText().startsWith(QStringLiteral("Erwartete Spieldauer ") + QChar(0x2212)));
-        QVERIFY(view.CostText().endsWith(QStringLiteral(" Züge")));
+            CostShown(view).startsWith(QStringLiteral("Erwartete Spieldauer ") + QChar(0x2212)));
+        QVERIFY(CostShown(view).endsWith(QStringLiteral(" Züge")));
         // The help page's example is this very decision, with its true cost.
         const QString magnitude = CostText(cost, ValueUnit::Turns).mid(1);
         QVERIFY2(HelpPageLines()
@@ -128,20 +154,20 @@ private slots:
                      .contains(QStringLiteral("&quot;Erwartete Spieldauer &minus;") + magnitude +
                                QStringLiteral("&quot;")),
                  qPrintable(magnitude));
-        QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
-        QVERIFY(view.BestChoiceText().isEmpty());
+        QCOMPARE(VerdictShown(view), QStringLiteral("Großer Fehler"));
+        QVERIFY(BestChoiceShown(view).isEmpty());
         auto* showBest = view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"));
         QTest::mouseClick(showBest, Qt::LeftButton);
-        QCOMPARE(view.BestChoiceText(),
+        QCOMPARE(BestChoiceShown(view),
                  QStringLiteral("Besser: ") + ChoiceText(atDecision, BestChoice(choices)));
-        QVERIFY(view.BestChoiceText().endsWith(QStringLiteral("rausnehmen, würfeln")));
+        QVERIFY(BestChoiceShown(view).endsWith(QStringLiteral("rausnehmen, würfeln")));
         QVERIFY(game.MessageTexts().isEmpty());
 
         // The grade was of that turn: the next turn's first roll takes it away.
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.Panel().Turn().RollCount, 1);
         QVERIFY(view.isHidden());
-        QCOMPARE(view.CostText(), QString());
+        QCOMPARE(CostShown(view), QString());
     }
 
     void theBestRollIsGradedAsBest() {
@@ -158,8 +184,8 @@ private slots:
         game.Click("ButtonWuerfeln");
         QCOMPARE(game.Panel().Turn().RollCount, 2);
         GradeView& view = ViewOf(game.Panel());
-        QCOMPARE(view.CostText(), QStringLiteral("Erwartete Spieldauer 0,00 Züge"));
-        QCOMPARE(view.VerdictText(), QStringLiteral("Bester Zug"));
+        QCOMPARE(CostShown(view), QStringLiteral("Erwartete Spieldauer 0,00 Züge"));
+        QCOMPARE(VerdictShown(view), QStringLiteral("Bester Zug"));
         QVERIFY(view.findChild<QPushButton*>(QStringLiteral("ButtonBesterZug"))->isHidden());
     }
 
@@ -208,7 +234,7 @@ private slots:
         game.SetDice({6, 6, 6, 6, 5, 1});
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
-        QTRY_VERIFY_WITH_TIMEOUT(!view.VerdictText().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!VerdictShown(view).isEmpty(), 60000);
         QVERIFY(!view.isHidden());
         QCOMPARE(game.session->SeatToMove(), 1);
 
@@ -220,9 +246,9 @@ private slots:
         QTest::mouseClick(opponent.ButtonAuswertung, Qt::LeftButton);
         QVERIFY(game.OpponentPanel().Turn().GameOver);
         QVERIFY(view.isHidden());
-        QCOMPARE(view.CostText(), QString());
+        QCOMPARE(CostShown(view), QString());
         GradeView& losing = ViewOf(game.OpponentPanel());
-        QTRY_COMPARE_WITH_TIMEOUT(losing.VerdictText(), QStringLiteral("Großer Fehler"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(VerdictShown(losing), QStringLiteral("Großer Fehler"), 60000);
         QVERIFY(!losing.isHidden());
     }
 
@@ -249,14 +275,14 @@ private slots:
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
         QVERIFY(!view.isHidden());
-        QCOMPARE(view.VerdictText().isEmpty(), twoSeats);
+        QCOMPARE(VerdictShown(view).isEmpty(), twoSeats);
         game.whileOpen = [&](QDialog& dialog) {
             if (&dialog != game.demo) {
                 return;
             }
             dialog.show();
             if (step) {
-                game.demo->Timer1Timer();
+                Tick(Controls(game.demo).Timer1);
             }
             QTest::mouseClick(Controls(game.demo).Button1, Qt::LeftButton);
         };
@@ -271,7 +297,7 @@ private slots:
             QCOMPARE(game.analysis->LostToDecisions(0), 0.0);
         }
         QVERIFY(view.isHidden());
-        QCOMPARE(view.CostText(), QString());
+        QCOMPARE(CostShown(view), QString());
     }
 
     // With two seats the values are the chance to win, solved in the background; the decision
@@ -284,9 +310,9 @@ private slots:
         game.SetDice({1, 1, 1, 1, 1, 2});
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
-        QTRY_VERIFY_WITH_TIMEOUT(view.CostText().endsWith(QStringLiteral(" Prozentpunkte")), 60000);
-        QVERIFY(view.CostText().startsWith(QStringLiteral("Gewinnchance ") + QChar(0x2212)));
-        QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
+        QTRY_VERIFY_WITH_TIMEOUT(CostShown(view).endsWith(QStringLiteral(" Prozentpunkte")), 60000);
+        QVERIFY(CostShown(view).startsWith(QStringLiteral("Gewinnchance ") + QChar(0x2212)));
+        QCOMPARE(VerdictShown(view), QStringLiteral("Großer Fehler"));
         QVERIFY(ViewOf(game.OpponentPanel()).isHidden());
     }
 
@@ -312,8 +338,8 @@ private slots:
         QVERIFY2(againstComputer != bothBest, qPrintable(bothBest));
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
-        QTRY_COMPARE_WITH_TIMEOUT(view.CostText(), againstComputer, 60000);
-        QCOMPARE(view.VerdictText(), QStringLiteral("Großer Fehler"));
+        QTRY_COMPARE_WITH_TIMEOUT(CostShown(view), againstComputer, 60000);
+        QCOMPARE(VerdictShown(view), QStringLiteral("Großer Fehler"));
     }
 
     // A game from 2 points lost in its first turn by a large mistake: one turn against the

@@ -14,6 +14,7 @@
 using vandrel::testing::Controls;
 using vandrel::testing::DarkPalette;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Tick;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         game.Click("ButtonWuerfeln");
         game.Click("ButtonBerechne");
         while (Controls(game.opponent).Timer1->isActive()) {
-            game.opponent->Timer1Timer();
+            Tick(Controls(game.opponent).Timer1);
         }
     }
     game.Click("ButtonWuerfeln");

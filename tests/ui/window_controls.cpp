@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace vandrel::testing {
@@ -106,6 +107,11 @@ void ShowAndActivate(QWidget& window) {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void Tick(QTimer* timer) {
+    QVERIFY(timer != nullptr);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
 void Type(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -134,6 +134,9 @@ auto Controls(const std::unique_ptr<Window>& window) {
 // As the program opens a window: shown and activated, waited for until it is the active one.
 void ShowAndActivate(QWidget& window);
 
+// One tick of a computer-turn timer, as the event loop delivers it when the timer fires.
+void Tick(QTimer* timer);
+
 // Keys go where the keyboard focus is, as on the screen.
 void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace vandrel {
 
@@ -48,29 +47,6 @@ std::optional<DecisionGrade> GradeDecision(std::span<const ChoiceValue> choices,
                     : grade.cost < scale.large ? Verdict::SmallMistake
                                                : Verdict::LargeMistake;
     return grade;
-}
-
-std::string ChoiceWords(const TurnPosition& position, const ChoiceValue& choice) {
-    if (choice.SetAside == 0) {
-        return "Aufschreiben";
-    }
-    // Highest face first: each face in turn, so that no sort is needed for at most six dice.
-    std::vector<int32_t> shown;
-    for (int32_t face = 6; face >= 1; --face) {
-        for (std::size_t die = 0; die < position.Faces.size(); ++die) {
-            if ((choice.SetAside >> die & 1u) != 0 && position.Faces[die] == face) {
-                shown.push_back(face);
-            }
-        }
-    }
-    std::string words;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i > 0) {
-            words += i + 1 == shown.size() ? " und " : ", ";
-        }
-        words += std::to_string(shown[i]);
-    }
-    return words + " rausnehmen, würfeln";
 }
 
 Proposal PlayChoice(SeatTurn& turn, const RuleSettings& rules, const ChoiceValue& choice) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "engine/rule_settings.h"
 #include "play/seat_turn.h"
@@ -47,10 +46,6 @@ struct DecisionGrade {
 // decision to make).
 std::optional<DecisionGrade> GradeDecision(std::span<const ChoiceValue> choices, uint32_t setAside,
                                            const GradeScale& scale);
-
-// The choice in words, as the grade line names the best choice (UTF-8): the faces of the dice to
-// set aside, highest first, "… rausnehmen, würfeln", or "Aufschreiben".
-std::string ChoiceWords(const TurnPosition& position, const ChoiceValue& choice);
 
 // Makes the choice at the panel: the dice set aside since the roll go back into the cup and the
 // chosen ones onto the table. WriteDown for the choice to write down, RollAgain otherwise.

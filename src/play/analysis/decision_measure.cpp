@@ -23,7 +23,7 @@ GradeScale ScaleOf(ValueUnit unit) {
 }
 
 DecisionMeasure MeasureOf(const RuleSettings& rules, int32_t seat, const Opponent& opponent) {
-    if (rules.PlayerCount < 2) {
+    if (SeatsInPlay(rules) == 1) {
         return DecisionMeasure::OnePlayer;
     }
     const SeatDriver next = SeatDriver::Of(ReadMode(rules), NextSeat(seat, rules));

@@ -13,10 +13,6 @@ namespace vandrel {
 
 namespace {
 
-int32_t SeatsInPlay(const RuleSettings& rules) {
-    return rules.PlayerCount >= 2 ? 2 : 1;
-}
-
 // The walk through a record: the game replayed so far, the values of its seats and what the
 // analysis found. Every value is in the perspective of a seat: alone the expected finished turns
 // counting the current one, with two seats the chance to win.
@@ -36,7 +32,7 @@ private:
     // The computer opponent: its play is what the values of two seats expect, it has none of its
     // own between its rolls.
     bool IsComputerOpponent(int32_t seat) const {
-        return Rules().PlayerCount >= 2 &&
+        return SeatsInPlay(Rules()) == 2 &&
                SeatDriver::Of(ReadMode(Rules()), seat).Who() == SeatDriver::Kind::Computer;
     }
 
@@ -57,6 +53,8 @@ private:
     void SetNow(int32_t seat, double value);
     void AddLuck(const AnalysedLuck& luck);
     void AddPoint(size_t events);
+    // Points of the same turn share its width on the turn axis, in the order they came.
+    void SpreadPointsOverTheirTurns();
     void Finish();
     void Restart();
     // Plays the event; false, with the reason kept, when it does not fit the game.
@@ -99,7 +97,7 @@ std::optional<double> GameWalk::DecidedValue(int32_t seat) const {
     if (Own(seat) < 0) {
         return 0.0;
     }
-    if (Rules().PlayerCount >= 2 && Other(seat) < 0) {
+    if (SeatsInPlay(Rules()) == 2 && Other(seat) < 0) {
         return 1.0;
     }
     return std::nullopt;
@@ -249,7 +247,12 @@ void GameWalk::AddLuck(const AnalysedLuck& luck) {
 }
 
 void GameWalk::AddPoint(size_t events) {
-    result_.series.push_back({events, now_});
+    int32_t finished = 0;
+    for (size_t seat = 0; seat < result_.seats.size() && seat < game_.Turns.size(); ++seat) {
+        finished += game_.Turns[seat].TurnCount;
+    }
+    const auto seats = static_cast<double>(std::max<size_t>(result_.seats.size(), 1));
+    result_.series.push_back({events, now_, finished / seats});
 }
 
 void GameWalk::OnRoll(size_t event, const RecordEvent& roll) {
@@ -353,7 +356,24 @@ bool GameWalk::Apply(size_t event, const RecordEvent& e) {
     return false;
 }
 
+void GameWalk::SpreadPointsOverTheirTurns() {
+    std::vector<ValuePoint>& series = result_.series;
+    const double width = 1.0 / static_cast<double>(std::max<size_t>(result_.seats.size(), 1));
+    for (size_t first = 0; first < series.size();) {
+        size_t end = first + 1;
+        while (end < series.size() && series[end].turn == series[first].turn) {
+            ++end;
+        }
+        const double count = static_cast<double>(end - first);
+        for (size_t n = first; n < end; ++n) {
+            series[n].turn += width * static_cast<double>(n - first) / count;
+        }
+        first = end;
+    }
+}
+
 void GameWalk::Finish() {
+    SpreadPointsOverTheirTurns();
     const bool alone = result_.seats.size() == 1;
     for (size_t s = 0; s < result_.seats.size() && s < now_.size(); ++s) {
         SeatSummary& summary = result_.seats[s];

@@ -72,6 +72,10 @@ struct SeatSummary {
 struct ValuePoint {
     size_t events = 0;           // events played
     std::vector<double> values;  // one per seat in play
+    // Where the point stands on the turn axis: the turns finished by then (with two seats in
+    // rounds of both, each seat's turn half a round), the points within one turn spread over its
+    // width in the order they came, so that a turn's rolls read from left to right.
+    double turn = 0.0;
 };
 
 // What the analysis of a recorded game found. Alone the identity

@@ -1,81 +1,16 @@
 #include "play/analysis/game_analysis_report.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <system_error>
+
+#include "play/analysis/analysis_words.h"
 
 namespace vandrel {
 
 namespace {
 
-constexpr std::string_view kMinus = "\u2212";
 constexpr int kJsonDigits = 6;
-
-// The value with this many decimals and a decimal point, whatever the locale.
-std::string Fixed(double value, int digits) {
-    if (!std::isfinite(value)) {
-        return "0";
-    }
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
-// German digits: a decimal comma and the typographic minus; what rounds to zero has no sign.
-std::string German(double value, int digits, bool plus = false) {
-    std::string magnitude = Fixed(std::abs(value), digits);
-    for (char& c : magnitude) {
-        c = c == '.' ? ',' : c;
-    }
-    if (magnitude.find_first_not_of("0,") == std::string::npos) {
-        return magnitude;
-    }
-    if (value < 0.0) {
-        return std::string(kMinus) + magnitude;
-    }
-    return plus ? "+" + magnitude : magnitude;
-}
-
-// A change of the seat's value in its unit, as the grade line writes a cost.
-std::string Change(double change, ValueUnit unit, bool plus) {
-    if (unit == ValueUnit::Turns) {
-        return German(change, 2, plus) + " Züge";
-    }
-    return German(100.0 * change, 1, plus) + " Prozentpunkte";
-}
-
-std::string Chance(double chance) {
-    return German(100.0 * chance, 1) + " %";
-}
-
-// Text from the record for a terminal or a file: control characters (a hostile name could carry
-// terminal commands) become a question mark.
-std::string Printable(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        c = byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    return shown;
-}
-
-std::string ModeText(GameMode mode) {
-    switch (mode) {
-        case GameMode::OnePlayer:
-            return "Ein Spieler";
-        case GameMode::TwoPlayers:
-            return "Zwei Spieler";
-        case GameMode::AgainstComputer:
-            return "Gegen den Computer";
-        case GameMode::Demo:
-            break;
-    }
-    return "Demo";
-}
 
 std::string ModeKey(GameMode mode) {
     switch (mode) {
@@ -91,18 +26,6 @@ std::string ModeKey(GameMode mode) {
     return "demo";
 }
 
-std::string VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Best:
-            return "Bester Zug";
-        case Verdict::SmallMistake:
-            return "Kleiner Fehler";
-        case Verdict::LargeMistake:
-            break;
-    }
-    return "Großer Fehler";
-}
-
 std::string VerdictKey(Verdict verdict) {
     switch (verdict) {
         case Verdict::Best:
@@ -115,55 +38,18 @@ std::string VerdictKey(Verdict verdict) {
     return "large-mistake";
 }
 
-std::string SeatName(const GameAnalysis& analysis, int32_t seat) {
-    const auto index = static_cast<size_t>(seat);
-    if (index < analysis.seats.size() && !analysis.seats[index].name.empty()) {
-        return Printable(analysis.seats[index].name);
-    }
-    return "Spieler " + std::to_string(seat + 1);
-}
-
-// The dice in play, die 1 first; those set aside before the roll in brackets.
-std::string DiceText(const std::array<int32_t, 6>& faces, uint32_t locked) {
-    std::string text;
-    for (size_t die = 0; die < faces.size(); ++die) {
-        if (faces[die] == 0) {
-            continue;
-        }
-        text += text.empty() ? "" : " ";
-        const std::string face = std::to_string(faces[die]);
-        text += (locked >> die & 1u) != 0 ? "[" + face + "]" : face;
-    }
-    return text;
-}
-
-// The collecting phase as the panel names it; nothing while summing.
-std::string PhaseText(int32_t collecting) {
-    return collecting > 0 ? ", Augenzahl " + std::to_string(collecting) + " sammeln" : "";
-}
-
 std::string TextHead(const GameAnalysis& analysis) {
-    const RuleSettings& rules = analysis.rules;
     std::string text = "Spielanalyse\n\n";
-    text += "Modus: " + ModeText(analysis.mode) + "\n";
-    text += "Regeln: " + std::to_string(rules.DiceCount) + " Würfel, " +
-            std::to_string(rules.MaxRolls) + " x würfeln, Limit " + std::to_string(rules.Limit) +
-            ", Startpunkte " + std::to_string(rules.StartPoints) + "\n";
-    text += std::string("Maß: ") +
-            (analysis.unit == ValueUnit::Turns ? "Erwartete Spieldauer in Zügen" : "Gewinnchance") +
-            "\n";
-    if (analysis.finished) {
-        text += analysis.winner >= 0 ? "Stand: Spiel beendet, gewonnen hat " +
-                                           SeatName(analysis, analysis.winner) + "\n"
-                                     : std::string("Stand: Spiel beendet\n");
-    } else {
-        text += "Stand: Spiel läuft noch\n";
-    }
+    text += "Modus: " + ModeName(analysis.mode) + "\n";
+    text += "Regeln: " + RulesWords(analysis.rules) + "\n";
+    text += "Maß: " + MeasureWords(analysis.unit) +
+            (analysis.unit == ValueUnit::Turns ? " in Zügen" : "") + "\n";
+    text += "Stand: " + StandingWords(analysis) + "\n";
     if (analysis.rulesChanged) {
-        text += "Die Regeln wurden im Spiel geändert: ab da gelten die Werte der neuen Regeln.\n";
+        text += RulesChangedWords() + "\n";
     }
     if (!analysis.error.empty()) {
-        text += "Fehler: " + Printable(analysis.error) + "\n";
+        text += "Fehler: " + PrintableWords(analysis.error) + "\n";
     }
     return text;
 }
@@ -171,9 +57,7 @@ std::string TextHead(const GameAnalysis& analysis) {
 std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
     const SeatSummary& summary = analysis.seats[seat];
     const ValueUnit unit = summary.unit;
-    const std::string name = SeatName(analysis, static_cast<int32_t>(seat));
-    std::string text =
-        "\n" + name + (summary.computer && name != "Computer" ? " (Computer)" : "") + "\n";
+    std::string text = "\n" + SeatTitleWords(analysis, static_cast<int32_t>(seat)) + "\n";
     if (summary.computer && analysis.seats.size() == 2) {
         // The values of two seats take the computer's play as it is: nothing to grade.
         text += "  Entscheidungen: nicht bewertet, der Computer spielt den Vorschlag\n";
@@ -181,52 +65,58 @@ std::string TextSeat(const GameAnalysis& analysis, size_t seat) {
         text += "  Entscheidungen bewertet: " + std::to_string(summary.decisions) + "\n";
         text += "  Kleine Fehler: " + std::to_string(summary.smallMistakes) + "\n";
         text += "  Große Fehler: " + std::to_string(summary.largeMistakes) + "\n";
-        text += "  Durch Entscheidungen verloren: " + Change(-summary.cost, unit, false) + "\n";
+        text += "  Durch Entscheidungen verloren: " + CostWords(summary.cost, unit) + "\n";
     }
-    text += "  Glück der Würfel: " + Change(summary.luck, unit, true) + "\n";
+    text += "  Glück der Würfel: " + ChangeWords(summary.luck, unit) + "\n";
     text += "  Züge gespielt: " + std::to_string(summary.turns) + "\n";
     // What luck and decisions add up to.
     text +=
         std::string(analysis.finished ? "  Ergebnis" : "  Stand") +
-        " gegenüber der Erwartung am Anfang: " + Change(summary.end - summary.start, unit, true) +
+        " gegenüber der Erwartung am Anfang: " + ChangeWords(summary.end - summary.start, unit) +
         "\n";
     if (unit == ValueUnit::Turns) {
-        text += "  Erwartet bei bestem Spiel: " + German(summary.start, 2) + " Züge\n";
+        text += "  Erwartet bei bestem Spiel: " + ValueWords(summary.start, unit) + " Züge\n";
         if (!analysis.finished) {
-            text += "  Erwartet jetzt, gespielte Züge mitgezählt: " + German(summary.end, 2) +
-                    " Züge\n";
+            text +=
+                "  Erwartet jetzt, gespielte Züge mitgezählt: " + ValueWords(summary.end, unit) +
+                " Züge\n";
         }
     } else {
-        text += "  Gewinnchance am Anfang: " + Chance(summary.start) + "\n";
+        text += "  Gewinnchance am Anfang: " + ValueWords(summary.start, unit) + "\n";
         text += std::string(analysis.finished ? "  Ergebnis: " : "  Gewinnchance jetzt: ") +
                 (analysis.finished ? (summary.end > 0.5 ? "gewonnen" : "verloren")
-                                   : Chance(summary.end)) +
+                                   : ValueWords(summary.end, unit)) +
                 "\n";
     }
     return text;
 }
 
+// "Zug 3, Anna" and the number the seat collected, if it did.
+std::string TextMoment(const GameAnalysis& analysis, int32_t turn, int32_t seat,
+                       int32_t collecting) {
+    return "Zug " + std::to_string(turn) + ", " + SeatWords(analysis, seat) +
+           (collecting > 0 ? ", " + CollectingWords(collecting) : std::string()) + ": ";
+}
+
 std::string TextDecision(const GameAnalysis& analysis, const AnalysedDecision& decision) {
-    const ValueUnit unit = UnitOf(decision.measure);
     const DecisionGrade& grade = decision.grade;
     const TurnPosition& position = decision.position;
-    std::string text = "Zug " + std::to_string(decision.turn) + ", " +
-                       SeatName(analysis, decision.seat) +
-                       PhaseText(position.Collecting ? position.CollectNumber : 0) + ": " +
-                       DiceText(position.Faces, position.Locked) + "\n";
-    text += "  Gewählt: " + ChoiceWords(decision.position, grade.chosen) + "\n";
+    std::string text = TextMoment(analysis, decision.turn, decision.seat,
+                                  position.Collecting ? position.CollectNumber : 0) +
+                       DiceWords(position.Faces, position.Locked) + "\n";
+    text += "  Gewählt: " + ChoiceWords(position, grade.chosen) + "\n";
     if (grade.verdict != Verdict::Best) {
-        text += "  Besser: " + ChoiceWords(decision.position, grade.best) + "\n";
+        text += "  Besser: " + ChoiceWords(position, grade.best) + "\n";
     }
-    text += "  " + VerdictText(grade.verdict) + ", " + Change(-grade.cost, unit, false) + "\n";
+    text += "  " + VerdictWords(grade.verdict) + ", " +
+            CostWords(grade.cost, UnitOf(decision.measure)) + "\n";
     return text;
 }
 
 std::string TextLuck(const GameAnalysis& analysis, const AnalysedLuck& luck) {
-    std::string text = "Zug " + std::to_string(luck.turn) + ", " + SeatName(analysis, luck.seat) +
-                       PhaseText(luck.collecting) + ": ";
-    text += luck.wholeTurn ? "ganzer Zug" : "Wurf " + DiceText(luck.faces, luck.kept);
-    return text + ", " + Change(luck.luck, analysis.unit, true) + "\n";
+    return TextMoment(analysis, luck.turn, luck.seat, luck.collecting) +
+           (luck.wholeTurn ? "" : "Wurf ") + LuckDiceWords(luck) + ", " +
+           ChangeWords(luck.luck, analysis.unit) + "\n";
 }
 
 // JSON pieces: strings escaped, numbers fixed.
@@ -250,7 +140,7 @@ std::string JsonText(std::string_view text) {
 }
 
 std::string JsonNumber(double value) {
-    return Fixed(value, kJsonDigits);
+    return FixedNumber(value, kJsonDigits);
 }
 
 std::string JsonBool(bool value) {

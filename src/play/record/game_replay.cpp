@@ -21,7 +21,7 @@ bool RulesFit(const RuleSettings& rules) {
 
 // As the mode shows the sheet: a column for each seat at the table.
 void ShowColumnsOfMode(ReplayedGame& game) {
-    game.Book.SetSeatsWithColumn(game.Rules.PlayerCount >= 2 ? 2 : 1);
+    game.Book.SetSeatsWithColumn(SeatsInPlay(game.Rules));
 }
 
 bool DieFits(const PlayDie& die) {
@@ -119,7 +119,7 @@ AppliedEvent ApplyWriteDown(ReplayedGame& game, const RecordEvent& event, EntryO
     }
     if (result.turnEnded) {
         EndTurn(game.Turns[static_cast<size_t>(seat)]);
-        if (game.Rules.PlayerCount >= 2) {
+        if (SeatsInPlay(game.Rules) == 2) {
             game.SeatToMove = NextSeat(seat, game.Rules);
         }
     }
@@ -149,7 +149,7 @@ AppliedEvent Apply(ReplayedGame& game, const RecordEvent& event, EntryObserver* 
     const bool plays =
         event.Kind == RecordEventKind::Roll || event.Kind == RecordEventKind::TakeOut ||
         event.Kind == RecordEventKind::PutBack || event.Kind == RecordEventKind::WriteDown;
-    if (plays && seat >= game.Rules.PlayerCount) {
+    if (plays && seat >= SeatsInPlay(game.Rules)) {
         return Unfit(SeatText(seat) + " spielt in dieser Spielart nicht mit.");
     }
     SeatTurn& played = game.Turns[static_cast<size_t>(seat)];

@@ -41,7 +41,6 @@ AnalysisGraph::AnalysisGraph(QWidget* parent) : QChartView(parent), chart_(new Q
 void AnalysisGraph::ShowLines(const std::vector<GraphLine>& lines, const QString& valueTitle,
                               double low, double high, const QString& labelFormat) {
     Clear();
-    lines_ = lines;
     auto* turns = new QValueAxis;
     turns->setTitleText(QStringLiteral("Zug"));
     turns->setLabelFormat(QStringLiteral("%d"));
@@ -80,7 +79,6 @@ void AnalysisGraph::ShowLines(const std::vector<GraphLine>& lines, const QString
 }
 
 void AnalysisGraph::Clear() {
-    lines_.clear();
     chart_->removeAllSeries();
     for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);

@@ -29,9 +29,6 @@ public:
                    double high, const QString& labelFormat);
     void Clear();
 
-    // The lines shown, for tests and assistive technology.
-    const std::vector<GraphLine>& Lines() const { return lines_; }
-
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -39,7 +36,6 @@ private:
     void ApplyPalette();
 
     QChart* chart_;
-    std::vector<GraphLine> lines_;
 };
 
 }  // namespace vandrel

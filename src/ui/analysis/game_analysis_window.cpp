@@ -13,9 +13,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <chrono>
 
+#include "play/analysis/analysis_words.h"
 #include "play/analysis/game_analysis_report.h"
 #include "play/record/game_replay.h"
 #include "record_file/game_record_file.h"
@@ -24,7 +25,6 @@
 #include "support/whole_file.h"
 #include "ui/analysis/analysis_graph.h"
 #include "ui/analysis/file_chooser.h"
-#include "ui/analysis/grade_text.h"
 #include "ui/analysis/replay_board.h"
 #include "ui/widgets/move_onto_screen.h"
 
@@ -32,92 +32,11 @@ namespace vandrel {
 
 namespace {
 
-constexpr std::chrono::milliseconds kAnalysisPoll{30};
-
 const QString kTextFilter = QStringLiteral("Text (*.txt)");
 const QString kJsonFilter = QStringLiteral("JSON (*.json)");
 
-// A value in the seat's unit as the lists show it: turns with two decimals, a chance in per cent.
-QString ValueText(double value, ValueUnit unit) {
-    return unit == ValueUnit::Turns ? DecimalText(value, 2)
-                                    : DecimalText(100.0 * value, 1) + QStringLiteral(" %");
-}
-
-// The dice of a position, die 1 first; dice set aside before the roll in brackets.
-QString FacesText(const std::array<int32_t, kMaxDice>& faces, uint32_t locked) {
-    QStringList dice;
-    for (std::size_t die = 0; die < kMaxDice; ++die) {
-        if (faces[die] < 1 || faces[die] > 6) {
-            continue;
-        }
-        const QString pips = QString::number(faces[die]);
-        dice << ((locked & (1U << die)) != 0 ? QLatin1Char('[') + pips + QLatin1Char(']') : pips);
-    }
-    return dice.join(QLatin1Char(' '));
-}
-
-// The roll of the phase: "2", or "2, sammelt 4" while collecting.
-QString RollText(const TurnPosition& position) {
-    return position.Collecting ? QStringLiteral("%1, sammelt %2")
-                                     .arg(position.RollCount)
-                                     .arg(position.CollectNumber)
-                               : QString::number(position.RollCount);
-}
-
-QString ModeText(GameMode mode) {
-    switch (mode) {
-        case GameMode::OnePlayer:
-            return QStringLiteral("Ein Spieler");
-        case GameMode::TwoPlayers:
-            return QStringLiteral("Zwei Spieler");
-        case GameMode::AgainstComputer:
-            return QStringLiteral("Spieler gegen Computer");
-        case GameMode::Demo:
-            break;
-    }
-    return QStringLiteral("Demo");
-}
-
-// Where the graph's points stand on the turn axis. The seats' finished turns after a point's
-// events place it (with two seats in rounds of both, each seat's turn half a round); the points
-// within one turn share its width in the order they came, so that a turn's rolls read from left
-// to right.
-std::vector<double> TurnsOfPoints(const GameRecord& record, const std::vector<ValuePoint>& series,
-                                  size_t seats) {
-    std::vector<double> finishedAfter;  // after the first n events
-    ReplayedGame game = StartReplay(record);
-    const auto finishedNow = [&game, seats] {
-        int32_t finished = 0;
-        for (size_t seat = 0; seat < seats && seat < game.Turns.size(); ++seat) {
-            finished += game.Turns[seat].TurnCount;
-        }
-        return static_cast<double>(finished) / static_cast<double>(seats);
-    };
-    finishedAfter.push_back(finishedNow());
-    for (const RecordEvent& event : record.Events) {
-        if (!Apply(game, event).Played()) {
-            break;
-        }
-        finishedAfter.push_back(finishedNow());
-    }
-    std::vector<double> turns;
-    turns.reserve(series.size());
-    for (const ValuePoint& point : series) {
-        turns.push_back(finishedAfter[std::min(point.events, finishedAfter.size() - 1)]);
-    }
-    const double width = 1.0 / static_cast<double>(seats);
-    for (size_t first = 0; first < turns.size();) {
-        size_t end = first + 1;
-        while (end < turns.size() && turns[end] == turns[first]) {
-            ++end;
-        }
-        const double count = static_cast<double>(end - first);
-        for (size_t n = first; n < end; ++n) {
-            turns[n] += width * static_cast<double>(n - first) / count;
-        }
-        first = end;
-    }
-    return turns;
+QString Words(const std::string& words) {
+    return QString::fromStdString(words);
 }
 
 QTableWidget* MakeList(const char* name, const QString& accessibleName, const QStringList& headers,
@@ -166,20 +85,15 @@ GameAnalysisWindow::GameAnalysisWindow(MessageService& messages, QWidget* parent
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
     CreateControls();
-    analysisPoll_.setInterval(kAnalysisPoll);
-    connect(&analysisPoll_, &QTimer::timeout, this, [this] {
-        if (analysing_.valid() &&
-            analysing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            TakeAnalysis();
-        }
-    });
+    connect(&analysing_, &QFutureWatcher<GameAnalysis>::finished, this,
+            &GameAnalysisWindow::TakeAnalysis);
     ShowAnalysis();
 }
 
 GameAnalysisWindow::~GameAnalysisWindow() {
-    if (analysing_.valid()) {
-        analysing_.wait();
-    }
+    // The analysis reads nothing of the window, but a program ending with it still running would
+    // leave its thread to be killed half-way.
+    analysing_.waitForFinished();
 }
 
 void GameAnalysisWindow::CreateControls() {
@@ -352,27 +266,18 @@ void GameAnalysisWindow::ShowEmpty() {
 }
 
 void GameAnalysisWindow::ShowGame(const GameRecord& record) {
-    if (analysing_.valid()) {
-        analysing_.wait();
-    }
     record_ = record;
+    endOfGame_ = ReplayGame(record).game;
     analysis_.reset();
-    analysing_ = std::async(std::launch::async, [game = record] { return AnalyseGame(game); });
-    analysisPoll_.start();
+    // An analysis still running for the game shown before goes on to its end unwatched: the
+    // watcher follows the new one only.
+    analysing_.setFuture(QtConcurrent::run([game = record] { return AnalyseGame(game); }));
     ShowAnalysis();
     ShowEmpty();
 }
 
-void GameAnalysisWindow::FinishAnalysis() {
-    if (analysing_.valid()) {
-        analysing_.wait();
-        TakeAnalysis();
-    }
-}
-
 void GameAnalysisWindow::TakeAnalysis() {
-    analysisPoll_.stop();
-    analysis_ = analysing_.get();
+    analysis_ = analysing_.result();
     ShowAnalysis();
     FitWidthToDecisions();
     if (!analysis_->error.empty()) {
@@ -391,10 +296,9 @@ void GameAnalysisWindow::ShowAnalysis() {
     board_->Clear();
     moment_->setText(QStringLiteral(
         "Doppelklick oder Eingabetaste auf einer Entscheidung zeigt ihre Stellung."));
-    if (record_) {
+    if (record_ && endOfGame_) {
         // Until a decision is picked the board shows how the game stands at its end.
-        const ReplayResult end = ReplayGame(*record_);
-        board_->ShowPosition(end.game);
+        board_->ShowPosition(*endOfGame_);
         moment_->setText(record_->Finished ? QStringLiteral("Am Ende des Spiels.")
                                            : QStringLiteral("Wie das Spiel zuletzt stand."));
     }
@@ -403,14 +307,7 @@ void GameAnalysisWindow::ShowAnalysis() {
 }
 
 QString GameAnalysisWindow::SeatName(int32_t seat) const {
-    if (analysis_ && seat >= 0 && seat < static_cast<int32_t>(analysis_->seats.size())) {
-        const QString name = PrintableText(
-            QString::fromStdString(analysis_->seats[static_cast<std::size_t>(seat)].name));
-        if (!name.isEmpty()) {
-            return name;
-        }
-    }
-    return QStringLiteral("Spieler %1").arg(seat + 1);
+    return analysis_ ? Words(SeatWords(*analysis_, seat)) : QString();
 }
 
 void GameAnalysisWindow::ShowHeading() {
@@ -428,25 +325,10 @@ void GameAnalysisWindow::ShowHeading() {
         heading_->setText(QString::fromStdString(analysis_->error));
         return;
     }
-    QStringList parts;
-    parts << ModeText(analysis_->mode);
-    parts << QStringLiteral("Limit %1, %2 Startpunkte, %3 Würfe, %4 Würfel")
-                 .arg(analysis_->rules.Limit)
-                 .arg(analysis_->rules.StartPoints)
-                 .arg(analysis_->rules.MaxRolls)
-                 .arg(analysis_->rules.DiceCount);
-    if (analysis_->finished) {
-        parts << (analysis_->winner >= 0
-                      ? QStringLiteral("beendet, %1 hat gewonnen").arg(SeatName(analysis_->winner))
-                      : QStringLiteral("beendet"));
-    } else {
-        parts << QStringLiteral("noch nicht beendet");
-    }
-    QString text = parts.join(QStringLiteral(" · "));
+    QString text = Words(ModeName(analysis_->mode) + " · " + RulesWords(analysis_->rules) + " · " +
+                         StandingWords(*analysis_));
     if (analysis_->rulesChanged) {
-        text += QStringLiteral(
-            "\nDie Regeln wurden während des Spiels geändert: ab da gelten die "
-            "Werte der neuen Regeln.");
+        text += QLatin1Char('\n') + Words(RulesChangedWords());
     }
     heading_->setText(text);
 }
@@ -461,11 +343,12 @@ void GameAnalysisWindow::ShowDecisions() {
     for (const AnalysedDecision& decision : analysis_->decisions) {
         const TurnPosition& position = decision.position;
         SetRow(*decisions_, row++,
-               {SeatName(decision.seat), QString::number(decision.turn), RollText(position),
-                FacesText(position.Faces, position.Locked),
-                CostText(decision.grade.cost, UnitOf(decision.measure)),
-                VerdictWord(decision.grade.verdict), ChoiceText(position, decision.grade.chosen),
-                ChoiceText(position, decision.grade.best)},
+               {SeatName(decision.seat), QString::number(decision.turn), Words(RollWords(position)),
+                Words(DiceWords(position.Faces, position.Locked)),
+                Words(CostWords(decision.grade.cost, UnitOf(decision.measure))),
+                Words(VerdictWords(decision.grade.verdict)),
+                Words(ChoiceWords(position, decision.grade.chosen)),
+                Words(ChoiceWords(position, decision.grade.best))},
                decision.grade.verdict == Verdict::LargeMistake);
     }
     // Alone, every row is the same player's.
@@ -481,12 +364,11 @@ void GameAnalysisWindow::ShowRolls() {
     rolls_->setRowCount(static_cast<int>(analysis_->luck.size()));
     int row = 0;
     for (const AnalysedLuck& roll : analysis_->luck) {
-        const QString dice =
-            roll.wholeTurn ? QStringLiteral("ganzer Zug des Computers") : FacesText(roll.faces, 0);
+        const ValueUnit unit = analysis_->unit;
         SetRow(*rolls_, row++,
-               {SeatName(roll.seat), QString::number(roll.turn), dice,
-                ValueText(roll.before, analysis_->unit), ValueText(roll.after, analysis_->unit),
-                ChangeText(roll.luck, analysis_->unit)});
+               {SeatName(roll.seat), QString::number(roll.turn), Words(LuckDiceWords(roll)),
+                Words(ValueWords(roll.before, unit)), Words(ValueWords(roll.after, unit)),
+                Words(ChangeWords(roll.luck, unit))});
     }
     rolls_->setColumnHidden(0, analysis_->seats.size() < 2);
     rolls_->resizeColumnsToContents();
@@ -515,13 +397,12 @@ void GameAnalysisWindow::ShowSummary() {
     summary_->setRowCount(static_cast<int>(analysis_->seats.size()));
     int row = 0;
     for (const SeatSummary& seat : analysis_->seats) {
-        const QString name =
-            SeatName(row) + (seat.computer ? QStringLiteral(" (Computer)") : QString());
-        SetRow(*summary_, row++,
-               {name, QString::number(seat.decisions), QString::number(seat.smallMistakes),
-                QString::number(seat.largeMistakes), CostText(seat.cost, seat.unit),
-                ChangeText(seat.luck, seat.unit), ValueText(seat.start, seat.unit),
-                ValueText(seat.end, seat.unit)});
+        SetRow(*summary_, row,
+               {Words(SeatTitleWords(*analysis_, row)), QString::number(seat.decisions),
+                QString::number(seat.smallMistakes), QString::number(seat.largeMistakes),
+                Words(CostWords(seat.cost, seat.unit)), Words(ChangeWords(seat.luck, seat.unit)),
+                Words(ValueWords(seat.start, seat.unit)), Words(ValueWords(seat.end, seat.unit))});
+        ++row;
     }
     summary_->resizeColumnsToContents();
     int height = summary_->horizontalHeader()->sizeHint().height() + 2 * summary_->frameWidth();
@@ -532,22 +413,20 @@ void GameAnalysisWindow::ShowSummary() {
 }
 
 void GameAnalysisWindow::ShowGraph() {
-    if (!analysis_ || !analysis_->error.empty() || !record_) {
+    if (!analysis_ || !analysis_->error.empty()) {
         graph_->Clear();
         return;
     }
     const size_t seats = std::max<size_t>(analysis_->seats.size(), 1);
-    const std::vector<double> turns = TurnsOfPoints(*record_, analysis_->series, seats);
     std::vector<GraphLine> lines(seats);
     for (size_t seat = 0; seat < seats; ++seat) {
         lines[seat].name = SeatName(static_cast<int32_t>(seat));
     }
     const bool alone = analysis_->unit == ValueUnit::Turns;
     for (const ValuePoint& point : analysis_->series) {
-        const double x = turns[static_cast<std::size_t>(&point - analysis_->series.data())];
         for (size_t seat = 0; seat < seats && seat < point.values.size(); ++seat) {
             const double value = alone ? point.values[seat] : 100.0 * point.values[seat];
-            lines[seat].points.emplace_back(x, value);
+            lines[seat].points.emplace_back(point.turn, value);
         }
     }
     if (alone) {
@@ -577,13 +456,13 @@ void GameAnalysisWindow::DecisionDoubleClick(int row) {
     const QString where = QStringLiteral("%1, Zug %2, Wurf %3")
                               .arg(SeatName(decision.seat))
                               .arg(decision.turn)
-                              .arg(RollText(decision.position));
+                              .arg(Words(RollWords(decision.position)));
     ShowBoardAt(decision.event,
                 QStringLiteral("%1\nGewählt: %2\nAm besten: %3\n%4: %5")
-                    .arg(where, ChoiceText(decision.position, decision.grade.chosen),
-                         ChoiceText(decision.position, decision.grade.best),
-                         VerdictWord(decision.grade.verdict),
-                         CostText(decision.grade.cost, UnitOf(decision.measure))));
+                    .arg(where, Words(ChoiceWords(decision.position, decision.grade.chosen)),
+                         Words(ChoiceWords(decision.position, decision.grade.best)),
+                         Words(VerdictWords(decision.grade.verdict)),
+                         Words(CostWords(decision.grade.cost, UnitOf(decision.measure)))));
 }
 
 void GameAnalysisWindow::RollDoubleClick(int row) {
@@ -595,7 +474,7 @@ void GameAnalysisWindow::RollDoubleClick(int row) {
     ShowBoardAt(roll.event + 1, QStringLiteral("%1, Zug %2: Glück %3.")
                                     .arg(SeatName(roll.seat))
                                     .arg(roll.turn)
-                                    .arg(ChangeText(roll.luck, analysis_->unit)));
+                                    .arg(Words(ChangeWords(roll.luck, analysis_->unit))));
 }
 
 void GameAnalysisWindow::OeffnenClick() {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
-#include <future>
+#include <QFutureWatcher>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "play/analysis/game_analysis.h"
 #include "play/record/game_record.h"
+#include "play/record/game_replay.h"
 
 class QLabel;
 class QPushButton;
@@ -46,26 +46,6 @@ public:
     // Shows the window with nothing in it but the commands, for a game to open.
     void ShowEmpty();
 
-    const std::optional<GameRecord>& Game() const { return record_; }
-    // The analysis shown; nothing while it is worked out or before a game is shown.
-    const std::optional<GameAnalysis>& Analysis() const { return analysis_; }
-    // Waits for the analysis under way and shows it.
-    void FinishAnalysis();
-
-    // The handlers of the window.
-    void OeffnenClick();
-    void SpeichernUnterClick();
-    void ExportierenClick();
-    // The board shows the position of the decision, or of the roll, in this row of its list.
-    void DecisionDoubleClick(int row);
-    void RollDoubleClick(int row);
-
-    ReplayBoard& Board() { return *board_; }
-    QTableWidget& Decisions() { return *decisions_; }
-    QTableWidget& Rolls() { return *rolls_; }
-    QTableWidget& Summary() { return *summary_; }
-    AnalysisGraph& Graph() { return *graph_; }
-
 signals:
     // The analysis of the game shown is ready and in the window.
     void analysisShown();
@@ -75,6 +55,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The handlers of the window's buttons.
+    void OeffnenClick();
+    void SpeichernUnterClick();
+    void ExportierenClick();
+    // The board shows the position of the decision, or of the roll, in this row of its list.
+    void DecisionDoubleClick(int row);
+    void RollDoubleClick(int row);
+
     void CreateControls();
     // As wide as the decisions' columns need, "Bester Zug" whole, as far as the screen allows;
     // a width the user chose is only ever widened.
@@ -99,9 +87,10 @@ private:
     FileChooser* files_;
 
     std::optional<GameRecord> record_;
+    // The board at the record's end, replayed once for the game shown.
+    std::optional<ReplayedGame> endOfGame_;
     std::optional<GameAnalysis> analysis_;
-    std::future<GameAnalysis> analysing_;
-    QTimer analysisPoll_;
+    QFutureWatcher<GameAnalysis> analysing_;
 
     QLabel* heading_ = nullptr;
     QSplitter* split_ = nullptr;

@@ -6,24 +6,16 @@
 #include "play/analysis/decision_grade.h"
 #include "play/analysis/decision_measure.h"
 
+// The grade line's texts at the panel, in the words the analysis uses everywhere.
 namespace vandrel {
-
-// A number with this many decimals and a decimal comma, whatever the system's locale.
-QString DecimalText(double value, int digits);
 
 // What the values count, as the line above the cost names it: "Erwartete Spieldauer" (the turns
 // a game lasts on average) with one player, "Gewinnchance" with two seats.
 QString MeasureText(ValueUnit unit);
-// A cost as the panel shows it below its measure, with a minus sign and a decimal comma:
-// "−0,37 Züge", "−2,1 Prozentpunkte".
+// A cost as the panel shows it below its measure: "−0,37 Züge", "−2,1 Prozentpunkte".
 QString CostText(double cost, ValueUnit unit);
 // The measure and the cost in one line: "Gewinnchance −2,1 Prozentpunkte".
 QString GradeLineText(double cost, ValueUnit unit);
-// A change of value in the unit with its sign, as the analysis shows a roll's luck: "+0,52 Züge",
-// "−3,1 Prozentpunkte"; what rounds to zero without a sign.
-QString ChangeText(double change, ValueUnit unit);
-// A number of turns with two decimals and a decimal comma; negative ones with a minus sign.
-QString TurnsText(double turns);
 
 QString VerdictWord(Verdict verdict);
 

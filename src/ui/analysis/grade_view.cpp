@@ -106,24 +106,9 @@ GradeView::GradeView(QWidget& panel, int32_t panelSeat, MoveAnalysis& analysis,
     Clear();
 }
 
-QString GradeView::CostText() const {
-    if (measure_->text().isEmpty()) {
-        return cost_->text();
-    }
-    return measure_->text() + QLatin1Char(' ') + cost_->text();
-}
-
-QString GradeView::VerdictText() const {
-    return verdict_->text();
-}
-
-QString GradeView::BestChoiceText() const {
-    return best_->isHidden() ? QString() : best_->text();
-}
-
 void GradeView::ShowGrade(const ShownGrade& grade) {
     measure_->setText(MeasureText(grade.unit));
-    cost_->setText(vandrel::CostText(grade.grade.cost, grade.unit));
+    cost_->setText(CostText(grade.grade.cost, grade.unit));
     verdict_->setText(VerdictWord(grade.grade.verdict));
     QPalette mark = verdict_->palette();
     mark.setColor(QPalette::Window, MarkColour(grade.grade.verdict));

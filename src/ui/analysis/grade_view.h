@@ -23,11 +23,6 @@ public:
     // plays it.
     GradeView(QWidget& panel, int32_t seat, MoveAnalysis& analysis, GameSession& session);
 
-    // What the decision cost, with what is counted: "Gewinnchance −2,1 Prozentpunkte".
-    QString CostText() const;
-    QString VerdictText() const;
-    QString BestChoiceText() const;
-
 private:
     void ShowGrade(const ShownGrade& grade);
     void ShowPending();

@@ -1,8 +1,10 @@
 #include "ui/analysis/move_analysis.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <exception>
 
+#include "play/game_mode.h"
 #include "play/score_book.h"
 #include "play/solver/position_values.h"
 #include "play/solver/solver_cache.h"
@@ -13,16 +15,12 @@
 
 namespace vandrel {
 
-namespace {
-
-constexpr int kSolvingPollMs = 50;
-
-}  // namespace
+namespace {}  // namespace
 
 MoveAnalysis::MoveAnalysis(GameSession& session, QObject* parent)
     : QObject(parent), session_(session) {
-    solvingPoll_.setInterval(kSolvingPollMs);
-    connect(&solvingPoll_, &QTimer::timeout, this, &MoveAnalysis::TakeTwoSeatSolution);
+    connect(&solving_, &QFutureWatcher<TwoSeatValues>::finished, this,
+            &MoveAnalysis::TakeTwoSeatSolution);
     connect(&session_, &GameSession::newGameStarted, this, [this](int seat) {
         lost_.resize(std::max(lost_.size(), static_cast<std::size_t>(seat) + 1));
         lost_[static_cast<std::size_t>(seat)] = 0.0;
@@ -38,9 +36,7 @@ MoveAnalysis::MoveAnalysis(GameSession& session, QObject* parent)
 }
 
 MoveAnalysis::~MoveAnalysis() {
-    if (solving_.valid()) {
-        solving_.wait();
-    }
+    solving_.waitForFinished();
 }
 
 void MoveAnalysis::SetGrading(bool on) {
@@ -73,7 +69,7 @@ void MoveAnalysis::NextSitting(int32_t seat) {
 }
 
 bool MoveAnalysis::TwoSeats() const {
-    return session_.Settings().PlayerCount >= 2;
+    return SeatsInPlay(session_.Settings()) == 2;
 }
 
 int32_t MoveAnalysis::Points(int32_t seat) const {
@@ -97,7 +93,7 @@ std::optional<TurnTables> MoveAnalysis::TablesFor(DecisionMeasure measure, int32
 }
 
 void MoveAnalysis::StartTwoSeatSolving(DecisionMeasure measure) {
-    if (solving_.valid()) {
+    if (solvingUntaken_) {
         return;
     }
     const RuleSettings& settings = session_.Settings();
@@ -110,21 +106,17 @@ void MoveAnalysis::StartTwoSeatSolving(DecisionMeasure measure) {
         most = std::max(most, Points(seat));
     }
     const bool againstComputer = measure == DecisionMeasure::AgainstComputer;
-    solving_ = std::async(std::launch::async, [rules, most, againstComputer] {
+    solvingUntaken_ = true;
+    solving_.setFuture(QtConcurrent::run([rules, most, againstComputer] {
         return againstComputer ? TwoSeatValues{nullptr, SolvedAgainstComputer(rules, most)}
                                : TwoSeatValues{SolvedForTwoSeats(rules, most), nullptr};
-    });
-    solvingPoll_.start();
+    }));
 }
 
 void MoveAnalysis::TakeTwoSeatSolution() {
-    if (!solving_.valid() ||
-        solving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return;
-    }
-    solvingPoll_.stop();
+    solvingUntaken_ = false;
     try {
-        TwoSeatValues solved = solving_.get();
+        TwoSeatValues solved = solving_.result();
         if (solved.bothBest) {
             values_.Keep(std::move(solved.bothBest));
         }
@@ -151,7 +143,7 @@ void MoveAnalysis::TakeTwoSeatSolution() {
         const std::optional<DecisionGrade> grade = tables ? Grade(decided, *tables) : std::nullopt;
         if (grade) {
             Show(decided, *grade);
-        } else if (solving_.valid()) {
+        } else if (solvingUntaken_) {
             // The rules or the opponent changed meanwhile: solved again.
             waiting_.push_back(decided);
         } else {
@@ -212,7 +204,7 @@ bool MoveAnalysis::ApproveDecision(int32_t seat, Decision decision) {
     const std::optional<TurnTables> tables = TablesFor(decided.measure, decided.own, decided.other);
     if (!tables) {
         // Graded when the values are ready, if it is a decision at all.
-        if (grading_ && solving_.valid() && Grade(decided, TurnTables{})) {
+        if (grading_ && solvingUntaken_ && Grade(decided, TurnTables{})) {
             waiting_.push_back(decided);
             emit gradePending(seat);
         }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,9 +44,6 @@ public:
     void SetOptimalSuggestion(bool on) { optimalSuggestion_ = on; }
     void SetGrading(bool on);
     void SetTutor(bool on) { tutor_ = on; }
-    bool OptimalSuggestion() const { return optimalSuggestion_; }
-    bool Grading() const { return grading_; }
-    bool Tutor() const { return tutor_; }
 
     std::optional<Proposal> Propose(int32_t seat, SeatTurn& dice) override;
     bool ApproveDecision(int32_t seat, Decision decision) override;
@@ -101,8 +97,9 @@ private:
     bool grading_ = false;
     bool tutor_ = false;
     DecisionValues values_;
-    std::future<TwoSeatValues> solving_;
-    QTimer solvingPoll_;
+    QFutureWatcher<TwoSeatValues> solving_;
+    // Started, and its values not yet taken: decisions made meanwhile wait for them.
+    bool solvingUntaken_ = false;
     std::vector<Decided> waiting_;
     std::vector<double> lost_;
     std::vector<uint32_t> sittings_;

@@ -51,14 +51,6 @@ QString StatusText(const ReplayedGame& game, int seat, int seatCount) {
         turn, game.Rules, names, SeatDriver::Of(ReadMode(game.Rules), seat).ComputerMoves()));
 }
 
-std::array<int, kMaxDice> FacesOf(const std::array<DieImage*, kMaxDice>& images) {
-    std::array<int, kMaxDice> faces{};
-    for (std::size_t die = 0; die < kMaxDice; ++die) {
-        faces[die] = images[die] != nullptr && !images[die]->isHidden() ? images[die]->Face() : 0;
-    }
-    return faces;
-}
-
 }  // namespace
 
 ReplayBoard::ReplayBoard(QWidget* parent) : QWidget(parent), sheetModel_(book_) {
@@ -182,24 +174,6 @@ void ReplayBoard::Clear() {
     ScoreBookObserver& sheet = sheetModel_;
     book_.SetSeatsWithColumn(0);
     sheet.SeatsWithColumnChanged();
-}
-
-const ReplayBoard::SeatView* ReplayBoard::ShownSeat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(seats_.size())) {
-        return nullptr;
-    }
-    const SeatView& view = seats_[static_cast<std::size_t>(seat)];
-    return view.box->isHidden() ? nullptr : &view;
-}
-
-std::array<int, kMaxDice> ReplayBoard::CupFaces(int seat) const {
-    const SeatView* view = ShownSeat(seat);
-    return view != nullptr ? FacesOf(view->cup) : std::array<int, kMaxDice>{};
-}
-
-std::array<int, kMaxDice> ReplayBoard::TableFaces(int seat) const {
-    const SeatView* view = ShownSeat(seat);
-    return view != nullptr ? FacesOf(view->table) : std::array<int, kMaxDice>{};
 }
 
 }  // namespace vandrel

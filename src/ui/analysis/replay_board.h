@@ -29,11 +29,6 @@ public:
     // An empty board: no seat, an empty sheet.
     void Clear();
 
-    // What a seat's dice show now, die 1 first: its pips, 0 for a die out of play.
-    std::array<int, kMaxDice> CupFaces(int seat) const;
-    std::array<int, kMaxDice> TableFaces(int seat) const;
-    const ScoreSheetModel& SheetModel() const { return sheetModel_; }
-
 private:
     struct SeatView {
         QWidget* box = nullptr;
@@ -45,8 +40,6 @@ private:
     };
 
     SeatView& SeatAt(int seat);
-    // The seat's view while the board shows the seat; nullptr otherwise.
-    const SeatView* ShownSeat(int seat) const;
     void ShowSheet(const ReplayedGame& game);
 
     std::array<DieImage*, 6> facePictures_{};

@@ -3,6 +3,7 @@
 #include "ui/app/mode_controller.h"
 
 #include "engine/rule_settings.h"
+#include "play/game_mode.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
 #include "ui/dialogs/options_dialog.h"
@@ -41,7 +42,7 @@ void ModeController::SetPlayerName(int32_t seat, const char* key, const char* de
 
 void ModeController::NewGameForBoth() {
     main_.FileNew1Execute();
-    if (session_.Settings().PlayerCount > 1) {
+    if (SeatsInPlay(session_.Settings()) == 2) {
         opponent_.show();
     }
     opponent_.StopAndNewGame();

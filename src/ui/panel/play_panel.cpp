@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/rule_settings.h"
+#include "play/game_mode.h"
 #include "play/turn_news.h"
 #include "play/write_down.h"
 #include "support/message_service.h"
@@ -392,7 +393,7 @@ void PlayPanel::TellNewsOf(int32_t seat, const std::string& news) {
     }
     // With two seats the listener must know whose dice they are.
     const QString told =
-        QString::fromStdString(session_.Settings().PlayerCount >= 2
+        QString::fromStdString(vandrel::SeatsInPlay(session_.Settings()) == 2
                                    ? WithSeatName(session_.PlayerName(seat).toStdString(), news)
                                    : news);
     session_.KeepLastNews(told);
@@ -401,7 +402,8 @@ void PlayPanel::TellNewsOf(int32_t seat, const std::string& news) {
 
 std::vector<SeatPoints> PlayPanel::SeatsInPlay() const {
     std::vector<SeatPoints> seats;
-    const int32_t seatsInPlay = std::min(session_.Settings().PlayerCount, session_.SeatCount());
+    const int32_t seatsInPlay =
+        std::min(vandrel::SeatsInPlay(session_.Settings()), session_.SeatCount());
     for (int32_t seat = 0; seat < seatsInPlay; ++seat) {
         seats.push_back({session_.PlayerName(seat).toStdString(), session_.Book().SeatTotal(seat)});
     }
@@ -440,7 +442,7 @@ void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
     // active next, and a screen reader cuts what it is saying to read the newly active window.
     // That panel's news waits for the activation, and the next seat's first moves follow it.
     const RuleSettings& rules = session_.Settings();
-    const bool handedOver = turnEnded && rules.PlayerCount >= 2;
+    const bool handedOver = turnEnded && vandrel::SeatsInPlay(rules) == 2;
     if ((handedOver ? NextSeat(writer, rules) : writer) != seat_) {
         return;
     }

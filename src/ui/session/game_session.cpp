@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/game_mode.h"
 #include "play/record/dice_changes.h"
 #include "support/config_file.h"
 #include "support/config_names.h"
@@ -180,7 +181,7 @@ void GameSession::WriteDown(int32_t seat) {
     }
     emit turnChanged(seat);
     // With one seat nothing is handed over.
-    if (rules_.PlayerCount >= 2) {
+    if (SeatsInPlay(rules_) == 2) {
         TellSeatToMove(before);
         emit turnFinished(seat);
     }
@@ -243,7 +244,7 @@ void GameSession::ApplyRules() {
 }
 
 int32_t GameSession::SeatToMove() const {
-    return rules_.PlayerCount < 2 || game_.SeatToMove >= SeatCount() ? 0 : game_.SeatToMove;
+    return SeatsInPlay(rules_) == 1 || game_.SeatToMove >= SeatCount() ? 0 : game_.SeatToMove;
 }
 
 void GameSession::TellSeatToMove(int32_t before) {

@@ -38,8 +38,7 @@ public:
     void Cancel() { control_.Cancel.store(true, std::memory_order_relaxed); }
     bool CancelRequested() const { return control_.Cancel.load(std::memory_order_relaxed); }
 
-    int32_t GamesAsked() const { return games_; }
-    // Never more than GamesAsked().
+    // Never more than the games asked for.
     int32_t GamesPlayed() const {
         return static_cast<int32_t>(control_.GamesPlayed.load(std::memory_order_relaxed));
     }

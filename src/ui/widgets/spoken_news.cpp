@@ -71,7 +71,6 @@ void SpokenNews::Announce(const QString& text) {
     // Qt tells of the new name, which a screen reader ignores away from the focus; a
     // notification's appearance is what it reads out. The same text again is new news: the
     // dice may well show the same faces twice.
-    lastNews_ = text;
     SpokenNewsItem* item = items_[nextItem_];
     nextItem_ = (nextItem_ + 1) % kItems;
     item->setAccessibleName(text);

@@ -45,7 +45,6 @@ public:
     // reader reads the notification's name when it gets to the event, and would hear the
     // last news as often as there were news.
     void Tell(const QString& text);
-    QString LastNews() const { return lastNews_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +59,6 @@ private:
     QTimer* tellWaiting_;
     std::array<SpokenNewsItem*, kItems> items_{};
     std::size_t nextItem_ = 0;
-    QString lastNews_;
 };
 
 // Makes Qt present every SpokenNewsItem as a notification; safe to call more than once.

@@ -170,10 +170,6 @@ void DemoDialog::EditNameChange(const QString& name) {
     session_.SetPlayerName(kDemoSeat, name);
 }
 
-void DemoDialog::Timer1Timer() {
-    computer_->Tick();
-}
-
 void DemoDialog::HaltAtGameEnd() {
     if (session_.Turn(kDemoSeat).GameOver && CheckBoxEndeStop->isChecked()) {
         computer_->Stop();

@@ -37,13 +37,10 @@ public:
     void ButtonWeiterClick();
     void SpeedButton1Click();
     void EditNameChange(const QString& name);
-    void Timer1Timer();
 
     // The demo player's name as seat 0 carries it.
     void ShowPlayerName(const QString& name);
 
-    // The timer's step counter: odd steps roll, even steps take dice out.
-    int32_t& StepCount() { return computer_->Steps().StepCount; }
     // The demo's run, kept with the game; the next opening of the dialog takes up the given one
     // where it stood instead of starting anew (halted, it waits for "&Start").
     ComputerRun ComputerRunNow() const { return computer_->Run(); }

@@ -122,10 +122,6 @@ void OpponentWindow::ButtonStartClick(QObject* sender) {
     computer_->PlayOneTurn();
 }
 
-void OpponentWindow::Timer1Timer() {
-    computer_->Tick();
-}
-
 void OpponentWindow::StopStep() {
     session_.ReportComputerAction(Frame1->Seat(), QString());
     if (Frame1->Turn().RollCount == 0) {

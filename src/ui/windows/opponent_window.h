@@ -34,7 +34,6 @@ public:
 
     void StopAndNewGame();
     void ButtonStartClick(QObject* sender);
-    void Timer1Timer();
     void TrackBar1Change();
     // The last step of every finished turn of either seat.
     void PassTurn(int32_t seat);
@@ -55,10 +54,6 @@ public:
 
     PlayPanel& Panel() { return *Frame1; }
 
-    // The timer's step counter: odd steps roll, even steps take dice out.
-    int32_t StepCount() { return computer_->Steps().StepCount; }
-    // The computer seat's turn count at which the timer stops.
-    int32_t TargetTurns() const { return computer_->TargetTurns(); }
     // The computer's run, kept with the game and taken up when the game is resumed.
     ComputerRun ComputerRunNow() const { return computer_->Run(); }
     void ResumeComputer(const ComputerRun& run);

@@ -19,9 +19,9 @@ TEST(GameAnalysisReport, TextOfTheSmallGame) {
               "Spielanalyse\n"
               "\n"
               "Modus: Ein Spieler\n"
-              "Regeln: 2 Würfel, 2 x würfeln, Limit 12, Startpunkte 0\n"
+              "Regeln: Limit 12, 0 Startpunkte, 2 Würfe, 2 Würfel\n"
               "Maß: Erwartete Spieldauer in Zügen\n"
-              "Stand: Spiel beendet\n"
+              "Stand: beendet\n"
               "\n"
               "Zusammenfassung\n"
               "\n"
@@ -54,10 +54,10 @@ TEST(GameAnalysisReport, TextOfADuelAgainstTheComputer) {
     EXPECT_EQ(text,
               "Spielanalyse\n"
               "\n"
-              "Modus: Gegen den Computer\n"
-              "Regeln: 1 Würfel, 1 x würfeln, Limit 6, Startpunkte 0\n"
+              "Modus: Spieler gegen Computer\n"
+              "Regeln: Limit 6, 0 Startpunkte, 1 Wurf, 1 Würfel\n"
               "Maß: Gewinnchance\n"
-              "Stand: Spiel beendet, gewonnen hat Anna\n"
+              "Stand: beendet, Anna hat gewonnen\n"
               "\n"
               "Zusammenfassung\n"
               "\n"
@@ -72,7 +72,7 @@ TEST(GameAnalysisReport, TextOfADuelAgainstTheComputer) {
               "  Gewinnchance am Anfang: 14,3 %\n"
               "  Ergebnis: gewonnen\n"
               "\n"
-              "Computer\n"
+              "Computer (Computer)\n"
               "  Entscheidungen: nicht bewertet, der Computer spielt den Vorschlag\n"
               "  Glück der Würfel: −14,3 Prozentpunkte\n"
               "  Züge gespielt: 1\n"
@@ -87,7 +87,7 @@ TEST(GameAnalysisReport, TextOfADuelAgainstTheComputer) {
               "\n"
               "Glück der Würfel\n"
               "Zug 1, Anna: Wurf 6, +71,4 Prozentpunkte\n"
-              "Zug 1, Computer: ganzer Zug, −14,3 Prozentpunkte\n");
+              "Zug 1, Computer: ganzer Zug des Computers, −14,3 Prozentpunkte\n");
 }
 
 TEST(GameAnalysisReport, JsonOfTheSmallGame) {
@@ -121,7 +121,7 @@ TEST(GameAnalysisReport, NamesCannotBreakTheTextOrTheJson) {
     ASSERT_TRUE(analysis.error.empty()) << analysis.error;
     const std::string text = GameAnalysisText(analysis);
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
-    EXPECT_NE(text.find("\nA\"n\\n?[31ma\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nA\"n\\n [31ma\n"), std::string::npos) << text;
     const std::string json = GameAnalysisJson(analysis);
     EXPECT_NE(json.find("\"name\":\"A\\\"n\\\\n\\u001b[31ma\""), std::string::npos) << json;
 }

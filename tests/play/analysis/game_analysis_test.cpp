@@ -77,6 +77,29 @@ TEST(GameAnalysis, SmallGameHasTheValuesWorkedOutByHand) {
     }
 }
 
+// The graph's turn axis: the turns finished at each point (with two seats in rounds, a seat's
+// turn half a round), the points of one turn spread over it in the order they came.
+TEST(GameAnalysis, EveryPointStandsInItsTurn) {
+    struct Case {
+        const char* what;
+        GameRecord record;
+        std::vector<double> turns;
+    };
+    const Case cases[] = {
+        // The start and both rolls within the first turn, the write-down after it.
+        {"one player", SmallGame(), {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}},
+        // Anna's roll and write-down, then the computer's: half a round each.
+        {"two seats", testing::TinyDuel(), {0.0, 0.25, 0.5, 0.75, 1.0}},
+    };
+    for (const Case& c : cases) {
+        const GameAnalysis analysis = AnalyseGame(c.record);
+        ASSERT_EQ(analysis.series.size(), c.turns.size()) << c.what;
+        for (size_t i = 0; i < c.turns.size(); ++i) {
+            EXPECT_DOUBLE_EQ(analysis.series[i].turn, c.turns[i]) << c.what << ", point " << i;
+        }
+    }
+}
+
 TEST(GameAnalysis, RecordThatDoesNotReplayIsRefusedWithItsEvent) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "analysis_window_face.h"
 #include "dark_palette.h"
 #include "doubles/recording_message_service.h"
 #include "play/analysis/game_analysis.h"
@@ -31,8 +32,8 @@ vandrel::GameRecord Played(GameMode mode, uint64_t seed) {
 }
 
 // The first large mistake, or the first decision when there is none.
-int ShownDecision(const GameAnalysisWindow& window) {
-    const auto& decisions = window.Analysis()->decisions;
+int ShownDecision(const vandrel::GameRecord& record) {
+    const auto decisions = vandrel::AnalyseGame(record).decisions;
     for (std::size_t row = 0; row < decisions.size(); ++row) {
         if (decisions[row].grade.verdict == Verdict::LargeMistake) {
             return static_cast<int>(row);
@@ -43,12 +44,16 @@ int ShownDecision(const GameAnalysisWindow& window) {
 
 bool Picture(GameAnalysisWindow& window, const vandrel::GameRecord& record, int tab,
              const QString& file) {
-    window.ShowGame(record);
-    window.FinishAnalysis();
-    const int row = ShownDecision(window);
-    window.Decisions().selectRow(row);
-    window.Decisions().scrollToItem(window.Decisions().item(row, 0));
-    window.DecisionDoubleClick(row);
+    if (!vandrel::testing::ShowAnalysed(window, record)) {
+        return false;
+    }
+    const int row = ShownDecision(record);
+    QTableWidget& decisions = vandrel::testing::DecisionList(window);
+    decisions.selectRow(row);
+    decisions.scrollToItem(decisions.item(row, 0));
+    // Enter on the row shows its position, as a double click does.
+    decisions.setCurrentCell(row, 0);
+    QTest::keyClick(&decisions, Qt::Key_Return);
     window.findChild<QTabWidget*>(QStringLiteral("Ansicht"))->setCurrentIndex(tab);
     if (!QTest::qWaitForWindowExposed(&window)) {
         return false;

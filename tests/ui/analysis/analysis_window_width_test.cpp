@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "analysis_window_face.h"
 #include "doubles/recording_message_service.h"
 #include "recorded_games.h"
 #include "scripted_file_chooser.h"
@@ -54,10 +55,10 @@ private slots:
         RecordingMessageService messages;
         testing::ScriptedFileChooser files;
         GameAnalysisWindow window(messages, nullptr, &files);
-        window.ShowGame(PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed)));
-        window.FinishAnalysis();
+        QVERIFY(testing::ShowAnalysed(
+            window, PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed))));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTableWidget& list = window.Decisions();
+        QTableWidget& list = testing::DecisionList(window);
         QVERIFY(list.rowCount() > 4);
         QCOMPARE(list.horizontalHeaderItem(kBestColumn)->text(), QStringLiteral("Bester Zug"));
 

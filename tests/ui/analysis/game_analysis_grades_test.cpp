@@ -8,6 +8,7 @@
 #include "doubles/recording_message_service.h"
 #include "engine/random.h"
 #include "engine/rule_settings.h"
+#include "play/analysis/analysis_words.h"
 #include "play/analysis/game_analysis.h"
 #include "play/game_mode.h"
 #include "play/record/game_record.h"

@@ -15,6 +15,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "analysis_window_face.h"
 #include "doubles/recording_message_service.h"
 #include "game_fixture.h"
 #include "play/analysis/game_analysis_report.h"
@@ -22,14 +23,18 @@
 #include "record_file/game_record_file.h"
 #include "recorded_games.h"
 #include "scripted_file_chooser.h"
-#include "ui/analysis/analysis_graph.h"
-#include "ui/analysis/replay_board.h"
 
 namespace vandrel {
 namespace {
 
+using testing::BoardDice;
+using testing::DecisionList;
+using testing::DiceOnBoard;
+using testing::GraphLines;
 using testing::RecordedPlay;
+using testing::RollList;
 using testing::ScriptedFileChooser;
+using testing::SummaryList;
 
 GameRecord PlayedGame(GameMode mode, uint64_t seed) {
     RecordedPlay play;
@@ -48,25 +53,6 @@ QByteArray FileBytes(const QString& path) {
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// What the board's dice show, die 1 first, wherever they lie, and which lie on the table.
-struct BoardDice {
-    std::array<int32_t, kMaxDice> faces{};
-    uint32_t onTable = 0;
-};
-
-BoardDice DiceOnBoard(const ReplayBoard& board, int seat) {
-    BoardDice dice;
-    const auto cup = board.CupFaces(seat);
-    const auto table = board.TableFaces(seat);
-    for (std::size_t die = 0; die < kMaxDice; ++die) {
-        dice.faces[die] = cup[die] != 0 ? cup[die] : table[die];
-        if (table[die] != 0) {
-            dice.onTable |= 1U << die;
-        }
-    }
-    return dice;
 }
 
 void DoubleClickRow(QTableWidget& list, int row) {
@@ -95,11 +81,14 @@ private:
     RecordingMessageService messages_;
     ScriptedFileChooser files_;
 
+    // The window with the game's analysis in it; nothing when the analysis did not come.
     std::unique_ptr<GameAnalysisWindow> Window(const GameRecord& record) {
         auto window = std::make_unique<GameAnalysisWindow>(messages_, nullptr, &files_);
-        window->ShowGame(record);
-        window->FinishAnalysis();
-        return window;
+        return testing::ShowAnalysed(*window, record) ? std::move(window) : nullptr;
+    }
+
+    static void Click(QWidget& window, const char* button) {
+        window.findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
 private slots:
@@ -130,21 +119,22 @@ private slots:
         const GameRecord record =
             PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed));
         auto window = Window(record);
-        QVERIFY(window->Analysis().has_value());
-        const GameAnalysis& analysis = *window->Analysis();
+        QVERIFY(window != nullptr);
+        const GameAnalysis analysis = AnalyseGame(record);
         QVERIFY2(analysis.error.empty(), analysis.error.c_str());
-        QCOMPARE(window->Decisions().rowCount(), static_cast<int>(analysis.decisions.size()));
+        QTableWidget& decisions = DecisionList(*window);
+        QCOMPARE(decisions.rowCount(), static_cast<int>(analysis.decisions.size()));
         QVERIFY(analysis.decisions.size() > 4);
 
-        const int last = window->Decisions().rowCount() - 1;
+        const int last = decisions.rowCount() - 1;
         for (const int row : {0, 1, last / 2, last}) {
             const AnalysedDecision& decision = analysis.decisions[static_cast<std::size_t>(row)];
             if (byKey) {
-                EnterOnRow(window->Decisions(), row);
+                EnterOnRow(decisions, row);
             } else {
-                DoubleClickRow(window->Decisions(), row);
+                DoubleClickRow(decisions, row);
             }
-            const BoardDice dice = DiceOnBoard(window->Board(), decision.seat);
+            const BoardDice dice = DiceOnBoard(*window, decision.seat);
             for (std::size_t die = 0; die < kMaxDice; ++die) {
                 QCOMPARE(dice.faces[die], decision.position.Faces[die]);
             }
@@ -159,12 +149,14 @@ private slots:
             // The sheet: the seat's column as it stood, its last total the points of the turn.
             const ReplayResult then = ReplayGame(record, decision.event);
             const std::span<const int32_t> column = then.game.Book.Column(decision.seat);
-            const ScoreSheetModel& sheet = window->Board().SheetModel();
             for (std::size_t entry = 0; entry < column.size(); ++entry) {
-                QCOMPARE(sheet.Cell(decision.seat + 1, static_cast<int>(entry) + 1),
+                QCOMPARE(testing::BoardSheetCell(*window, decision.seat + 1,
+                                                 static_cast<int>(entry) + 1),
                          QString::number(column[entry]));
             }
-            QVERIFY(sheet.Cell(decision.seat + 1, static_cast<int>(column.size()) + 1).isEmpty());
+            QVERIFY(testing::BoardSheetCell(*window, decision.seat + 1,
+                                            static_cast<int>(column.size()) + 1)
+                        .isEmpty());
         }
         QVERIFY(messages_.Messages().empty());
     }
@@ -172,20 +164,21 @@ private slots:
     // Enter on a roll shows what a double click on it shows: the board right after the roll.
     void EnterOnARollShowsWhatADoubleClickShows() {
         auto window = Window(PlayedGame(GameMode::AgainstComputer, 7));
-        QTableWidget& rolls = window->Rolls();
+        QVERIFY(window != nullptr);
+        QTableWidget& rolls = RollList(*window);
         QVERIFY(rolls.rowCount() > 6);
         const auto* moment = window->findChild<QLabel*>(QStringLiteral("LabelStellung"));
         for (const int row : {1, rolls.rowCount() - 2}) {
             DoubleClickRow(rolls, row);
             const QString clicked = moment->text();
-            const BoardDice clickedDice = DiceOnBoard(window->Board(), 0);
+            const BoardDice clickedDice = DiceOnBoard(*window, 0);
             DoubleClickRow(rolls, 0);
             QVERIFY(moment->text() != clicked);
             EnterOnRow(rolls, row);
             QCOMPARE(moment->text(), clicked);
             QVERIFY(moment->text().contains(QStringLiteral(": Glück ")));
-            QCOMPARE(DiceOnBoard(window->Board(), 0).faces, clickedDice.faces);
-            QCOMPARE(DiceOnBoard(window->Board(), 0).onTable, clickedDice.onTable);
+            QCOMPARE(DiceOnBoard(*window, 0).faces, clickedDice.faces);
+            QCOMPARE(DiceOnBoard(*window, 0).onTable, clickedDice.onTable);
         }
     }
 
@@ -201,31 +194,33 @@ private slots:
     void ListsSummaryAndGraphFollowTheAnalysis() {
         QFETCH(int, mode);
         QFETCH(int, seats);
-        auto window = Window(PlayedGame(static_cast<GameMode>(mode), 11));
-        const GameAnalysis& analysis = *window->Analysis();
-        QCOMPARE(window->Rolls().rowCount(), static_cast<int>(analysis.luck.size()));
-        QCOMPARE(window->Summary().rowCount(), seats);
-        QCOMPARE(window->Graph().Lines().size(), static_cast<std::size_t>(seats));
-        for (const GraphLine& line : window->Graph().Lines()) {
-            QCOMPARE(line.points.size(), analysis.series.size());
-            for (const QPointF& point : line.points) {
+        const GameRecord record = PlayedGame(static_cast<GameMode>(mode), 11);
+        auto window = Window(record);
+        QVERIFY(window != nullptr);
+        const GameAnalysis analysis = AnalyseGame(record);
+        QCOMPARE(RollList(*window).rowCount(), static_cast<int>(analysis.luck.size()));
+        QCOMPARE(SummaryList(*window).rowCount(), seats);
+        const auto lines = GraphLines(*window);
+        QCOMPARE(lines.size(), static_cast<std::size_t>(seats));
+        for (const QList<QPointF>& line : lines) {
+            QCOMPARE(static_cast<std::size_t>(line.size()), analysis.series.size());
+            for (const QPointF& point : line) {
                 QVERIFY(point.y() >= 0.0);
                 if (seats == 2) {
                     QVERIFY(point.y() <= 100.0);
                 }
             }
             // The turns only go forward.
-            for (std::size_t n = 1; n < line.points.size(); ++n) {
-                QVERIFY(line.points[n].x() >= line.points[n - 1].x());
+            for (qsizetype n = 1; n < line.size(); ++n) {
+                QVERIFY(line[n].x() >= line[n - 1].x());
             }
         }
         if (seats == 2 && analysis.finished) {
             // The winner's line ends at 100 %, the loser's at 0.
             const int32_t winner = analysis.winner;
             QVERIFY(winner == 0 || winner == 1);
-            const auto& lines = window->Graph().Lines();
-            QCOMPARE(lines[static_cast<std::size_t>(winner)].points.back().y(), 100.0);
-            QCOMPARE(lines[static_cast<std::size_t>(1 - winner)].points.back().y(), 0.0);
+            QCOMPARE(lines[static_cast<std::size_t>(winner)].back().y(), 100.0);
+            QCOMPARE(lines[static_cast<std::size_t>(1 - winner)].back().y(), 0.0);
             // The board opens on the end: nobody is to move, the winner has won.
             const auto status = [&window](int32_t seat) {
                 return window->findChild<QLabel*>(QStringLiteral("StellungStatus%1").arg(seat + 1))
@@ -238,8 +233,8 @@ private slots:
         }
         // The large mistakes stand out in the list, bold.
         int bold = 0;
-        for (int row = 0; row < window->Decisions().rowCount(); ++row) {
-            bold += window->Decisions().item(row, 0)->font().bold() ? 1 : 0;
+        for (int row = 0; row < DecisionList(*window).rowCount(); ++row) {
+            bold += DecisionList(*window).item(row, 0)->font().bold() ? 1 : 0;
         }
         int large = 0;
         for (const AnalysedDecision& decision : analysis.decisions) {
@@ -266,7 +261,9 @@ private slots:
         play.seed = 5;
         play.mostTurns = mostTurns;
         auto window = Window(testing::PlayRecordedGame(RuleSettings{}, play).record);
-        const QList<QAbstractAxis*> axes = window->Graph().chart()->axes(Qt::Horizontal);
+        QVERIFY(window != nullptr);
+        const QList<QAbstractAxis*> axes =
+            window->findChild<QChartView*>()->chart()->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
         const auto* turns = qobject_cast<const QValueAxis*>(axes.front());
         QVERIFY(turns != nullptr);
@@ -292,20 +289,143 @@ private slots:
             QVERIFY2(tick == std::round(tick), qPrintable(QString::number(tick)));
         }
         double lastPoint = 0.0;
-        for (const GraphLine& line : window->Graph().Lines()) {
-            lastPoint = std::max(lastPoint, line.points.back().x());
+        for (const QList<QPointF>& line : GraphLines(*window)) {
+            lastPoint = std::max(lastPoint, line.back().x());
         }
         QVERIFY(turns->max() >= lastPoint);
         QVERIFY(turns->max() < lastPoint + 1.0 || turns->max() == 1.0);
+    }
+
+    // The window and the exported report say the same things in the same words: the mode, the
+    // rules and the state of the game; every decision's dice, choices, verdict and cost; every
+    // roll's dice and luck; every seat's name, cost, luck and start.
+    void TheWindowAndTheReportUseTheSameWords_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("one player") << static_cast<int>(GameMode::OnePlayer) << 3;
+        QTest::newRow("against the computer") << static_cast<int>(GameMode::AgainstComputer) << 7;
+        QTest::newRow("two players") << static_cast<int>(GameMode::TwoPlayers) << 11;
+    }
+    void TheWindowAndTheReportUseTheSameWords() {
+        QFETCH(int, mode);
+        QFETCH(int, seed);
+        const GameRecord record =
+            PlayedGame(static_cast<GameMode>(mode), static_cast<uint64_t>(seed));
+        auto window = Window(record);
+        QVERIFY(window != nullptr);
+        const QStringList report =
+            QString::fromStdString(GameAnalysisText(AnalyseGame(record))).split(QLatin1Char('\n'));
+        // The lines of a section of the report, up to the next empty line or the end.
+        const auto section = [&report](const QString& title) {
+            QStringList lines;
+            for (qsizetype n = report.indexOf(title) + 1; n > 0 && n < report.size(); ++n) {
+                if (report[n].isEmpty()) {
+                    break;
+                }
+                lines << report[n];
+            }
+            return lines;
+        };
+
+        const QStringList heading = window->findChild<QLabel*>(QStringLiteral("LabelSpiel"))
+                                        ->text()
+                                        .split(QLatin1Char('\n'))
+                                        .first()
+                                        .split(QStringLiteral(" · "));
+        QCOMPARE(heading.size(), 3);
+        QVERIFY2(report.contains(QStringLiteral("Modus: ") + heading[0]), qPrintable(heading[0]));
+        QVERIFY2(report.contains(QStringLiteral("Regeln: ") + heading[1]), qPrintable(heading[1]));
+        QVERIFY2(report.contains(QStringLiteral("Stand: ") + heading[2]), qPrintable(heading[2]));
+
+        // One block of lines a decision, "Zug …" first, in the order of the list.
+        std::vector<QStringList> decided;
+        for (const QString& line : section(QStringLiteral("Entscheidungen"))) {
+            if (line.startsWith(QStringLiteral("Zug "))) {
+                decided.emplace_back();
+            }
+            decided.back() << line;
+        }
+        const QTableWidget& decisions = DecisionList(*window);
+        QVERIFY(decisions.rowCount() > 4);
+        QCOMPARE(decided.size(), static_cast<std::size_t>(decisions.rowCount()));
+        for (int row = 0; row < decisions.rowCount(); ++row) {
+            const auto cell = [&decisions, row](int column) {
+                return decisions.item(row, column)->text();
+            };
+            const QString roll = cell(2);
+            const qsizetype collecting = roll.indexOf(QStringLiteral(", "));
+            const QStringList& block = decided[static_cast<std::size_t>(row)];
+            QCOMPARE(block.first(),
+                     QStringLiteral("Zug %1, %2%3: %4")
+                         .arg(cell(1), cell(0), collecting < 0 ? QString() : roll.mid(collecting),
+                              cell(3)));
+            QVERIFY(block.contains(QStringLiteral("  Gewählt: ") + cell(6)));
+            QVERIFY(
+                block.contains(QStringLiteral("  ") + cell(5) + QStringLiteral(", ") + cell(4)));
+            if (cell(5) != QStringLiteral("Bester Zug")) {
+                QVERIFY(block.contains(QStringLiteral("  Besser: ") + cell(7)));
+            }
+        }
+
+        const QStringList lucky = section(QStringLiteral("Glück der Würfel"));
+        const QTableWidget& rolls = RollList(*window);
+        QCOMPARE(lucky.size(), rolls.rowCount());
+        for (int row = 0; row < rolls.rowCount(); ++row) {
+            const auto cell = [&rolls, row](int column) { return rolls.item(row, column)->text(); };
+            const QString& line = lucky[row];
+            QVERIFY2(line.startsWith(QStringLiteral("Zug %1, %2").arg(cell(1), cell(0))),
+                     qPrintable(line));
+            QVERIFY2(line.endsWith(cell(2) + QStringLiteral(", ") + cell(5)), qPrintable(line));
+        }
+
+        const QTableWidget& summary = SummaryList(*window);
+        for (int row = 0; row < summary.rowCount(); ++row) {
+            const auto cell = [&summary, row](int column) {
+                return summary.item(row, column)->text();
+            };
+            // The seat's lines of the summary, under its name.
+            const QStringList lines = section(cell(0));
+            QVERIFY2(!lines.isEmpty(), qPrintable(cell(0)));
+            QVERIFY(lines.contains(QStringLiteral("  Glück der Würfel: ") + cell(5)));
+            if (cell(1) != QStringLiteral("0")) {
+                QVERIFY(
+                    lines.contains(QStringLiteral("  Durch Entscheidungen verloren: ") + cell(4)));
+            }
+            QVERIFY(lines.contains(mode == static_cast<int>(GameMode::OnePlayer)
+                                       ? QStringLiteral("  Erwartet bei bestem Spiel: ") + cell(6) +
+                                             QStringLiteral(" Züge")
+                                       : QStringLiteral("  Gewinnchance am Anfang: ") + cell(6)));
+        }
+    }
+
+    // A game shown while the one before is still being analysed replaces it: the window shows
+    // the new game's analysis, once, and the earlier one never arrives.
+    void AnotherGameReplacesTheOneStillAnalysed() {
+        GameAnalysisWindow window(messages_, nullptr, &files_);
+        QSignalSpy shown(&window, &GameAnalysisWindow::analysisShown);
+        window.ShowGame(PlayedGame(GameMode::OnePlayer, 3));
+        window.ShowGame(PlayedGame(GameMode::TwoPlayers, 11));
+        QVERIFY(shown.wait(120000));
+        // Long enough for the first analysis to have ended too.
+        QTest::qWait(500);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(SummaryList(window).rowCount(), 2);
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("LabelSpiel"))
+                    ->text()
+                    .startsWith(QStringLiteral("Zwei Spieler · ")));
+        QVERIFY(messages_.Messages().empty());
     }
 
     // A file that is no record leaves the window as it was and says why.
     void HostileFilesChangeNothing() {
         const GameRecord shown = PlayedGame(GameMode::OnePlayer, 5);
         auto window = Window(shown);
-        DoubleClickRow(window->Decisions(), 2);
-        const BoardDice before = DiceOnBoard(window->Board(), 0);
-        const int rows = window->Decisions().rowCount();
+        QVERIFY(window != nullptr);
+        DoubleClickRow(DecisionList(*window), 2);
+        const BoardDice before = DiceOnBoard(*window, 0);
+        const int rows = DecisionList(*window).rowCount();
+        const QString heading = window->findChild<QLabel*>(QStringLiteral("LabelSpiel"))->text();
+        QSignalSpy analysed(window.get(), &GameAnalysisWindow::analysisShown);
 
         QTemporaryDir folder;
         const QString valid = folder.filePath(QStringLiteral("gut.vandrel"));
@@ -353,22 +473,21 @@ private slots:
             QVERIFY2(hostile.make(path), hostile.name);
             const std::size_t messagesBefore = messages_.Messages().size();
             files_.answers.push_back({path, {}});
-            window->OeffnenClick();
-            window->FinishAnalysis();
+            Click(*window, "ButtonOeffnen");
             QVERIFY2(messages_.Messages().size() == messagesBefore + 1, hostile.name);
             QCOMPARE(messages_.Messages().back().kind, RecordingMessageService::Kind::Error);
             QVERIFY2(!messages_.Messages().back().text.isEmpty(), hostile.name);
-            QVERIFY2(window->Game() == shown, hostile.name);
-            QCOMPARE(window->Decisions().rowCount(), rows);
-            const BoardDice after = DiceOnBoard(window->Board(), 0);
+            QVERIFY2(analysed.isEmpty(), hostile.name);
+            QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LabelSpiel"))->text(), heading);
+            QCOMPARE(DecisionList(*window).rowCount(), rows);
+            const BoardDice after = DiceOnBoard(*window, 0);
             QVERIFY2(after.faces == before.faces && after.onTable == before.onTable, hostile.name);
         }
         // The valid record itself opens.
         files_.answers.push_back({valid, {}});
-        window->OeffnenClick();
-        window->FinishAnalysis();
-        QVERIFY(window->Game() != shown);
-        QCOMPARE(window->Summary().rowCount(), 2);
+        Click(*window, "ButtonOeffnen");
+        QVERIFY(analysed.wait(120000));
+        QCOMPARE(SummaryList(*window).rowCount(), 2);
     }
 
     // The export is the report's text or JSON byte for byte, and the same vandrel-stats prints
@@ -400,6 +519,7 @@ private slots:
             }
         }
         auto window = Window(record);
+        QVERIFY(window != nullptr);
         int shown = 0;
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (label->text().contains(QLatin1Char('<'))) {
@@ -419,13 +539,14 @@ private slots:
         QFETCH(bool, json);
         const GameRecord record = PlayedGame(GameMode::AgainstComputer, 21);
         auto window = Window(record);
+        QVERIFY(window != nullptr);
         QTemporaryDir folder;
         const QString exported = folder.filePath(name);
         const QString saved = folder.filePath(QStringLiteral("spiel.vandrel"));
         files_.answers.push_back({exported, filter});
         files_.answers.push_back({saved, {}});
-        window->ExportierenClick();
-        window->SpeichernUnterClick();
+        Click(*window, "ButtonExportieren");
+        Click(*window, "ButtonSpeichernUnter");
         QVERIFY(messages_.Messages().empty());
 
         const GameAnalysis analysis = AnalyseGame(record);
@@ -448,10 +569,11 @@ private slots:
     void SavedRecordReadsBackAndFailuresAreTold() {
         const GameRecord record = PlayedGame(GameMode::TwoPlayers, 4);
         auto window = Window(record);
+        QVERIFY(window != nullptr);
         QTemporaryDir folder;
         const QString saved = folder.filePath(QStringLiteral("kopie.vandrel"));
         files_.answers.push_back({saved, {}});
-        window->SpeichernUnterClick();
+        Click(*window, "ButtonSpeichernUnter");
         QVERIFY(messages_.Messages().empty());
         const GameRecordFileReading back = ReadGameRecordFile(saved);
         QVERIFY(back.record.has_value());
@@ -464,11 +586,11 @@ private slots:
         const QString link = folder.filePath(QStringLiteral("verweis.txt"));
         QVERIFY(QFile::link(target, link));
         files_.answers.push_back({link, QStringLiteral("Text (*.txt)")});
-        window->ExportierenClick();
+        Click(*window, "ButtonExportieren");
         files_.answers.push_back({link, {}});
-        window->SpeichernUnterClick();
+        Click(*window, "ButtonSpeichernUnter");
         files_.answers.push_back({folder.filePath(QStringLiteral("fehlt/a.txt")), {}});
-        window->ExportierenClick();
+        Click(*window, "ButtonExportieren");
         QCOMPARE(messages_.Messages().size(), std::size_t{3});
         for (const auto& message : messages_.Messages()) {
             QCOMPARE(message.kind, RecordingMessageService::Kind::Error);
@@ -477,9 +599,9 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
 
         // A cancelled dialog does nothing at all.
-        window->ExportierenClick();
-        window->SpeichernUnterClick();
-        window->OeffnenClick();
+        Click(*window, "ButtonExportieren");
+        Click(*window, "ButtonSpeichernUnter");
+        Click(*window, "ButtonOeffnen");
         QCOMPARE(messages_.Messages().size(), std::size_t{3});
     }
 
@@ -505,13 +627,14 @@ private slots:
         play.mostTurns = 3;
         const GameRecord record = testing::PlayRecordedGame(rules, play).record;
         auto window = Window(record);
+        QVERIFY(window != nullptr);
         QCOMPARE(messages_.Messages().size(), std::size_t{1});
         QCOMPARE(messages_.Messages().front().kind, RecordingMessageService::Kind::Error);
         QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("ButtonExportieren"))->isEnabled());
         QVERIFY(
             window->findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
-        QCOMPARE(window->Decisions().rowCount(), 0);
-        QVERIFY(window->Graph().Lines().empty());
+        QCOMPARE(DecisionList(*window).rowCount(), 0);
+        QVERIFY(GraphLines(*window).empty());
     }
 
     // Before any game the window offers only "Öffnen…".
@@ -523,8 +646,8 @@ private slots:
             !window.findChild<QPushButton*>(QStringLiteral("ButtonSpeichernUnter"))->isEnabled());
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("ButtonExportieren"))->isEnabled());
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("ButtonOeffnen"))->isEnabled());
-        QCOMPARE(window.Decisions().rowCount(), 0);
-        QVERIFY(window.Graph().Lines().empty());
+        QCOMPARE(DecisionList(window).rowCount(), 0);
+        QVERIFY(GraphLines(window).empty());
     }
 };
 

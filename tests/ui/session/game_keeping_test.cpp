@@ -31,6 +31,7 @@ using vandrel::testing::GameFixture;
 using vandrel::testing::PlayRandomMove;
 using vandrel::testing::RunComputer;
 using vandrel::testing::ShowAndActivate;
+using vandrel::testing::Tick;
 using vandrel::testing::Type;
 
 Q_DECLARE_METATYPE(vandrel::GameMode)
@@ -186,7 +187,7 @@ private slots:
             const std::size_t eventsBefore = game.session->Record().Events.size();
             // The computer's turn step by step: its gathering and its dice reset are moves too.
             if (game.opponent->ComputerRunNow().Running) {
-                game.opponent->Timer1Timer();
+                Tick(Controls(game.opponent).Timer1);
             } else {
                 PlayRandomMove(game, chooser);
             }
@@ -225,7 +226,7 @@ private slots:
             dialog.show();
             for (int tick = 0; tick < 1500; ++tick) {
                 const std::size_t eventsBefore = game.session->Record().Events.size();
-                game.demo->Timer1Timer();
+                Tick(Controls(game.demo).Timer1);
                 if (game.session->Record().Events.size() < eventsBefore) {
                     ++newGames;
                 }
@@ -439,8 +440,8 @@ private slots:
         first.Panel().ButtonAuswertungClick(&first.Panel());
         // The turn passed: the computer rolls at once and goes on tick by tick.
         QVERIFY(first.opponent->ComputerRunNow().Running);
-        first.opponent->Timer1Timer();
-        first.opponent->Timer1Timer();
+        Tick(Controls(first.opponent).Timer1);
+        Tick(Controls(first.opponent).Timer1);
         QVERIFY(first.opponent->ComputerRunNow().Running);
         QVERIFY(first.keeper->SaveNow());
 
@@ -464,7 +465,7 @@ private slots:
             }
             dialog.show();
             for (int tick = 0; tick < 7; ++tick) {
-                first.demo->Timer1Timer();
+                Tick(Controls(first.demo).Timer1);
             }
             left = first.demo->ComputerRunNow();
             QVERIFY(first.keeper->SaveNow());
@@ -672,7 +673,7 @@ private slots:
         first.Click("ButtonAuswertung");
         QVERIFY(first.opponent->ComputerRunNow().Running);
         QTRY_VERIFY(first.opponent->isActiveWindow());
-        first.opponent->Timer1Timer();
+        Tick(Controls(first.opponent).Timer1);
         QVERIFY2(first.keeper->SaveNow(), qPrintable(first.MessageTexts().join(QLatin1Char('\n'))));
         QTemporaryDir killed;
         FilesIn(first.DataFolderPath())(killed.path());

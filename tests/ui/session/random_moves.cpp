@@ -1,9 +1,9 @@
 #include "random_moves.h"
 
-#include <algorithm>
-
+#include "play/game_mode.h"
 #include "ui/panel/play_panel.h"
 #include "ui/windows/opponent_window.h"
+#include "window_controls.h"
 
 namespace vandrel::testing {
 
@@ -16,14 +16,14 @@ constexpr int kMostComputerSteps = 2000;
 void RunComputer(GameWindows& game) {
     for (int step = 0; step < kMostComputerSteps && game.opponent->ComputerRunNow().Running;
          ++step) {
-        game.opponent->Timer1Timer();
+        Tick(Controls(game.opponent).Timer1);
     }
 }
 
 void PlayRandomMove(GameWindows& game, QRandomGenerator& chooser) {
     GameSession& session = *game.session;
     const int32_t seat = session.SeatToMove();
-    for (int32_t each = 0; each < std::min(session.Settings().PlayerCount, 2); ++each) {
+    for (int32_t each = 0; each < SeatsInPlay(session.Settings()); ++each) {
         if (session.Turn(each).GameOver) {
             game.modes->NewGameForBoth();
             return;

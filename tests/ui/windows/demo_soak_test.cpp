@@ -15,6 +15,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Tick;
 
 namespace {
 
@@ -90,7 +91,7 @@ private slots:
             bool counted = false;
             // Each game takes a few dozen steps; the bound only keeps a fault from running on.
             while (games < kGames && ticks < kGames * 2000) {
-                demo.Timer1Timer();
+                Tick(Controls(demo).Timer1);
                 ++ticks;
                 QVERIFY(Controls(demo).Timer1->isActive());
                 if (player.Turn().GameOver && !counted) {

@@ -16,6 +16,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Tick;
 
 namespace {
 
@@ -85,9 +86,13 @@ private slots:
             // The first step ran at once: a roll.
             QVERIFY(Controls(demo).Timer1->isActive());
             QCOMPARE(game.Panel().Turn().RollCount, 1);
-            QCOMPARE(demo.StepCount(), 2);
+            // The next step takes dice out (or writes down) rather than rolling again, which
+            // right after a roll would be refused with a message.
+            Tick(Controls(demo).Timer1);
+            QVERIFY(game.Panel().Turn().RollCount <= 1);
+            QVERIFY(game.messages.Messages().empty());
             for (int tick = 0; tick < 30; ++tick) {
-                demo.Timer1Timer();
+                Tick(Controls(demo).Timer1);
             }
             QVERIFY(game.Panel().Turn().TurnCount > 0);
             checkedWhileOpen = true;
@@ -112,7 +117,7 @@ private slots:
         RunDemo(game, [&](DemoDialog& demo) {
             PlayPanel& player = game.Panel();
             for (int tick = 0; tick < 100 && Controls(demo).Timer1->isActive(); ++tick) {
-                demo.Timer1Timer();
+                Tick(Controls(demo).Timer1);
             }
             // The game's end halts the demo with its score sheet on screen.
             QVERIFY(player.Turn().GameOver);
@@ -148,16 +153,20 @@ private slots:
         game.main->FileNewAlleExecute();
         RunDemo(game, [&](DemoDialog& demo) {
             for (int tick = 0; tick < 100 && Controls(demo).Timer1->isActive(); ++tick) {
-                demo.Timer1Timer();
+                Tick(Controls(demo).Timer1);
             }
             QVERIFY(!Controls(demo).Timer1->isActive());
             QTest::mouseClick(Controls(demo).CheckBoxEndeStop, Qt::LeftButton);
             QVERIFY(!Controls(demo).CheckBoxEndeStop->isChecked());
             QVERIFY(Controls(demo).Timer1->isActive());
-            QCOMPARE(demo.StepCount(), 1);  // the resumed roll step only gathered the dice
+            // The resumed roll step only gathered the dice; the next one rolls them.
+            QCOMPARE(game.Panel().Turn().RollCount, 0);
+            QVERIFY(!AnyDieOnTheTable(game.Panel(), game.rules));
+            Tick(Controls(demo).Timer1);
+            QCOMPARE(game.Panel().Turn().RollCount, 1);
             // Without halting, game follows game.
             for (int tick = 0; tick < 300; ++tick) {
-                demo.Timer1Timer();
+                Tick(Controls(demo).Timer1);
             }
             QVERIFY(Controls(demo).Timer1->isActive());
             QVERIFY(game.highscores->Table().Entries()[1].Name == QStringLiteral("Demo PC"));
@@ -173,9 +182,11 @@ private slots:
         GameFixture game;
         game.RollTo({6, 5, 4, 3, 2, 1});
         RunDemo(game, [&](DemoDialog& demo) {
-            QCOMPARE(demo.StepCount(), 1);
             QCOMPARE(game.Panel().Turn().RollCount, 1);
             QVERIFY(game.Panel().Die(1).IsSetAside());  // the six was set aside at once
+            // The take-out was the step: the next one rolls.
+            Tick(Controls(demo).Timer1);
+            QCOMPARE(game.Panel().Turn().RollCount, 2);
         });
     }
 
@@ -193,8 +204,8 @@ private slots:
                      QStringList({"Bitte mindestens einen Würfel anklicken, der rausgenommen "
                                   "werden soll."}));
             QCOMPARE(game.Panel().Turn().RollCount, 1);
-            demo.Timer1Timer();  // take-out
-            demo.Timer1Timer();
+            Tick(Controls(demo).Timer1);  // take-out
+            Tick(Controls(demo).Timer1);
             QVERIFY(game.Panel().Turn().RollCount == 2 || game.Panel().Turn().TurnCount == 1);
         });
     }
@@ -218,22 +229,29 @@ private slots:
     void aTickDuringAStepsMessageWaitsForIt() {
         GameFixture game;
         RunDemo(game, [&](DemoDialog& demo) {
-            // Right after a roll a roll step is refused with a message; ticks keep arriving
-            // while it is open.
+            // Paused right after a roll and started again, the demo's roll step is refused with a
+            // message; ticks keep arriving while it is open. The button is enabled only after a
+            // halt; enable it as a halt would.
+            Controls(demo).ButtonWeiter->setEnabled(true);
+            QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
+            QVERIFY(!Controls(demo).Timer1->isActive());
             int nestedTicks = 0;
             game.messages.whileOpen = [&](const RecordingMessageService::Message&) {
                 if (nestedTicks < 3) {
                     ++nestedTicks;
-                    demo.Timer1Timer();
+                    Tick(Controls(demo).Timer1);
                 }
             };
-            demo.StepCount() = 1;
-            demo.Timer1Timer();
+            QTest::mouseClick(Controls(demo).ButtonWeiter, Qt::LeftButton);
             game.messages.whileOpen = nullptr;
             QCOMPARE(nestedTicks, 1);
             QCOMPARE(game.MessageTexts().size(), 1);
             QCOMPARE(game.Panel().Turn().RollCount, 1);
-            QCOMPARE(demo.StepCount(), 2);
+            // The refused roll counts as the step: the next one takes dice out (or writes down)
+            // without a second refusal.
+            Tick(Controls(demo).Timer1);
+            QCOMPARE(game.MessageTexts().size(), 1);
+            QVERIFY(game.Panel().Turn().RollCount <= 1);
         });
     }
 };

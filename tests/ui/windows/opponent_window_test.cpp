@@ -17,6 +17,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Tick;
 
 namespace {
 
@@ -24,10 +25,16 @@ namespace {
 QStringList TickUntilStopped(GameFixture& game, int mostTicks = 200) {
     QStringList labels;
     for (int tick = 0; tick < mostTicks && Controls(game.opponent).Timer1->isActive(); ++tick) {
-        game.opponent->Timer1Timer();
+        Tick(Controls(game.opponent).Timer1);
         labels.append(Controls(game.OpponentPanel()).LabelEintrag->text());
     }
     return labels;
+}
+
+// The computer's last step took dice out, so that its next one rolls.
+bool TookDiceOut(GameFixture& game) {
+    return Controls(game.OpponentPanel()).LabelEintrag->text() ==
+           QStringLiteral("Würfel rausgenommen");
 }
 
 void PressStart(GameFixture& game) {
@@ -115,11 +122,10 @@ private slots:
         PressStart(game);
         // The first step runs at once: a roll, as every die is in the cup.
         QVERIFY(Controls(game.opponent).Timer1->isActive());
-        QCOMPARE(game.opponent->TargetTurns(), 1);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, 1);
         QCOMPARE(computer.Turn().RollCount, 1);
         QCOMPARE(Controls(computer).LabelEintrag->text(), QStringLiteral("Gewürfelt"));
         QVERIFY(!Controls(computer).ButtonWuerfeln->isEnabled());
-        QCOMPARE(game.opponent->StepCount(), 2);
 
         const QStringList labels = TickUntilStopped(game);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
@@ -150,14 +156,19 @@ private slots:
         PressStart(game);
         if (diceLeftLying) {
             QCOMPARE(computer.Turn().RollCount, 0);
-            QCOMPARE(game.opponent->StepCount(), 1);
             for (int n = 1; n <= 6; ++n) {
                 QVERIFY(computer.Die(n).IsInCup());
             }
-            game.opponent->Timer1Timer();
+            Tick(Controls(game.opponent).Timer1);
         }
         QCOMPARE(computer.Turn().RollCount, 1);
-        QCOMPARE(game.opponent->StepCount(), 2);
+        // The roll was the step: the next one takes dice out, or writes down.
+        Tick(Controls(game.opponent).Timer1);
+        QVERIFY(computer.Turn().RollCount <= 1);
+        const QString step = Controls(computer).LabelEintrag->text();
+        QVERIFY2(
+            step == QStringLiteral("Würfel rausgenommen") || step == QStringLiteral("Auswertung"),
+            qPrintable(step));
     }
 
     void aSumAboveTheLimitIsCollectedInTheSameRun() {
@@ -167,7 +178,7 @@ private slots:
         PressStart(game);
         bool collectedWhileRunning = false;
         for (int tick = 0; tick < 200 && Controls(game.opponent).Timer1->isActive(); ++tick) {
-            game.opponent->Timer1Timer();
+            Tick(Controls(game.opponent).Timer1);
             if (computer.Turn().Phase == TurnPhase::tpCollecting &&
                 Controls(game.opponent).Timer1->isActive()) {
                 collectedWhileRunning = true;
@@ -190,7 +201,7 @@ private slots:
         PressStart(game);
         game.opponent->ButtonStartClick(Controls(game.OpponentPanel()).ButtonWuerfeln);
         QCOMPARE(game.MessageTexts(), QStringList({"Berechnung ist bereits gestartet."}));
-        QCOMPARE(game.opponent->TargetTurns(), 2);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, 2);
         TickUntilStopped(game, 400);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(game.OpponentPanel().Turn().TurnCount, 2);
@@ -205,7 +216,7 @@ private slots:
         game.Click("ButtonAuswertung");
         QCOMPARE(game.Panel().Turn().TurnCount, 1);
         QVERIFY(Controls(game.opponent).Timer1->isActive());
-        QCOMPARE(game.opponent->TargetTurns(), 1);
+        QCOMPARE(game.opponent->ComputerRunNow().TargetTurns, 1);
         QCOMPARE(game.OpponentPanel().Turn().RollCount, 1);
         TickUntilStopped(game);
         QCOMPARE(game.OpponentPanel().Turn().TurnCount, 1);
@@ -236,7 +247,7 @@ private slots:
         game.main->ToolButtonSpieler2Click();
         QVERIFY(Controls(game.opponent).Timer1->isActive());
         const int32_t rolls = game.OpponentPanel().Turn().RollCount;
-        game.opponent->Timer1Timer();
+        Tick(Controls(game.opponent).Timer1);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
         QCOMPARE(game.OpponentPanel().Turn().RollCount, rolls);
         QCOMPARE(Controls(game.OpponentPanel()).LabelEintrag->text(), QString());
@@ -282,15 +293,15 @@ private slots:
         // Roll and take out until a roll is due with dice freshly set aside.
         PressStart(game);
         for (int tick = 0; tick < 50; ++tick) {
-            game.opponent->Timer1Timer();
-            if (game.opponent->StepCount() % 2 != 0 && computer.Turn().RollCount > 0) {
+            Tick(Controls(game.opponent).Timer1);
+            if (TookDiceOut(game) && computer.Turn().RollCount > 0) {
                 break;
             }
             if (!Controls(game.opponent).Timer1->isActive()) {
                 PressStart(game);
             }
         }
-        QVERIFY(game.opponent->StepCount() % 2 != 0 && computer.Turn().RollCount > 0);
+        QVERIFY(TookDiceOut(game) && computer.Turn().RollCount > 0);
         // The person puts the computer's fresh choices back: the roll step is refused with a
         // message, and the timer keeps ticking while the box is open.
         for (int n = 1; n <= 6; ++n) {
@@ -305,25 +316,28 @@ private slots:
             // Bounded, so that a fault shows as a failed count rather than endless boxes.
             if (nestedTicks < 3) {
                 ++nestedTicks;
-                game.opponent->Timer1Timer();
-                game.opponent->Timer1Timer();
+                Tick(Controls(game.opponent).Timer1);
+                Tick(Controls(game.opponent).Timer1);
             }
         };
         const int32_t rolls = computer.Turn().RollCount;
-        const int32_t step = game.opponent->StepCount();
         game.ForgetMessages();
-        game.opponent->Timer1Timer();
+        Tick(Controls(game.opponent).Timer1);
         game.messages.whileOpen = nullptr;
         QCOMPARE(game.MessageTexts(),
                  QStringList({"Bitte mindestens einen Würfel anklicken, der rausgenommen werden "
                               "soll."}));
         QCOMPARE(nestedTicks, 1);
         QCOMPARE(computer.Turn().RollCount, rolls);
-        QCOMPARE(game.opponent->StepCount(), step + 1);
+        // The refused roll counts as the step: the next one takes dice out (or writes down)
+        // without a second refusal.
+        Tick(Controls(game.opponent).Timer1);
+        QCOMPARE(game.MessageTexts().size(), 1);
+        QVERIFY(computer.Turn().RollCount <= rolls);
         // The turn goes on: the take-out step decides again, and the turn ends normally.
         TickUntilStopped(game);
         QVERIFY(!Controls(game.opponent).Timer1->isActive());
-        QCOMPARE(computer.Turn().TurnCount, game.opponent->TargetTurns());
+        QCOMPARE(computer.Turn().TurnCount, game.opponent->ComputerRunNow().TargetTurns);
     }
 };
 
