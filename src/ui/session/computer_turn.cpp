@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ui/session/game_session.h"
-#include "ui/widgets/timer_speed.h"
+#include "ui/session/speed_interval.h"
 
 namespace vandrel {
 

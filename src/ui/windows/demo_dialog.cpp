@@ -12,7 +12,7 @@
 #include "ui/icons/command_icons.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/dialog_frame.h"
-#include "ui/widgets/timer_speed.h"
+#include "ui/windows/speed_slider.h"
 
 namespace vandrel {
 

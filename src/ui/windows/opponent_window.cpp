@@ -20,7 +20,7 @@
 #include "ui/session/game_session.h"
 #include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/frame_margins.h"
-#include "ui/widgets/timer_speed.h"
+#include "ui/windows/speed_slider.h"
 
 namespace vandrel {
 

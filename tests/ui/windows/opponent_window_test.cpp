@@ -11,7 +11,7 @@
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
-#include "ui/widgets/timer_speed.h"
+#include "ui/session/speed_interval.h"
 #include "window_controls.h"
 
 using namespace vandrel;

@@ -1,6 +1,4 @@
-#include "ui/widgets/timer_speed.h"
-
-#include <QSlider>
+#include "ui/session/speed_interval.h"
 
 namespace vandrel {
 
@@ -21,17 +19,6 @@ int SpeedInterval(int position, int maximum) {
     // Positions below zero cannot be set on a track bar; they get the slowest speed rather than
     // a negative interval.
     return position > 0 ? 4000 / position : 4000;
-}
-
-QSlider* MakeSpeedSlider(QWidget* parent, const QRect& geometry, int maximum, int position) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QStringLiteral("TrackBar1"));
-    slider->setGeometry(geometry);
-    slider->setRange(0, maximum);
-    slider->setPageStep(4);
-    slider->setValue(position);
-    slider->setTickPosition(QSlider::TicksBelow);
-    return slider;
 }
 
 }  // namespace vandrel

@@ -1,0 +1,35 @@
+# Builds each probe of tests/layers/CMakeLists.txt and holds its outcome against the expected one:
+# an upward include must fail on the header it names, as not found; a downward one must build.
+# cmake -DBUILD_FOLDER=... -DCONFIG=... -DPROBES=probe|library|header|outcome,... -P <this>
+string(REPLACE "," ";" probes "${PROBES}")
+set(failures)
+foreach(probe IN LISTS probes)
+    string(REPLACE "|" ";" fields ${probe})
+    list(GET fields 0 target)
+    list(GET fields 1 library)
+    list(GET fields 2 header)
+    list(GET fields 3 outcome)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_FOLDER} --config ${CONFIG}
+                            --target ${target}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REPLACE "." "\\." pattern ${header})
+    # GCC: "x.h: No such file or directory"; Clang: "'x.h' file not found".
+    set(not_found "${pattern}'?:? (No such file or directory|file not found)")
+    if(outcome STREQUAL "builds")
+        if(status EQUAL 0)
+            message(STATUS "${library} includes ${header}: builds, as it should")
+        else()
+            list(APPEND failures "${library} does not build with ${header}:\n${output}")
+        endif()
+    elseif(status EQUAL 0)
+        list(APPEND failures "${library} builds with an include of ${header}, a layer above it")
+    elseif(output MATCHES "${not_found}")
+        message(STATUS "${library} includes ${header}: not found, as it should")
+    else()
+        list(APPEND failures "${library} with ${header} failed, but not for a header not found:\n${output}")
+    endif()
+endforeach()
+if(failures)
+    string(JOIN "\n\n" text ${failures})
+    message(FATAL_ERROR "${text}")
+endif()
