@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -465,6 +466,39 @@ private slots:
         Controls(panel).EditName->setFocus(Qt::MouseFocusReason);
         QTest::qWait(10);
         QVERIFY(!Controls(panel).EditName->hasSelectedText());
+    }
+
+    // The result field is read whole: Orca goes through a text's attribute runs, each from the
+    // end of the one before, and reads from the first run's start to the last run's end.
+    void theResultFieldIsReadWhole() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        game.SeedForFaces({1, 1, 1, 1, 1, 1});
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(Controls(panel).EditAuswertung->text(), QStringLiteral("-24"));
+        QAccessibleInterface* field = nullptr;
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&panel);
+        for (int i = 0; i < group->childCount() && field == nullptr; ++i) {
+            if (group->child(i)->text(QAccessible::Name) == QStringLiteral("Ergebnis")) {
+                field = group->child(i);
+            }
+        }
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().readOnly);
+        QAccessibleTextInterface* text = field->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), 3);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("-24"));
+        int lastEnd = 0;
+        for (int offset = 0; offset < text->characterCount();) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            lastEnd = end;
+            offset = std::max(end, offset + 1);
+        }
+        QCOMPARE(text->text(0, lastEnd), QStringLiteral("-24"));
     }
 
     void controlsAreNamedWithoutTheirAmpersand() {

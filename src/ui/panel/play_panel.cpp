@@ -20,6 +20,7 @@
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/hint_text.h"
+#include "ui/widgets/read_only_field.h"
 #include "ui/widgets/selection_after_focus.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/widgets/spoken_news.h"
@@ -136,10 +137,9 @@ void PlayPanel::CreateControls() {
     connect(ButtonBerechne, &QPushButton::clicked, this,
             [this] { ButtonBerechneClick(ButtonBerechne); });
 
-    EditAuswertung = new QLineEdit(this);
+    EditAuswertung = new ReadOnlyField(this);
     EditAuswertung->setObjectName(QStringLiteral("EditAuswertung"));
     EditAuswertung->setGeometry(20, 371, 36, 21);
-    EditAuswertung->setReadOnly(true);
     QPalette readOnly = EditAuswertung->palette();
     readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Button));
     EditAuswertung->setPalette(readOnly);
