@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -307,6 +308,81 @@ private slots:
         QCOMPARE(toldAfter([&game] { QTest::keyClick(game.main.get(), Qt::Key_F5); }),
                  QStringList{roll.front() + QStringLiteral(". Stand: Spieler 1 2 Punkte, Spieler 2 "
                                                            "2 Punkte; Spieler 1 ist am Zug")});
+    }
+
+    // After a roll the faces come first and the focus move to "Vorschlag" after them: a screen
+    // reader reads in the order it hears, and the faces are what the player waits for.
+    void aRollIsToldBeforeTheFocusMoves() {
+        GameFixture game;
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        PlayPanel& panel = game.Panel();
+        auto* news = panel.findChild<SpokenNews*>();
+        Controls(panel).ButtonWuerfeln->setFocus();
+        QTest::qWait(50);
+        const std::size_t first = Announcements().size();
+        QTest::keyClick(Controls(panel).ButtonWuerfeln, Qt::Key_Space);
+        QTRY_COMPARE(ToldBy(news, first).size(), qsizetype{1});
+        QVERIFY(ToldBy(news, first).front().startsWith(QStringLiteral("Gewürfelt: Würfel 1: ")));
+        std::ptrdiff_t told = -1;
+        std::ptrdiff_t focus = -1;
+        for (std::size_t i = first; i < Announcements().size(); ++i) {
+            const Announcement& a = Announcements()[i];
+            if (told < 0 && a.type == QAccessible::ObjectShow && a.object != nullptr &&
+                a.object->parent() == news) {
+                told = static_cast<std::ptrdiff_t>(i);
+            }
+            if (focus < 0 && a.type == QAccessible::Focus &&
+                a.object == Controls(panel).ButtonBerechne) {
+                focus = static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        QVERIFY2(told >= 0 && focus > told,
+                 qPrintable(QStringLiteral("news at %1, focus at %2").arg(told).arg(focus)));
+    }
+
+    // The computer's turn is told short enough to be followed live at its pace: each take-out
+    // with the faces it kept, and its last roll with its write-down, which the player's window
+    // tells once it is active again, with every seat's points.
+    void theComputersTurnIsToldShort() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.opponent->show();
+        vandrel::testing::ShowAndActivate(*game.main);
+        SpokenNews* playerNews = game.Panel().findChild<SpokenNews*>();
+        SpokenNews* computerNews = game.OpponentPanel().findChild<SpokenNews*>();
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 5, 5, 4, 4});
+        std::size_t first = Announcements().size();
+        game.Click("ButtonAuswertung");
+        QTimer& timer = *Controls(game.opponent).Timer1;
+        QVERIFY(timer.isActive());
+        timer.stop();
+        PlayPanel& computer = game.OpponentPanel();
+        const int32_t turns = computer.Turn().TurnCount;
+        for (int tick = 0; tick < 40 && computer.Turn().TurnCount == turns; ++tick) {
+            game.opponent->Timer1Timer();
+            QTest::qWait(20);
+        }
+        QVERIFY(computer.Turn().TurnCount > turns);
+        const QRegularExpression takeOut(QStringLiteral("^HAL: nimmt [1-6](, [1-6])*$"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ToldBy(playerNews, first).isEmpty(),
+                                 SpokenNews::kActivationWaitMs * 5);
+        // News told together is told as one, sentence by sentence.
+        const QStringList steps =
+            ToldBy(computerNews, first).join(QStringLiteral(". ")).split(QStringLiteral(". "));
+        QVERIFY(steps.size() > 1);
+        // The first is the player's write-down, told in the computer's window.
+        QVERIFY2(steps.front().startsWith(QStringLiteral("Spieler 1: Aufgeschrieben: 0;")),
+                 qPrintable(steps.front()));
+        for (const QString& step : steps.mid(1)) {
+            QVERIFY2(takeOut.match(step).hasMatch(), qPrintable(step));
+        }
+        const QRegularExpression result(QStringLiteral(
+            "^HAL: Letzter Wurf: [1-6](, [1-6])*\\. HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 30 "
+            "Punkte, HAL -?[0-9]+ Punkte$"));
+        const QString told = ToldBy(playerNews, first).back();
+        QVERIFY2(result.match(told).hasMatch(), qPrintable(told));
     }
 
     // News told in one go is told as one notification: a screen reader reads the name the

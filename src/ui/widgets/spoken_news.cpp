@@ -50,6 +50,17 @@ void SpokenNews::Tell(const QString& text) {
     }
 }
 
+void SpokenNews::TellBeforeFocusMove(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    if (window()->isActiveWindow() && waiting_.isEmpty()) {
+        Announce(text);
+        return;
+    }
+    Tell(text);
+}
+
 bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::ActivationChange &&
         window()->isActiveWindow() && !waiting_.isEmpty()) {

@@ -45,6 +45,10 @@ public:
     // reader reads the notification's name when it gets to the event, and would hear the
     // last news as often as there were news.
     void Tell(const QString& text);
+    // News that comes with a move of the focus, told before the focus moves: a screen reader
+    // reads both in the order it hears of them, and the news is what the player waits for. In a
+    // window that is not active, or behind news still waiting, it is told as Tell tells it.
+    void TellBeforeFocusMove(const QString& text);
     QString LastNews() const { return lastNews_; }
 
 protected:
