@@ -45,15 +45,14 @@ std::string NothingNewSetAsideNews() {
 }
 
 std::string ComputerTakeOutNews(const SeatTurn& before, const SeatTurn& after) {
-    std::string text = "nimmt";
-    const char* separator = " ";
+    std::string faces;
     for (int n = 1; n <= kMaxDice; ++n) {
         if (before.Die(n).IsInCup() && after.Die(n).IsSetAside()) {
-            text += separator + std::to_string(after.Die(n).Value);
-            separator = ", ";
+            faces += (faces.empty() ? "" : ", ") + std::to_string(after.Die(n).Value);
         }
     }
-    return text == "nimmt" ? std::string() : text;
+    return faces.empty() ? std::string()
+                         : "Wurf " + std::to_string(after.RollCount) + ", nimmt " + faces;
 }
 
 std::string LastRollNews(const SeatTurn& turn) {

@@ -28,8 +28,9 @@ std::string NothingNewSetAsideNews();
 // The computer's news is shorter: no key picks its dice, and its turn goes on at the pace of
 // its timer, which a screen reader must keep up with to be heard before the turn passes back.
 
-// The faces of the dice a computer took out between two states of its turn, without die numbers
-// ("nimmt 6, 6"); empty when none did.
+// The faces of the dice a computer took out between two states of its turn, without die numbers,
+// after the number of the roll, which tells the turn's progress and one take-out from the next
+// ("Wurf 2, nimmt 6, 6"); empty when none did.
 std::string ComputerTakeOutNews(const SeatTurn& before, const SeatTurn& after);
 
 // The faces of the last roll, the dice still in the cup and those taken out since, without die

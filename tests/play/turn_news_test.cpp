@@ -63,8 +63,9 @@ TEST(SetAsideNews, TellsOnlyTheDiceThatLeftTheCup) {
 // The computer's steps are told short enough to follow its turn live: faces without die
 // numbers, and its roll only with its write-down, as each take-out tells what it kept.
 TEST(ComputerNews, TellsFacesWithoutDieNumbers) {
-    EXPECT_EQ(ComputerTakeOutNews(TurnWith("6c 2c 5L 6c 1c 3c"), TurnWith("6t 2c 5L 6t 1c 3c")),
-              "nimmt 6, 6");
+    EXPECT_EQ(ComputerTakeOutNews(TurnWith("6c 2c 5L 6c 1c 3c", TurnPhase::tpSumming, 2),
+                                  TurnWith("6t 2c 5L 6t 1c 3c", TurnPhase::tpSumming, 2)),
+              "Wurf 2, nimmt 6, 6");
     EXPECT_EQ(ComputerTakeOutNews(TurnWith("6c 2c 5L 6c 1c 3c"), TurnWith("6c 2c 5L 6c 1c 3c")),
               "");
     // The last roll: the dice in the cup and those taken out since, not the locked ones nor

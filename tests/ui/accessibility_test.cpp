@@ -6,6 +6,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,8 @@ private slots:
         game.main->show();
         game.main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        // A window's news waits until the window has settled after its activation.
+        QTest::qWait(SpokenNews::kSettleMs + 50);
         auto* news = game.Panel().findChild<SpokenNews*>();
         const auto toldAfter = [&game, news](const std::function<void()>& act) {
             const std::size_t first = Announcements().size();
@@ -301,6 +304,7 @@ private slots:
                  QStringList{QStringLiteral("Modus Zwei Spieler. Stand: Spieler 1 2 Punkte, "
                                             "Spieler 2 2 Punkte; Spieler 1 ist am Zug")});
         QTRY_VERIFY(game.main->isActiveWindow());
+        QTest::qWait(SpokenNews::kSettleMs + 50);
 
         game.SeedForFaces({6, 6, 6, 5, 5, 5});
         const QStringList roll = toldAfter([&game] { game.Click("ButtonWuerfeln"); });
@@ -311,35 +315,45 @@ private slots:
     }
 
     // After a roll the faces come first and the focus move to "Vorschlag" after them: a screen
-    // reader reads in the order it hears, and the faces are what the player waits for.
+    // reader reads in the order it hears, and the faces are what the player waits for. Also
+    // after the last roll, which disables "Würfeln" and so passes its focus on.
     void aRollIsToldBeforeTheFocusMoves() {
-        GameFixture game;
-        game.main->show();
-        game.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
-        PlayPanel& panel = game.Panel();
-        auto* news = panel.findChild<SpokenNews*>();
-        Controls(panel).ButtonWuerfeln->setFocus();
-        QTest::qWait(50);
-        const std::size_t first = Announcements().size();
-        QTest::keyClick(Controls(panel).ButtonWuerfeln, Qt::Key_Space);
-        QTRY_COMPARE(ToldBy(news, first).size(), qsizetype{1});
-        QVERIFY(ToldBy(news, first).front().startsWith(QStringLiteral("Gewürfelt: Würfel 1: ")));
-        std::ptrdiff_t told = -1;
-        std::ptrdiff_t focus = -1;
-        for (std::size_t i = first; i < Announcements().size(); ++i) {
-            const Announcement& a = Announcements()[i];
-            if (told < 0 && a.type == QAccessible::ObjectShow && a.object != nullptr &&
-                a.object->parent() == news) {
-                told = static_cast<std::ptrdiff_t>(i);
+        for (const int32_t maxRolls : {6, 1}) {
+            GameFixture game;
+            game.rules.MaxRolls = maxRolls;
+            game.session->ApplyRules();
+            game.main->show();
+            game.main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+            PlayPanel& panel = game.Panel();
+            auto* news = panel.findChild<SpokenNews*>();
+            Controls(panel).ButtonWuerfeln->setFocus();
+            QTest::qWait(SpokenNews::kSettleMs + 50);
+            const std::size_t first = Announcements().size();
+            QTest::keyClick(Controls(panel).ButtonWuerfeln, Qt::Key_Space);
+            QCOMPARE(Controls(panel).ButtonWuerfeln->isEnabled(), maxRolls > 1);
+            QTRY_COMPARE(ToldBy(news, first).size(), qsizetype{1});
+            QVERIFY(
+                ToldBy(news, first).front().startsWith(QStringLiteral("Gewürfelt: Würfel 1: ")));
+            std::ptrdiff_t told = -1;
+            std::ptrdiff_t focus = -1;
+            for (std::size_t i = first; i < Announcements().size(); ++i) {
+                const Announcement& a = Announcements()[i];
+                if (told < 0 && a.type == QAccessible::ObjectShow && a.object != nullptr &&
+                    a.object->parent() == news) {
+                    told = static_cast<std::ptrdiff_t>(i);
+                }
+                if (focus < 0 && a.type == QAccessible::Focus) {
+                    focus = static_cast<std::ptrdiff_t>(i);
+                }
             }
-            if (focus < 0 && a.type == QAccessible::Focus &&
-                a.object == Controls(panel).ButtonBerechne) {
-                focus = static_cast<std::ptrdiff_t>(i);
-            }
+            QVERIFY2(told >= 0 && focus > told, qPrintable(QStringLiteral("%1 rolls: news at %2, "
+                                                                          "focus at %3")
+                                                               .arg(maxRolls)
+                                                               .arg(told)
+                                                               .arg(focus)));
+            QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
         }
-        QVERIFY2(told >= 0 && focus > told,
-                 qPrintable(QStringLiteral("news at %1, focus at %2").arg(told).arg(focus)));
     }
 
     // The computer's turn is told short enough to be followed live at its pace: each take-out
@@ -349,6 +363,7 @@ private slots:
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         game.opponent->show();
         vandrel::testing::ShowAndActivate(*game.main);
+        QTest::qWait(SpokenNews::kSettleMs + 50);
         SpokenNews* playerNews = game.Panel().findChild<SpokenNews*>();
         SpokenNews* computerNews = game.OpponentPanel().findChild<SpokenNews*>();
         game.Click("ButtonWuerfeln");
@@ -358,6 +373,8 @@ private slots:
         QTimer& timer = *Controls(game.opponent).Timer1;
         QVERIFY(timer.isActive());
         timer.stop();
+        QTRY_VERIFY(game.opponent->isActiveWindow());
+        QTest::qWait(SpokenNews::kSettleMs + 50);
         PlayPanel& computer = game.OpponentPanel();
         const int32_t turns = computer.Turn().TurnCount;
         for (int tick = 0; tick < 40 && computer.Turn().TurnCount == turns; ++tick) {
@@ -365,7 +382,8 @@ private slots:
             QTest::qWait(20);
         }
         QVERIFY(computer.Turn().TurnCount > turns);
-        const QRegularExpression takeOut(QStringLiteral("^HAL: nimmt [1-6](, [1-6])*$"));
+        const QRegularExpression takeOut(
+            QStringLiteral("^HAL: Wurf [1-6], nimmt [1-6](, [1-6])*$"));
         QTRY_VERIFY_WITH_TIMEOUT(!ToldBy(playerNews, first).isEmpty(),
                                  SpokenNews::kActivationWaitMs * 5);
         // News told together is told as one, sentence by sentence.

@@ -308,12 +308,9 @@ void PlayPanel::ButtonWuerfelnClick(QObject* sender) {
 
 void PlayPanel::ShowRoll() {
     const int32_t rollCount = Turn().RollCount;
-    ProgressBar1->setValue(rollCount);
-    EnableButton(*ButtonAuswertung, true);
     const bool personsMoves = Driver().TakesPersonsMoves();
-    EnableButton(*ButtonBerechne, personsMoves);
-    EnableButton(*ButtonWuerfeln, rollCount < session_.Settings().MaxRolls && personsMoves);
-    // The computer's roll is told with what it takes out or writes down next, which always
+    // Told before any button changes: the last roll disables "Würfeln", which passes its focus
+    // on. The computer's roll is told with what it takes out or writes down next, which always
     // follows a roll: one short piece of news instead of two keeps its turn audible live.
     if (!Driver().ComputerMoves()) {
         // A screen reader on the result field reads its new text itself, unless the focus
@@ -322,6 +319,10 @@ void PlayPanel::ShowRoll() {
         News->TellBeforeFocusMove(
             NewsOf(seat_, RollNews(Turn(), session_.Settings(), !fieldKeepsFocus)));
     }
+    ProgressBar1->setValue(rollCount);
+    EnableButton(*ButtonAuswertung, true);
+    EnableButton(*ButtonBerechne, personsMoves);
+    EnableButton(*ButtonWuerfeln, rollCount < session_.Settings().MaxRolls && personsMoves);
     if (personsMoves) {
         // Enter asks for a suggestion next.
         ButtonBerechne->setFocus();
