@@ -33,7 +33,9 @@ SEAT_ACTION = re.compile(r"(?:^|Benachrichtigung )(Spieler [12]|HAL): "
 COMPUTER_RESULT = re.compile(r"HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ Punkte, "
                              r"HAL -?[0-9]+ Punkte")
 # Heard this long after Orca had it, the computer's result came after a turn too long to follow.
-MOST_LAG = 20
+# The hand-back's own reading (the window, its focus, the result) takes some 12 s of it; a turn
+# told step by step in full was heard some 55 s late.
+MOST_LAG = 30
 WAIT = 40
 # Orca's debug log names every object that gets the focus, with its role in English.
 ORCA_FOCUS = re.compile(r"EVENT MANAGER: focus: for \[(.+?) \| (.*?)\] in ")
