@@ -44,6 +44,29 @@ std::string NothingNewSetAsideNews() {
     return "Nichts Neues herauszunehmen";
 }
 
+std::string ComputerTakeOutNews(const SeatTurn& before, const SeatTurn& after) {
+    std::string faces;
+    for (int n = 1; n <= kMaxDice; ++n) {
+        if (before.Die(n).IsInCup() && after.Die(n).IsSetAside()) {
+            faces += (faces.empty() ? "" : ", ") + std::to_string(after.Die(n).Value);
+        }
+    }
+    return faces.empty() ? std::string()
+                         : "Wurf " + std::to_string(after.RollCount) + ", nimmt " + faces;
+}
+
+std::string LastRollNews(const SeatTurn& turn) {
+    std::string text = "Letzter Wurf:";
+    const char* separator = " ";
+    for (int n = 1; n <= kMaxDice; ++n) {
+        if (turn.Die(n).IsInCup() || turn.Die(n).IsTakenOutSinceRoll()) {
+            text += separator + std::to_string(turn.Die(n).Value);
+            separator = ", ";
+        }
+    }
+    return text;
+}
+
 std::string WriteDownNews(int32_t entry, const SeatTurn& turn,
                           const std::vector<SeatPoints>& seats) {
     std::string text = "Aufgeschrieben: " + std::to_string(entry);

@@ -25,6 +25,19 @@ std::string SetAsideNews(const SeatTurn& before, const SeatTurn& after);
 // player would hear nothing and could not tell the key from one that went unheard.
 std::string NothingNewSetAsideNews();
 
+// The computer's news is shorter: no key picks its dice, and its turn goes on at the pace of
+// its timer, which a screen reader must keep up with to be heard before the turn passes back.
+
+// The faces of the dice a computer took out between two states of its turn, without die numbers,
+// after the number of the roll, which tells the turn's progress and one take-out from the next
+// ("Wurf 2, nimmt 6, 6"); empty when none did.
+std::string ComputerTakeOutNews(const SeatTurn& before, const SeatTurn& after);
+
+// The faces of the last roll, the dice still in the cup and those taken out since, without die
+// numbers: told with the computer's write-down, which comes right after a roll ("Letzter Wurf:
+// 6, 2").
+std::string LastRollNews(const SeatTurn& turn);
+
 // A seat's name with the points the score sheet shows for it now.
 struct SeatPoints {
     std::string name;

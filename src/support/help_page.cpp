@@ -119,10 +119,13 @@ QStringList HelpPageLines() {
                        "-11&quot;), die Nummern sind die der Tasten <b>1</b> bis <b>6</b>; die "
                        "Würfel, die der Vorschlag herausnimmt, oder &quot;Nichts Neues "
                        "herauszunehmen&quot;; was aufgeschrieben wird, mit den Punkten aller "
-                       "Spieler; ebenso die Züge des zweiten Spielers und des Computers, mit "
-                       "ihrem Namen davor. Auch das Ende eines Spiels, ein neues Spiel, ein "
-                       "Wechsel der Spielart und ein fortgesetztes Spiel werden mit dem Stand "
-                       "angesagt.</p>"),
+                       "Spieler; ebenso die Züge des zweiten Spielers, mit seinem Namen davor. "
+                       "Nach einem Wurf kommen erst die Augen, dann der Knopf mit dem Fokus. "
+                       "Der Computer wird so kurz angesagt, dass man seinem Zug folgen kann: "
+                       "was er herausnimmt (&quot;HAL: Wurf 2, nimmt 6, 6&quot;), am Ende sein "
+                       "letzter Wurf und was er aufschreibt, mit den Punkten aller Spieler. Auch "
+                       "das Ende eines Spiels, ein neues Spiel, ein Wechsel der Spielart und ein "
+                       "fortgesetztes Spiel werden mit dem Stand angesagt.</p>"),
         QStringLiteral("<ul>"),
         QStringLiteral("<li><b>F5</b>: die letzte Ansage noch einmal, mit dem Stand aller "
                        "Spieler und wer am Zug ist</li>"),

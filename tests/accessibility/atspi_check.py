@@ -112,6 +112,24 @@ def press(node):
     raise CheckFailed(f"'{node.get_name()}' has no press action")
 
 
+def read_whole(field):
+    """Reads a text as Orca does: it goes through the attribute runs, each from the end of the
+    one before, and reads from the first run's start to the last run's end. Fails unless that
+    is the whole text."""
+    text = field.get_text_iface()
+    whole = text.get_text(0, -1)
+    offset = last_end = 0
+    while offset < text.get_character_count():
+        run = text.get_attribute_run(offset, False)
+        last_end = run[-1]
+        offset = max(last_end, offset + 1)
+    heard = text.get_text(0, last_end)
+    print(f"  result field: '{whole}', read by its attribute runs as '{heard}'")
+    if heard != whole:
+        raise CheckFailed(f"the result field reads '{heard}' by its attribute runs, not "
+                          f"'{whole}'")
+
+
 def check(game_pid):
     app = wait_for("the game on the accessibility bus", lambda: find_game(game_pid))
     # Read every name afresh from the game, as it changes while we look.
@@ -139,6 +157,7 @@ def check(game_pid):
         lambda field: field is not None and field.get_text_iface() is not None and
         field.get_text_iface().get_text(0, -1).strip() != "")(
             find_role(main, Atspi.Role.TEXT, "Ergebnis")))
+    read_whole(wait_for("the result field", lambda: find_role(main, Atspi.Role.TEXT, "Ergebnis")))
     rolled = shown_dice(main)
     if len(rolled) != 6:
         raise CheckFailed(f"after the roll {len(rolled)} dice are named, not 6")

@@ -25,6 +25,17 @@ WRITTEN = re.compile(r"Aufgeschrieben: -?[0-9]+; (.+ -?[0-9]+ Punkte|Augenzahl [
 COLLECTING = re.compile(r"Aufgeschrieben: -?[0-9]+; Augenzahl [0-9]+ sammeln")
 POINTS = re.compile(r"Aufgeschrieben: -?[0-9]+; .+ -?[0-9]+ Punkte")
 SHEET_CELL = re.compile(r"Spieler 1, Eintrag 1, -?[0-9]+")
+QUESTION = re.compile(r"Vorschlag: auswerten")
+# What a key does for a seat, with the seat's name in a game of two.
+SEAT_ACTION = re.compile(r"(?:^|Benachrichtigung )(Spieler [12]|HAL): "
+                         r"(Gewürfelt|Herausgenommen|Nichts Neues|Aufgeschrieben)")
+# The computer's news: a take-out, its last roll and its write-down with every seat's points.
+COMPUTER_RESULT = re.compile(r"HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ Punkte, "
+                             r"HAL -?[0-9]+ Punkte")
+# Heard this long after Orca had it, the computer's result came after a turn too long to follow.
+# The hand-back's own reading (the window, its focus, the result) takes some 12 s of it; a turn
+# told step by step in full was heard some 55 s late.
+MOST_LAG = 30
 WAIT = 40
 # Orca's debug log names every object that gets the focus, with its role in English.
 ORCA_FOCUS = re.compile(r"EVENT MANAGER: focus: for \[(.+?) \| (.*?)\] in ")
@@ -40,6 +51,7 @@ class Player:
     def __init__(self, session):
         self.session = session
         self.heard = 0  # lines of speech already looked at
+        self.sent_mark = 0  # texts handed to speech already looked at
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=20)
@@ -130,6 +142,76 @@ class Player:
             self.hear(f"the activation of the window '{next_window}'", window)
         return written
 
+    def enter_turn(self, who, seat):
+        """Plays seat's turn with Enter alone, as the help page describes: Enter rolls, asks for
+        the suggestion and answers its question "Vorschlag: auswerten". Fails when a key acts
+        for another seat. Returns the write-down that ends the turn, or None when it was not
+        heard."""
+        answer = re.compile(rf"{ROLL.pattern}|{SET_ASIDE.pattern}|{QUESTION.pattern}|"
+                            rf"Nichts Neues herauszunehmen")
+        for _ in range(40):
+            self.key("Return")
+            line = self.hear(f"what Enter did for {who}", answer)
+            self.check_seat(seat, line)
+            if not QUESTION.search(line):
+                if ROLL.search(line):
+                    continue
+                # Having set dice aside, the suggestion may want to write down and ask first:
+                # its question is listened to before the next Enter, which answers it.
+                try:
+                    self.hear("the suggestion's question", QUESTION, seconds=4)
+                except CheckFailed:
+                    continue
+            self.key("Return")
+            try:
+                written = self.hear(f"{who}'s write-down confirmed with Enter", WRITTEN)
+            except CheckFailed:
+                return None
+            self.check_seat(seat, written)
+            if POINTS.search(written):
+                return written
+        raise CheckFailed(f"forty presses of Enter did not end {who}'s turn")
+
+    def check_seat(self, seat, line):
+        acting = SEAT_ACTION.search(line)
+        if acting and acting.group(1) != seat:
+            raise CheckFailed(f"a key acted for {acting.group(1)} while {seat} was to move: "
+                              f"'{line}'; Orca said {self.session.speech()[-12:]!r}")
+
+    def wait_sent(self, what, pattern, seconds):
+        """Waits until Orca has handed text matching pattern to speech, from the sent index on;
+        returns (index, time, text)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            sent = self.session.sent()
+            for index in range(self.sent_mark, len(sent)):
+                if pattern.search(sent[index][1]):
+                    return index, sent[index][0], sent[index][1]
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"gave up after {seconds} s waiting for Orca to have {what}")
+            time.sleep(0.3)
+
+    def mark(self):
+        """Where what was heard and what Orca handed to speech stand now."""
+        self.sent_mark = len(self.session.sent())
+        return self.heard, self.sent_mark
+
+    def unheard(self, mark, news):
+        """Every text Orca handed to speech since the mark that `news` selects and that was not
+        heard to its end: cut off, or dropped from the queue by a key or a window."""
+        heard_from, sent_from = mark
+        heard = "".join(re.sub(r"\s+", "", line) for line in self.session.speech()[heard_from:])
+        return [text for _, text in self.session.sent()[sent_from:]
+                if news(text) and re.sub(r"\s+", "", text) not in heard]
+
+    def lag(self, pattern):
+        """Seconds from Orca having the last text that matches to its end being heard."""
+        sent = [(at, text) for at, text in self.session.sent() if pattern.search(text)]
+        heard = [(at, text) for at, text in self.session.heard_times() if pattern.search(text)]
+        if not sent or not heard:
+            return None
+        return heard[-1][0] - sent[-1][0]
+
     def roll_while_collecting(self, who, seat=None):
         time.sleep(0.5)
         self.key("space")
@@ -137,7 +219,30 @@ class Player:
         self.hear(f"{who}'s roll while collecting", re.compile(rf"{prefix}Gewürfelt: {FACES}"))
 
 
-def play(player, report):
+def computer_turn(player, mark, how, handovers, written):
+    """Follows the computer's turn after the player's hand-over: waits until Orca has its result
+    and until it is heard, then notes what of the player's write-down and the computer's turn
+    was not heard to its end, and how far behind Orca the result was heard."""
+    lost = []
+    if written is None or not re.search(r"Spieler 1: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ "
+                                        r"Punkte, HAL -?[0-9]+ Punkte", written):
+        lost.append(f"the player's handing-over write-down: {written!r}")
+    player.wait_sent("the computer's result", COMPUTER_RESULT, 240)
+    result = None
+    try:
+        result = player.hear("the computer's result", COMPUTER_RESULT, seconds=90)
+    except CheckFailed:
+        pass
+    lost += player.unheard(
+        mark, lambda text: any(word in text for word in
+                               ("Aufgeschrieben", "HAL: Wurf", "HAL: Letzter Wurf")))
+    if result is None:
+        lost.append("the computer's result")
+    handovers.append((f"Spieler 1 to HAL by {how}", lost, player.lag(COMPUTER_RESULT)))
+    return result
+
+
+def play(player, report, handovers):
     # The game opens against the computer; F3 makes it a game of one.
     player.hear("the main window", re.compile(r"Brisel|Vandrel"), seconds=90)
     player.key("F3")
@@ -155,6 +260,11 @@ def play(player, report):
     # Orca names the role first: "Benachrichtigung Gewürfelt: …".
     if not re.search(rf"(^|Benachrichtigung )Gewürfelt: {FACES}; vorläufig -?[0-9]+", roll):
         raise CheckFailed(f"a game of one should tell the roll without a name: '{roll}'")
+    # The faces first, then the focus move to "Vorschlag": the player waits for the faces.
+    after_space = player.heard_since(start)
+    focus_move = [i for i, line in enumerate(after_space) if line.startswith("Vorschlag")]
+    if focus_move and focus_move[0] < after_space.index(told[0]):
+        raise CheckFailed(f"the focus move was heard before the faces: {after_space!r}")
 
     start = player.heard
     player.key("v")
@@ -220,6 +330,27 @@ def play(player, report):
     player.hand_over("the second seat", "Spieler 2", r"Brisel|Spieler 1 - Vandrel")
     report("Alt+A in the second window, the turn passes back", player.heard_since(start))
 
+    # Two players again, by Enter alone: the suggestion's box confirmed with Enter hands the turn
+    # to the other window, and no key acts for the seat that is not to move.
+    for seat, other, window in (("Spieler 1", "Spieler 2", r"Spieler 2 - Vandrel"),
+                                ("Spieler 2", "Spieler 1", r"Brisel|Spieler 1 - Vandrel")):
+        player.tab_to("Würfeln", "push button")
+        mark = player.mark()
+        written = player.enter_turn(seat, seat)
+        if written is not None:
+            try:
+                player.hear(f"the activation of the window '{window}'", re.compile(window))
+            except CheckFailed:
+                pass
+            time.sleep(1)
+        lost = player.unheard(mark, lambda text: "Aufgeschrieben" in text)
+        if written is None or not re.search(
+                rf"{seat}: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ Punkte, Spieler 2 -?[0-9]+ "
+                rf"Punkte", written):
+            lost.append(f"{seat}'s handing-over write-down: {written!r}")
+        handovers.append((f"{seat} to {other} by Enter", lost, None))
+        report(f"Enter alone, {seat} hands over to {other}", player.heard_since(mark[0]))
+
     # Against the computer: the player's turn, then the computer's, spoken step by step.
     player.key("shift+F2")
     time.sleep(1)
@@ -228,58 +359,28 @@ def play(player, report):
     player.tab_to("Würfeln", "push button")
     player.key("space")
     player.hear("the player's roll against the computer", re.compile(rf"Gewürfelt: {FACES}"))
-    start = player.heard
+    mark = player.mark()
     written = player.hand_over("the player against the computer", "Spieler 1",
                                r"HAL - Vandrel")
     if not re.search(r"Spieler 1 -?[0-9]+ Punkte, HAL -?[0-9]+ Punkte", written):
         raise CheckFailed(f"the player's write-down should tell both seats' points: '{written}'")
-    # The computer rolls at once; its first roll is told with the write-down or after it.
-    first_roll = re.compile(rf"HAL: Gewürfelt: {FACES}")
-    if not first_roll.search(written):
-        player.hear("the computer's first roll", first_roll, seconds=60)
-    result = player.hear("the computer's result",
-                         re.compile(rf"HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ "
-                                    rf"Punkte, HAL -?[0-9]+ Punkte"), seconds=180)
+    result = computer_turn(player, mark, "Alt+A", handovers, written)
     # The main window takes over again; its reading comes after the result, not in its place.
     time.sleep(3)
-    report("Alt+A, then the computer's turn", player.heard_since(start))
+    report("Alt+A, then the computer's turn", player.heard_since(mark[0]))
 
-    # Once more, following the suggestion with Enter alone, as the help page describes: Enter
+    # Twice more, following the suggestion with Enter alone, as the help page describes: Enter
     # answers its question "Vorschlag: auswerten" too, and that hands over to the computer. The
     # box belongs to the main window and no window comes back after the hand-over, so the
-    # write-down with both seats' points and the computer's first roll are heard in full.
-    player.tab_to("Würfeln", "push button")
-    start = player.heard
-    question = re.compile(r"Vorschlag: auswerten")
-    answer = re.compile(rf"{ROLL.pattern}|{SET_ASIDE.pattern}|{question.pattern}|"
-                        rf"Nichts Neues herauszunehmen")
-    written = None
-    for _ in range(40):
-        player.key("Return")
-        line = player.hear("what Enter did", answer)
-        if not question.search(line):
-            # Having set dice aside, the suggestion may want to write down and ask first: its
-            # question is listened to before the next Enter, which answers it.
-            try:
-                player.hear("the suggestion's question", question, seconds=4)
-            except CheckFailed:
-                continue
-        player.key("Return")
-        written = player.hear("the write-down confirmed with Enter", WRITTEN)
-        if POINTS.search(written):
-            break
-    if written is None or not POINTS.search(written):
-        raise CheckFailed("forty presses of Enter did not end the player's turn")
-    if not re.search(r"Spieler 1 -?[0-9]+ Punkte, HAL -?[0-9]+ Punkte", written):
-        raise CheckFailed(f"the write-down confirmed with Enter should tell both seats' points: "
-                          f"'{written}'")
-    if not first_roll.search(written):
-        player.hear("the computer's first roll after Enter", first_roll, seconds=60)
-    result = player.hear("the computer's result after Enter",
-                         re.compile(rf"HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 -?[0-9]+ "
-                                    rf"Punkte, HAL -?[0-9]+ Punkte"), seconds=240)
-    time.sleep(3)
-    report("Enter on the suggestion's box, then the computer's turn", player.heard_since(start))
+    # write-down with both seats' points and the computer's turn are heard in full.
+    for _ in range(2):
+        player.tab_to("Würfeln", "push button")
+        mark = player.mark()
+        written = player.enter_turn("the player", "Spieler 1")
+        result = computer_turn(player, mark, "Enter", handovers, written)
+        time.sleep(3)
+        report("Enter on the suggestion's box, then the computer's turn",
+               player.heard_since(mark[0]))
 
     # The options dialog: a list is heard with its label, and a value changed by key is told.
     start = player.heard
@@ -327,7 +428,25 @@ def main():
         session.start_orca()
         session.start_game(game_path)
         player = Player(session)
-        play(player, report)
+        handovers = []
+        try:
+            play(player, report, handovers)
+        finally:
+            for what, lost, lag in handovers:
+                heard = "heard whole" if not lost else f"LOST {lost!r}"
+                behind = f", the result heard {lag:.1f} s after Orca had it" if lag is not None \
+                    else ""
+                print(f"hand-over {what}: {heard}{behind}")
+            by_enter = [lost for what, lost, _ in handovers if "Enter" in what]
+            print(f"hand-overs by Enter heard whole: {by_enter.count([])} of {len(by_enter)}")
+        lost = [(what, lost) for what, lost, _ in handovers if lost]
+        if lost:
+            raise CheckFailed(f"hand-overs not heard whole: {lost!r}")
+        late = [(what, round(lag, 1)) for what, _, lag in handovers
+                if lag is not None and lag > MOST_LAG]
+        if late:
+            raise CheckFailed(f"the computer's turn was heard too late to follow it live (more "
+                              f"than {MOST_LAG} s after Orca had its result): {late!r}")
         check_nothing_said_twice(session.speech())
         check_no_write_down_cut_off(session)
         nameless = [(role, name) for role, name in player.focus_moves() if not name.strip()]

@@ -24,11 +24,11 @@ export PYTHONDONTWRITEBYTECODE=1
 unset QT_QPA_PLATFORM
 
 status=0
-timeout --kill-after=10 900 \
+timeout --kill-after=10 1500 \
     xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
     dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$game" "$work" || status=$?
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-    echo "Orca check failed: not done within 900 s; Orca said:" >&2
+    echo "Orca check failed: not done within 1500 s; Orca said:" >&2
     cat "$work/speech.txt" >&2 || true
 fi
 exit "$status"

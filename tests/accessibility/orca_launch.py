@@ -15,7 +15,8 @@ from orca import debug
 def main():
     debug.debugLevel = debug.LEVEL_ALL
     debug.eventDebugLevel = debug.LEVEL_OFF
-    debug.debugFile = open(sys.argv[1], "w")
+    # Line by line: the check reads the log while Orca runs, and Orca may then stay idle.
+    debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
     from orca import orca
     manager = orca.getSettingsManager()

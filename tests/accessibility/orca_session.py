@@ -5,18 +5,24 @@ window manager, speech-dispatcher with a generic output module that appends ever
 one line to a file (no sound card: ALSA's null device), Orca with its debug file, and the game
 with Qt's accessibility switched on. Every process is started here and ended here by its PID.
 """
+import datetime
 import os
+import re
 import signal
 import subprocess
 import time
+
+# Orca's debug log names every text it hands to speech, with the time of day.
+ORCA_SPOKE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\{", re.M)
 
 # A voice that takes as long as a real one: every utterance is logged when it starts ("S ") and
 # again when it has been spoken in full ("E "), after a pause of its length at the given
 # characters a second. When Orca cuts it off, speech-dispatcher ends the module's process, and
 # the end is never logged: what was cut off was not heard. The module puts the text in place of
-# its first $DATA only; without word splitting and globbing the shell keeps it as it is.
+# its first $DATA only; without word splitting and globbing the shell keeps it as it is. The
+# same lines go with the time of day into a second file, which tells how far speech lags.
 SPEECH_MODULE = """\
-GenericExecuteSynth "set -f; IFS=; t='$DATA'; printf 'S %s\\\\n' $t >> {speech}; sleep $(printf '%s' $t | wc -m | awk '{{print $1 / {rate}}}'); printf 'E %s\\\\n' $t >> {speech}"
+GenericExecuteSynth "set -f; IFS=; t='$DATA'; printf 'S %s\\\\n' $t >> {speech}; printf '%s S %s\\\\n' $(date +%s.%N) $t >> {times}; sleep $(printf '%s' $t | wc -m | awk '{{print $1 / {rate}}}'); printf 'E %s\\\\n' $t >> {speech}; printf '%s E %s\\\\n' $(date +%s.%N) $t >> {times}"
 GenericMaxChunkLength 100000
 GenericDelimiters ""
 GenericLanguage "de" "de" "utf-8"
@@ -83,6 +89,7 @@ class OrcaSession:
     def __init__(self, work):
         self.work = work
         self.speech_file = os.path.join(work, "speech.txt")
+        self.speech_times = os.path.join(work, "speech-times.txt")
         self.orca_debug = os.path.join(work, "orca-debug.txt")
         self.processes = []  # (name, Popen), in start order
         self.env = dict(os.environ)
@@ -104,7 +111,8 @@ class OrcaSession:
         with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as f:
             f.write(SPEECH_SERVER)
         with open(os.path.join(config, "modules", "capture.conf"), "w", encoding="utf-8") as f:
-            f.write(SPEECH_MODULE.format(speech=self.speech_file, rate=CHARACTERS_PER_SECOND))
+            f.write(SPEECH_MODULE.format(speech=self.speech_file, times=self.speech_times,
+                                         rate=CHARACTERS_PER_SECOND))
         open(self.speech_file, "w").close()
         # No sound card is needed: whatever would play goes to ALSA's null device.
         with open(os.path.join(self.env["HOME"], ".asoundrc"), "w", encoding="utf-8") as f:
@@ -161,6 +169,26 @@ class OrcaSession:
     def speech(self):
         """What was heard: every utterance spoken to its end, in the order it ended."""
         return [line[2:] for line in self._speech_log() if line.startswith("E ")]
+
+    def heard_times(self):
+        """(time, text) of every utterance spoken to its end, in the order it ended."""
+        heard = []
+        with open(self.speech_times, encoding="utf-8", errors="replace") as f:
+            for line in f.read().splitlines():
+                stamp, _, rest = line.partition(" ")
+                if rest.startswith("E "):
+                    heard.append((float(stamp), rest[2:]))
+        return heard
+
+    def sent(self):
+        """(time, text) of everything Orca handed to speech, in order: what the player would
+        hear if nothing were cut or dropped."""
+        with open(self.orca_debug, encoding="utf-8", errors="replace") as log:
+            found = ORCA_SPOKE.findall(log.read())
+        today = datetime.datetime.now().replace(hour=0, minute=0, second=0, microsecond=0)
+        return [((today + datetime.timedelta(hours=int(h), minutes=int(m),
+                                             seconds=float(sec))).timestamp(), text)
+                for h, m, sec, text in found]
 
     def cut_off(self):
         """Every utterance that started and did not end, but the one still being spoken."""

@@ -60,6 +60,20 @@ TEST(SetAsideNews, TellsOnlyTheDiceThatLeftTheCup) {
               "Herausgenommen: Würfel 3: 5");
 }
 
+// The computer's steps are told short enough to follow its turn live: faces without die
+// numbers, and its roll only with its write-down, as each take-out tells what it kept.
+TEST(ComputerNews, TellsFacesWithoutDieNumbers) {
+    EXPECT_EQ(ComputerTakeOutNews(TurnWith("6c 2c 5L 6c 1c 3c", TurnPhase::tpSumming, 2),
+                                  TurnWith("6t 2c 5L 6t 1c 3c", TurnPhase::tpSumming, 2)),
+              "Wurf 2, nimmt 6, 6");
+    EXPECT_EQ(ComputerTakeOutNews(TurnWith("6c 2c 5L 6c 1c 3c"), TurnWith("6c 2c 5L 6c 1c 3c")),
+              "");
+    // The last roll: the dice in the cup and those taken out since, not the locked ones nor
+    // those out of play.
+    EXPECT_EQ(LastRollNews(TurnWith("6L 2c 5L 6t 1c 3o")), "Letzter Wurf: 2, 6, 1");
+    EXPECT_EQ(LastRollNews(TurnWith("4c 4c 4c 4c 4c 4c")), "Letzter Wurf: 4, 4, 4, 4, 4, 4");
+}
+
 TEST(WriteDownNews, TellsTheEntryAndEveryPlayingSeatsPoints) {
     const SeatTurn ended = TurnWith("6c 6c 5c 5c 4c 4c", TurnPhase::tpBeforeRoll, 0);
     EXPECT_EQ(WriteDownNews(-4, ended, {{"Spieler 1", 26}}),

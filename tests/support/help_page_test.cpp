@@ -84,7 +84,7 @@ TEST(HelpPageTest, ExplainsPlayingWithAScreenReader) {
     ASSERT_GE(section, 0);
     const QString text = page.mid(section, page.indexOf(u"<h2>"_s, section + 4) - section);
     for (const char* told : {"<b>F5</b>", "Würfel 1: 5", "Nichts Neues herauszunehmen",
-                             "Punkteliste", "Brisel Vorgaben"}) {
+                             "HAL: Wurf 2, nimmt 6, 6", "Punkteliste", "Brisel Vorgaben"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(told))) << told;
     }
 }

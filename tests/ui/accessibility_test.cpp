@@ -6,6 +6,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -275,6 +278,8 @@ private slots:
         game.main->show();
         game.main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        // A window's news waits until the window has settled after its activation.
+        QTest::qWait(SpokenNews::kSettleMs + 50);
         auto* news = game.Panel().findChild<SpokenNews*>();
         const auto toldAfter = [&game, news](const std::function<void()>& act) {
             const std::size_t first = Announcements().size();
@@ -299,6 +304,7 @@ private slots:
                  QStringList{QStringLiteral("Modus Zwei Spieler. Stand: Spieler 1 2 Punkte, "
                                             "Spieler 2 2 Punkte; Spieler 1 ist am Zug")});
         QTRY_VERIFY(game.main->isActiveWindow());
+        QTest::qWait(SpokenNews::kSettleMs + 50);
 
         game.SeedForFaces({6, 6, 6, 5, 5, 5});
         const QStringList roll = toldAfter([&game] { game.Click("ButtonWuerfeln"); });
@@ -306,6 +312,95 @@ private slots:
         QCOMPARE(toldAfter([&game] { QTest::keyClick(game.main.get(), Qt::Key_F5); }),
                  QStringList{roll.front() + QStringLiteral(". Stand: Spieler 1 2 Punkte, Spieler 2 "
                                                            "2 Punkte; Spieler 1 ist am Zug")});
+    }
+
+    // After a roll the faces come first and the focus move to "Vorschlag" after them: a screen
+    // reader reads in the order it hears, and the faces are what the player waits for. Also
+    // after the last roll, which disables "Würfeln" and so passes its focus on.
+    void aRollIsToldBeforeTheFocusMoves() {
+        for (const int32_t maxRolls : {6, 1}) {
+            GameFixture game;
+            game.rules.MaxRolls = maxRolls;
+            game.session->ApplyRules();
+            game.main->show();
+            game.main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+            PlayPanel& panel = game.Panel();
+            auto* news = panel.findChild<SpokenNews*>();
+            Controls(panel).ButtonWuerfeln->setFocus();
+            QTest::qWait(SpokenNews::kSettleMs + 50);
+            const std::size_t first = Announcements().size();
+            QTest::keyClick(Controls(panel).ButtonWuerfeln, Qt::Key_Space);
+            QCOMPARE(Controls(panel).ButtonWuerfeln->isEnabled(), maxRolls > 1);
+            QTRY_COMPARE(ToldBy(news, first).size(), qsizetype{1});
+            QVERIFY(
+                ToldBy(news, first).front().startsWith(QStringLiteral("Gewürfelt: Würfel 1: ")));
+            std::ptrdiff_t told = -1;
+            std::ptrdiff_t focus = -1;
+            for (std::size_t i = first; i < Announcements().size(); ++i) {
+                const Announcement& a = Announcements()[i];
+                if (told < 0 && a.type == QAccessible::ObjectShow && a.object != nullptr &&
+                    a.object->parent() == news) {
+                    told = static_cast<std::ptrdiff_t>(i);
+                }
+                if (focus < 0 && a.type == QAccessible::Focus) {
+                    focus = static_cast<std::ptrdiff_t>(i);
+                }
+            }
+            QVERIFY2(told >= 0 && focus > told, qPrintable(QStringLiteral("%1 rolls: news at %2, "
+                                                                          "focus at %3")
+                                                               .arg(maxRolls)
+                                                               .arg(told)
+                                                               .arg(focus)));
+            QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
+        }
+    }
+
+    // The computer's turn is told short enough to be followed live at its pace: each take-out
+    // with the faces it kept, and its last roll with its write-down, which the player's window
+    // tells once it is active again, with every seat's points.
+    void theComputersTurnIsToldShort() {
+        GameFixture game(GameFixture::Start::AsTheProgramOpens);
+        game.opponent->show();
+        vandrel::testing::ShowAndActivate(*game.main);
+        QTest::qWait(SpokenNews::kSettleMs + 50);
+        SpokenNews* playerNews = game.Panel().findChild<SpokenNews*>();
+        SpokenNews* computerNews = game.OpponentPanel().findChild<SpokenNews*>();
+        game.Click("ButtonWuerfeln");
+        game.SetDice({6, 6, 5, 5, 4, 4});
+        std::size_t first = Announcements().size();
+        game.Click("ButtonAuswertung");
+        QTimer& timer = *Controls(game.opponent).Timer1;
+        QVERIFY(timer.isActive());
+        timer.stop();
+        QTRY_VERIFY(game.opponent->isActiveWindow());
+        QTest::qWait(SpokenNews::kSettleMs + 50);
+        PlayPanel& computer = game.OpponentPanel();
+        const int32_t turns = computer.Turn().TurnCount;
+        for (int tick = 0; tick < 40 && computer.Turn().TurnCount == turns; ++tick) {
+            game.opponent->Timer1Timer();
+            QTest::qWait(20);
+        }
+        QVERIFY(computer.Turn().TurnCount > turns);
+        const QRegularExpression takeOut(
+            QStringLiteral("^HAL: Wurf [1-6], nimmt [1-6](, [1-6])*$"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ToldBy(playerNews, first).isEmpty(),
+                                 SpokenNews::kActivationWaitMs * 5);
+        // News told together is told as one, sentence by sentence.
+        const QStringList steps =
+            ToldBy(computerNews, first).join(QStringLiteral(". ")).split(QStringLiteral(". "));
+        QVERIFY(steps.size() > 1);
+        // The first is the player's write-down, told in the computer's window.
+        QVERIFY2(steps.front().startsWith(QStringLiteral("Spieler 1: Aufgeschrieben: 0;")),
+                 qPrintable(steps.front()));
+        for (const QString& step : steps.mid(1)) {
+            QVERIFY2(takeOut.match(step).hasMatch(), qPrintable(step));
+        }
+        const QRegularExpression result(QStringLiteral(
+            "^HAL: Letzter Wurf: [1-6](, [1-6])*\\. HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 30 "
+            "Punkte, HAL -?[0-9]+ Punkte$"));
+        const QString told = ToldBy(playerNews, first).back();
+        QVERIFY2(result.match(told).hasMatch(), qPrintable(told));
     }
 
     // News told in one go is told as one notification: a screen reader reads the name the
@@ -465,6 +560,39 @@ private slots:
         Controls(panel).EditName->setFocus(Qt::MouseFocusReason);
         QTest::qWait(10);
         QVERIFY(!Controls(panel).EditName->hasSelectedText());
+    }
+
+    // The result field is read whole: Orca goes through a text's attribute runs, each from the
+    // end of the one before, and reads from the first run's start to the last run's end.
+    void theResultFieldIsReadWhole() {
+        GameFixture game;
+        PlayPanel& panel = game.Panel();
+        game.SeedForFaces({1, 1, 1, 1, 1, 1});
+        game.Click("ButtonWuerfeln");
+        QCOMPARE(Controls(panel).EditAuswertung->text(), QStringLiteral("-24"));
+        QAccessibleInterface* field = nullptr;
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&panel);
+        for (int i = 0; i < group->childCount() && field == nullptr; ++i) {
+            if (group->child(i)->text(QAccessible::Name) == QStringLiteral("Ergebnis")) {
+                field = group->child(i);
+            }
+        }
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().readOnly);
+        QAccessibleTextInterface* text = field->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), 3);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("-24"));
+        int lastEnd = 0;
+        for (int offset = 0; offset < text->characterCount();) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            lastEnd = end;
+            offset = std::max(end, offset + 1);
+        }
+        QCOMPARE(text->text(0, lastEnd), QStringLiteral("-24"));
     }
 
     void controlsAreNamedWithoutTheirAmpersand() {

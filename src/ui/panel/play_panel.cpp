@@ -21,6 +21,7 @@
 #include "ui/panel/seat_marking.h"
 #include "ui/session/game_session.h"
 #include "ui/widgets/hint_text.h"
+#include "ui/widgets/read_only_field.h"
 #include "ui/widgets/selection_after_focus.h"
 #include "ui/widgets/shape_widget.h"
 #include "ui/widgets/spoken_news.h"
@@ -137,10 +138,9 @@ void PlayPanel::CreateControls() {
     connect(ButtonBerechne, &QPushButton::clicked, this,
             [this] { ButtonBerechneClick(ButtonBerechne); });
 
-    EditAuswertung = new QLineEdit(this);
+    EditAuswertung = new ReadOnlyField(this);
     EditAuswertung->setObjectName(QStringLiteral("EditAuswertung"));
     EditAuswertung->setGeometry(20, 371, 36, 21);
-    EditAuswertung->setReadOnly(true);
     QPalette readOnly = EditAuswertung->palette();
     readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Button));
     EditAuswertung->setPalette(readOnly);
@@ -305,18 +305,25 @@ void PlayPanel::ButtonWuerfelnClick(QObject* sender) {
 
 void PlayPanel::ShowRoll() {
     const int32_t rollCount = Turn().RollCount;
+    const bool personsMoves = Driver().TakesPersonsMoves();
+    // Told before any button changes: the last roll disables "Würfeln", which passes its focus
+    // on. The computer's roll is told with what it takes out or writes down next, which always
+    // follows a roll: one short piece of news instead of two keeps its turn audible live.
+    if (!Driver().ComputerMoves()) {
+        // A screen reader on the result field reads its new text itself, unless the focus
+        // leaves it now; the news then leaves the number out.
+        const bool fieldKeepsFocus = EditAuswertung->hasFocus() && !personsMoves;
+        News->TellBeforeFocusMove(
+            NewsOf(seat_, RollNews(Turn(), session_.Settings(), !fieldKeepsFocus)));
+    }
     ProgressBar1->setValue(rollCount);
     EnableButton(*ButtonAuswertung, true);
-    const bool personsMoves = Driver().TakesPersonsMoves();
     EnableButton(*ButtonBerechne, personsMoves);
     EnableButton(*ButtonWuerfeln, rollCount < session_.Settings().MaxRolls && personsMoves);
     if (personsMoves) {
         // Enter asks for a suggestion next.
         ButtonBerechne->setFocus();
     }
-    // After the focus moved: a screen reader cuts what it is saying for the newer news. A
-    // screen reader on the result field reads its new text itself; the news leaves it out.
-    TellNews(RollNews(Turn(), session_.Settings(), !EditAuswertung->hasFocus()));
 }
 
 void PlayPanel::ShowPreview() {
@@ -388,8 +395,12 @@ void PlayPanel::TellNews(const std::string& news) {
 }
 
 void PlayPanel::TellNewsOf(int32_t seat, const std::string& news) {
+    News->Tell(NewsOf(seat, news));
+}
+
+QString PlayPanel::NewsOf(int32_t seat, const std::string& news) {
     if (news.empty()) {
-        return;
+        return QString();
     }
     // With two seats the listener must know whose dice they are.
     const QString told =
@@ -397,7 +408,7 @@ void PlayPanel::TellNewsOf(int32_t seat, const std::string& news) {
                                    ? WithSeatName(session_.PlayerName(seat).toStdString(), news)
                                    : news);
     session_.KeepLastNews(told);
-    News->Tell(told);
+    return told;
 }
 
 std::vector<SeatPoints> PlayPanel::SeatsInPlay() const {
@@ -434,7 +445,8 @@ void PlayPanel::TellSetAsideBySuggestion() {
     }
     const SeatTurn before = *beforeSuggestion_;
     beforeSuggestion_.reset();
-    TellNews(SetAsideNews(before, Turn()));
+    TellNews(Driver().ComputerMoves() ? ComputerTakeOutNews(before, Turn())
+                                      : SetAsideNews(before, Turn()));
 }
 
 void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
@@ -445,6 +457,10 @@ void PlayPanel::TellWriteDown(int32_t writer, int32_t entry, bool turnEnded) {
     const bool handedOver = turnEnded && vandrel::SeatsInPlay(rules) == 2;
     if ((handedOver ? NextSeat(writer, rules) : writer) != seat_) {
         return;
+    }
+    // The computer's last roll was not told yet: it writes down right after it.
+    if (session_.Driver(writer).ComputerMoves()) {
+        TellNewsOf(writer, LastRollNews(session_.Turn(writer)));
     }
     std::string news = WriteDownNews(entry, session_.Turn(writer), SeatsInPlay());
     // The end of the writer's game is told with it, whether or not it reaches the highscore

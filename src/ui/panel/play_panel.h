@@ -111,6 +111,8 @@ private:
     // What a screen reader hears of a move, wherever the focus is.
     void TellNews(const std::string& news);
     void TellNewsOf(int32_t seat, const std::string& news);
+    // The news as told for the seat, kept as the last news; empty for no news.
+    QString NewsOf(int32_t seat, const std::string& news);
     void TellSetAsideBySuggestion();
     void TellWriteDown(int32_t writer, int32_t entry, bool turnEnded);
     std::vector<SeatPoints> SeatsInPlay() const;

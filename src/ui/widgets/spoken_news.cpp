@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace vandrel {
@@ -31,6 +32,7 @@ SpokenNews::SpokenNews(QWidget* parent) : QWidget(parent), tellWaiting_(new QTim
         item = new SpokenNewsItem(this);
         item->setFocusPolicy(Qt::NoFocus);
     }
+    WatchWindow();
 }
 
 void SpokenNews::Tell(const QString& text) {
@@ -38,24 +40,59 @@ void SpokenNews::Tell(const QString& text) {
         return;
     }
     waiting_.append(text);
+    WatchWindow();
     if (window()->isActiveWindow()) {
-        tellWaiting_->start(0);
+        tellWaiting_->start(MsUntilSettled());
         return;
     }
-    // The window of the moment: the panel may have moved into another since it was made.
-    // Installed again, the filter is still called once.
-    window()->installEventFilter(this);
-    if (!tellWaiting_->isActive() || tellWaiting_->interval() == 0) {
+    if (!tellWaiting_->isActive() || tellWaiting_->interval() < kActivationWaitMs) {
         tellWaiting_->start(kActivationWaitMs);
     }
 }
 
+void SpokenNews::TellBeforeFocusMove(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    WatchWindow();
+    if (window()->isActiveWindow() && waiting_.isEmpty() && MsUntilSettled() == 0) {
+        Announce(text);
+        return;
+    }
+    Tell(text);
+}
+
+void SpokenNews::WatchWindow() {
+    // The window of the moment: the panel may have moved into another since it was made.
+    if (watchedWindow_ != window()) {
+        watchedWindow_ = window();
+        window()->installEventFilter(this);
+        activeSince_.invalidate();
+    }
+}
+
+int SpokenNews::MsUntilSettled() const {
+    // A window that was active before the news watched it has long settled.
+    if (!activeSince_.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(std::max<qint64>(0, kSettleMs - activeSince_.elapsed()));
+}
+
 bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && event->type() == QEvent::ActivationChange &&
-        window()->isActiveWindow() && !waiting_.isEmpty()) {
-        // After the activation has run its course: the screen reader has heard of the window
-        // and its focus before it hears the news.
-        tellWaiting_->start(0);
+    if (watched != window() || event->type() != QEvent::ActivationChange) {
+        return false;
+    }
+    if (window()->isActiveWindow()) {
+        activeSince_.start();
+        // After the activation has run its course and settled: the screen reader has heard of
+        // the window and its focus before it hears the news.
+        if (!waiting_.isEmpty()) {
+            tellWaiting_->start(kSettleMs);
+        }
+    } else if (!waiting_.isEmpty()) {
+        // Taken away again before the news was told: it waits for the next activation.
+        tellWaiting_->start(kActivationWaitMs);
     }
     return false;
 }
