@@ -378,7 +378,7 @@ private slots:
         PlayPanel& computer = game.OpponentPanel();
         const int32_t turns = computer.Turn().TurnCount;
         for (int tick = 0; tick < 40 && computer.Turn().TurnCount == turns; ++tick) {
-            game.opponent->Timer1Timer();
+            vandrel::testing::Tick(&timer);
             QTest::qWait(20);
         }
         QVERIFY(computer.Turn().TurnCount > turns);
