@@ -49,6 +49,7 @@ public:
     // Saves the game in progress now, as at the end of the program; false when it failed (the
     // player has been told) or keeping is off.
     bool SaveNow();
+
 protected:
     // The main window's close: the game is kept as the player leaves it, before the windows that
     // close with it (the opponent's, which returns to the one-player mode) change the game.

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -269,7 +269,8 @@ private slots:
         QRandomGenerator chooser(seed);
         PlayMoves(first, chooser, static_cast<int>(chooser.bounded(3, 80)));
         // Left without a save at the end, as after kill -9: what the finished actions saved.
-        const GameRecordFileReading kept = ReadGameRecordFile(GameInProgressPath(first.DataFolderPath()));
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(first.DataFolderPath()));
         if (first.session->Record().Finished) {
             QVERIFY(!kept.record);
             return;
@@ -327,7 +328,8 @@ private slots:
         QCOMPARE(rollers.back(), 0);
         QVERIFY(std::ranges::count(rollers, 1) > 0);
 
-        const GameRecordFileReading kept = ReadGameRecordFile(GameInProgressPath(first.DataFolderPath()));
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(first.DataFolderPath()));
         QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
         QVERIFY(kept.record->Events == played.Events);
         GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
@@ -413,7 +415,8 @@ private slots:
                 otherGame.emplace(folder);
             },
             GameFixture::Start::KeepingGames);
-        const GameRecordFileReading others = ReadGameRecordFile(GameInProgressPath(second.DataFolderPath()));
+        const GameRecordFileReading others =
+            ReadGameRecordFile(GameInProgressPath(second.DataFolderPath()));
         QVERIFY2(others.record.has_value(), qPrintable(others.error));
         QVERIFY(second.session->Record() != *others.record);
         QVERIFY(std::ranges::none_of(second.session->Record().Events, [](const RecordEvent& event) {
@@ -435,7 +438,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!second.keeper->SaveNow());
         second.main->close();
-        const GameRecordFileReading after = ReadGameRecordFile(GameInProgressPath(second.DataFolderPath()));
+        const GameRecordFileReading after =
+            ReadGameRecordFile(GameInProgressPath(second.DataFolderPath()));
         QVERIFY2(after.record.has_value(), qPrintable(after.error));
         QVERIFY(*after.record == *others.record);
         QCOMPARE(second.MessageTexts().size(), 1);
@@ -526,7 +530,8 @@ private slots:
 
         // Turned on again, the game is kept at once.
         nextKeep->trigger();
-        const GameRecordFileReading kept = ReadGameRecordFile(GameInProgressPath(next.DataFolderPath()));
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(next.DataFolderPath()));
         QVERIFY(kept.record && kept.record->Events == next.session->Record().Events);
         RecordingMessageService messages;
         ConfigFile names(next.ConfigPath(), messages);
@@ -545,12 +550,14 @@ private slots:
         QVERIFY(first.session->Turn(0).GameOver);
         QCOMPARE(first.modalDialogs.count(QStringLiteral("TEnterNameForm")), 1);
         QVERIFY(!QFile::exists(GameInProgressPath(first.DataFolderPath())));
-        const GameRecordFileReading last = ReadGameRecordFile(LastFinishedGamePath(first.DataFolderPath()));
+        const GameRecordFileReading last =
+            ReadGameRecordFile(LastFinishedGamePath(first.DataFolderPath()));
         QVERIFY2(last.record.has_value(), qPrintable(last.error));
         QVERIFY(last.record->Finished);
         QVERIFY(*last.record == *first.session->LastFinishedGame());
         CompareWithReplay(*first.session, *last.record);
-        QVERIFY(!first.keeper->SaveNow() || !QFile::exists(GameInProgressPath(first.DataFolderPath())));
+        QVERIFY(!first.keeper->SaveNow() ||
+                !QFile::exists(GameInProgressPath(first.DataFolderPath())));
 
         GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
         QVERIFY(!next.modalDialogs.contains(QStringLiteral("TEnterNameForm")));
@@ -592,7 +599,8 @@ private slots:
         // Space again: the next save writes the last game and only then removes the other.
         QVERIFY(QDir().rmdir(LastFinishedGamePath(first.DataFolderPath())));
         (void)first.keeper->SaveNow();
-        const GameRecordFileReading last = ReadGameRecordFile(LastFinishedGamePath(first.DataFolderPath()));
+        const GameRecordFileReading last =
+            ReadGameRecordFile(LastFinishedGamePath(first.DataFolderPath()));
         QVERIFY2(last.record.has_value(), qPrintable(last.error));
         QVERIFY(*last.record == *first.session->LastFinishedGame());
         QVERIFY(!QFile::exists(GameInProgressPath(first.DataFolderPath())));
@@ -649,7 +657,8 @@ private slots:
             GameFixture::Start::KeepingGames);
         QCOMPARE(next.messages.Messages().size(), std::size_t{1});
         QVERIFY(next.messages.Messages()[0].text.contains(QStringLiteral("neues Spiel")));
-        QVERIFY(QFile::exists(SetAsideGameRecordPath(GameInProgressPath(next.DataFolderPath()), 1)));
+        QVERIFY(
+            QFile::exists(SetAsideGameRecordPath(GameInProgressPath(next.DataFolderPath()), 1)));
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QCOMPARE(next.Column(1), QStringList{QStringLiteral("30")});
     }
@@ -783,7 +792,8 @@ private slots:
         next.Panel().ButtonWuerfelnClick(nullptr);
         QCoreApplication::processEvents();
         QVERIFY(next.keeper->SaveNow());
-        const GameRecordFileReading kept = ReadGameRecordFile(GameInProgressPath(next.DataFolderPath()));
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(next.DataFolderPath()));
         QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
         QVERIFY(kept.record->Events == next.session->Record().Events);
         QCOMPARE(bytesOf(aside), text);
@@ -795,12 +805,14 @@ private slots:
                 writeKept(folder);
             },
             GameFixture::Start::KeepingGames);
-        const QString second = SetAsideGameRecordPath(GameInProgressPath(third.DataFolderPath()), 2);
+        const QString second =
+            SetAsideGameRecordPath(GameInProgressPath(third.DataFolderPath()), 2);
         QVERIFY2(
             third.MessageTexts().join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(second)),
             qPrintable(third.MessageTexts().join(QLatin1Char('\n'))));
         QCOMPARE(bytesOf(second), text);
-        QCOMPARE(bytesOf(SetAsideGameRecordPath(GameInProgressPath(third.DataFolderPath()), 1)), text);
+        QCOMPARE(bytesOf(SetAsideGameRecordPath(GameInProgressPath(third.DataFolderPath()), 1)),
+                 text);
     }
 
     // When the refused game cannot be moved (here its lock is a folder, so nothing may touch
