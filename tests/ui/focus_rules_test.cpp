@@ -34,8 +34,8 @@ bool InNameField(const GameFixture& game) {
 // which takes the focus: the next seat's turn starts at once.
 void PersonFinishesATurn(GameFixture& game) {
     Controls(game.Panel()).ButtonWuerfeln->setFocus();
+    game.SeedForFaces({6, 6, 5, 5, 4, 4});
     Type(Qt::Key_Space);
-    game.SetDice({6, 6, 5, 5, 4, 4});
     game.Click("ButtonAuswertung");
     QCOMPARE(game.Panel().Turn().TurnCount, 1);
 }
@@ -119,8 +119,7 @@ private slots:
             game.rules.StartPoints = 2;
             game.main->FileNewAlleExecute();
             Controls(game.Panel()).EditName->setFocus(Qt::MouseFocusReason);
-            game.Click("ButtonWuerfeln");
-            game.SetDice({1, 1, 1, 1, 1, 1});
+            game.RollTo({1, 1, 1, 1, 1, 1});
             game.Click("ButtonAuswertung");
             QVERIFY(game.Panel().Turn().GameOver);
             Controls(game.Panel()).EditName->setFocus(Qt::MouseFocusReason);
@@ -149,8 +148,8 @@ private slots:
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
         Controls(panel).ButtonWuerfeln->setFocus();
+        game.SeedForFaces({5, 5, 4, 3, 2, 1});
         Type(Qt::Key_Space);
-        game.SetDice({5, 5, 4, 3, 2, 1});
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
         Type(Qt::Key_Return);
         // No six: the first five is set aside, and rolling the other five is best.

@@ -119,13 +119,8 @@ void GameFixture::SetDice(std::initializer_list<int32_t> values) {
 }
 
 void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
+    SeedForFaces(cupValues);
     Click("ButtonWuerfeln");
-    auto value = cupValues.begin();
-    for (int n = 1; n <= DiceInPlay(rules) && value != cupValues.end(); ++n) {
-        if (Panel().Die(n).IsInCup()) {
-            SetDieValue(Panel().Seat(), n, *value++);
-        }
-    }
 }
 
 void GameFixture::SeedForFaces(const std::vector<int32_t>& faces) {

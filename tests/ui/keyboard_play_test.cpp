@@ -125,8 +125,8 @@ private slots:
         ShowAndActivate(*game.main);
         QSignalSpy suggestions(Controls(panel).ButtonBerechne, &QPushButton::clicked);
         Controls(panel).ButtonWuerfeln->setFocus();
+        game.SeedForFaces({6, 6, 6, 6, 4, 4});
         Press(Qt::Key_Space);
-        game.SetDice({6, 6, 6, 6, 4, 4});
         // The roll hands the focus to "V&orschlag".
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
         Press(Qt::Key_A);
@@ -193,8 +193,7 @@ private slots:
         QVERIFY(!IsMarked(second));
         QCOMPARE(StatusLine(game), QStringLiteral("Spieler 1 ist am Zug: würfeln"));
 
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 4, 4});
+        game.RollTo({6, 6, 6, 6, 4, 4});
         game.Click("ButtonAuswertung");
         // Sum 32: the seat collects twos, and they cost the other seat.
         QCOMPARE(StatusLine(game),

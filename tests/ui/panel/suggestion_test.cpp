@@ -89,8 +89,7 @@ private slots:
                 game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
                 game.session->Refresh(panel.Seat());
             }
-            game.Click("ButtonWuerfeln");
-            game.SetDice({1, 2, 2, 1, 1, 3});
+            game.RollTo({1, 2, 2, 1, 1, 3});
             game.Click("ButtonBerechne");
             QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
             QCOMPARE(panel.Turn().RollCount, 0);
