@@ -166,29 +166,24 @@ private slots:
     void thePreviewShowsTheProvisionalResult() {
         struct Case {
             const char* name;
-            TurnPhase phase;
-            int32_t collect;
+            // Rolled and written down first: above the limit, the turn goes on collecting.
+            std::vector<int32_t> writtenDown;
             std::vector<int32_t> faces;
             QString preview;
         };
         const std::vector<Case> cases = {
-            {"summing 6,6,5,4,3,2 against 30",
-             TurnPhase::tpBeforeRoll,
-             0,
-             {6, 6, 5, 4, 3, 2},
-             QStringLiteral("-4")},
-            {"collecting two threes",
-             TurnPhase::tpCollecting,
-             3,
-             {3, 1, 3, 5, 2, 6},
-             QStringLiteral("-6")},
+            {"summing 6,6,5,4,3,2 against 30", {}, {6, 6, 5, 4, 3, 2}, QStringLiteral("-4")},
+            {"collecting two threes", {6, 6, 6, 6, 5, 4}, {3, 1, 3, 5, 2, 6}, QStringLiteral("-6")},
         };
         for (const Case& example : cases) {
             GameFixture game;
             PlayPanel& panel = game.Panel();
-            game.session->EditTurn(panel.Seat()).CollectNumber = example.collect;
-            game.session->EditTurn(panel.Seat()).Phase = example.phase;
-            game.session->Refresh(panel.Seat());
+            if (!example.writtenDown.empty()) {
+                game.SeedForFaces(example.writtenDown);
+                game.Click("ButtonWuerfeln");
+                game.Click("ButtonAuswertung");
+                QVERIFY2(panel.Turn().Phase == TurnPhase::tpCollecting, example.name);
+            }
             game.SeedForFaces(example.faces);
             game.Click("ButtonWuerfeln");
             QVERIFY2(Controls(panel).EditAuswertung->text() == example.preview, example.name);

@@ -85,9 +85,12 @@ private slots:
             game.rules.MaxRolls = 1;
             PlayPanel& panel = game.Panel();
             if (collecting) {
-                game.session->EditTurn(panel.Seat()).CollectNumber = 2;
-                game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
-                game.session->Refresh(panel.Seat());
+                // 32 against 30, written down: the turn goes on collecting twos.
+                game.RollTo({6, 6, 6, 6, 4, 4});
+                game.Click("ButtonAuswertung");
+                QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
+                QCOMPARE(panel.Turn().CollectNumber, 2);
+                game.ForgetMessages();
             }
             game.RollTo({1, 2, 2, 1, 1, 3});
             game.Click("ButtonBerechne");
