@@ -193,12 +193,12 @@ private slots:
     void collectingRefusesDiceThatShowAnotherNumberFirst() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        game.session->EditTurn(panel.Seat()).CollectNumber = 3;
-        game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
-        game.session->Refresh(panel.Seat());
+        // 33 against 30, written down: the dice go back into the cup as they lie, die 1 a three.
+        game.RollTo({3, 6, 6, 6, 6, 6});
+        game.Click("ButtonAuswertung");
+        game.ForgetMessages();
         QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Augenzahl 3 sammeln"));
         QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(165, 118, 67));
-        game.SetDice({3, 5, 1, 1, 1, 1});
         game.ClickCupDie(2);  // before the first roll: the pip test comes first
         game.ClickCupDie(1);  // a three, but nothing rolled yet
         QCOMPARE(game.MessageTexts(),
@@ -211,11 +211,12 @@ private slots:
 
     void onlyTheDiceInPlayTakePart() {
         GameFixture game;
-        game.rules.DiceCount = 4;
         PlayPanel& panel = game.Panel();
-        for (const int n : {5, 6}) {
-            game.SetDieValue(panel.Seat(), n, 6);
-        }
+        // Dice 5 and 6 show sixes when they leave the game, after a turn written down.
+        game.RollTo({1, 1, 1, 1, 6, 6});
+        game.Click("ButtonAuswertung");
+        game.ForgetMessages();
+        game.rules.DiceCount = 4;
         game.session->ApplyRules();
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Die(5).Value, 6);
