@@ -57,6 +57,7 @@ private slots:
         QVERIFY(panel.Die(1).IsInCup());
         game.ForgetMessages();
 
+        game.SeedForFaces({6, 6, 5, 5, 4, 4});
         Press(Qt::Key_Space);
         QCOMPARE(panel.Turn().RollCount, 1);
         QCOMPARE(
@@ -82,6 +83,7 @@ private slots:
         QCOMPARE(StatusLine(game),
                  QStringLiteral("Spieler 1 ist am Zug: würfeln oder aufschreiben"));
 
+        game.SeedForFaces({5, 5, 4, 4});
         Press(Qt::Key_Space);
         QCOMPARE(panel.Turn().RollCount, 2);
         QVERIFY(panel.IsLocked(1) && panel.IsLocked(2));
@@ -93,7 +95,6 @@ private slots:
 
         // Sum 30 at limit 30: nothing lost, one unchanged row for the seat and one for the next
         // seat, which is the same seat when playing alone.
-        game.SetDice({6, 6, 5, 5, 4, 4});
         Press(Qt::Key_A);
         QCOMPARE(game.Column(1),
                  (QStringList{QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("30")}));
