@@ -222,12 +222,12 @@ private slots:
         QCOMPARE(setAside.front(),
                  QStringLiteral("Herausgenommen: ") + expected.join(QStringLiteral(", ")));
 
-        game.SetDice({6, 6, 5, 4, 3, 2});
+        // Written down as rolled: 19 against 30.
         first = Announcements().size();
         game.Click("ButtonAuswertung");
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")}, kWait);
+            QStringList{QStringLiteral("Aufgeschrieben: -11; Spieler 1 19 Punkte")}, kWait);
 
         // In a game of two the seat's name comes first.
         first = Announcements().size();
@@ -354,9 +354,8 @@ private slots:
         }};
         for (const WriteDownCase& writeDown : cases) {
             const std::size_t beforeRoll = Announcements().size();
-            game.Click("ButtonWuerfeln");
+            game.RollTo(writeDown.dice);
             QTRY_COMPARE_WITH_TIMEOUT(toldBy(firstNews, beforeRoll).size(), qsizetype{1}, kWait);
-            game.SetDice(writeDown.dice);
             const std::size_t first = Announcements().size();
             game.Click("ButtonAuswertung");
             SpokenNews* teller = writeDown.handsOver ? secondNews : firstNews;
