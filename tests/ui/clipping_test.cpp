@@ -231,6 +231,7 @@ QStringList ClippedWithEntries(PlayPanel& panel, QWidget& window) {
     return problems;
 }
 
+// A phase the play did not reach is a problem too, or the check would pass on less.
 QStringList UnlessCollecting31(const PlayPanel& panel) {
     if (panel.Turn().Phase == TurnPhase::tpCollecting && panel.Turn().CollectNumber == 31) {
         return {};
