@@ -225,12 +225,12 @@ private slots:
         QCOMPARE(setAside.front(),
                  QStringLiteral("Herausgenommen: ") + expected.join(QStringLiteral(", ")));
 
-        game.SetDice({6, 6, 5, 4, 3, 2});
+        // Written down as rolled: 19 against 30.
         first = Announcements().size();
         game.Click("ButtonAuswertung");
         QTRY_COMPARE_WITH_TIMEOUT(
             toldSince(first),
-            QStringList{QStringLiteral("Aufgeschrieben: -4; Spieler 1 26 Punkte")}, kWait);
+            QStringList{QStringLiteral("Aufgeschrieben: -11; Spieler 1 19 Punkte")}, kWait);
 
         // In a game of two the seat's name comes first.
         first = Announcements().size();
@@ -288,11 +288,7 @@ private slots:
             return ToldBy(news, first);
         };
 
-        QCOMPARE(toldAfter([&game] {
-                     game.Click("ButtonWuerfeln");
-                     game.SetDice({1, 1, 1, 1, 1, 1});
-                 }).size(),
-                 qsizetype{1});
+        QCOMPARE(toldAfter([&game] { game.RollTo({1, 1, 1, 1, 1, 1}); }).size(), qsizetype{1});
         QCOMPARE(toldAfter([&game] { game.Click("ButtonAuswertung"); }),
                  QStringList{QStringLiteral("Aufgeschrieben: -24; Spieler 1 -22 Punkte. Das Spiel "
                                             "von Spieler 1 ist aus nach 1 Runde. Neu: Strg+N")});
@@ -453,9 +449,8 @@ private slots:
         }};
         for (const WriteDownCase& writeDown : cases) {
             const std::size_t beforeRoll = Announcements().size();
-            game.Click("ButtonWuerfeln");
+            game.RollTo(writeDown.dice);
             QTRY_COMPARE_WITH_TIMEOUT(toldBy(firstNews, beforeRoll).size(), qsizetype{1}, kWait);
-            game.SetDice(writeDown.dice);
             const std::size_t first = Announcements().size();
             game.Click("ButtonAuswertung");
             SpokenNews* teller = writeDown.handsOver ? secondNews : firstNews;
@@ -467,11 +462,9 @@ private slots:
 
         // The second seat's write-down hands the turn back: the first seat's panel tells it.
         const std::size_t beforeRoll = Announcements().size();
+        game.SeedForFaces({6, 6, 4, 4, 4, 4});
         QTest::mouseClick(Controls(game.OpponentPanel()).ButtonWuerfeln, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(toldBy(secondNews, beforeRoll).size(), qsizetype{1}, kWait);
-        for (int n = 1; n <= 6; ++n) {
-            game.SetDieValue(game.OpponentPanel().Seat(), n, n < 3 ? 6 : 4);
-        }
         const std::size_t first = Announcements().size();
         QTest::mouseClick(Controls(game.OpponentPanel()).ButtonAuswertung, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -494,8 +487,7 @@ private slots:
         QCOMPARE(group->text(QAccessible::Description), QString());
         QCOMPARE(NameOf(&second), QStringLiteral("Spieler 2"));
         // Once the first seat wrote down, the second is to move, and its panel says so.
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 5, 4, 3, 2});
+        game.RollTo({6, 6, 5, 4, 3, 2});
         game.Click("ButtonAuswertung");
         QCOMPARE(NameOf(&first), QStringLiteral("Spieler 1"));
         QCOMPARE(NameOf(&second), QStringLiteral("Spieler 2, am Zug"));
@@ -608,8 +600,7 @@ private slots:
     void theScoreSheetIsATableWithNamedHeaders() {
         GameFixture game;
         game.main->ToolButtonSpieler2Click();
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 5, 4, 3, 2});
+        game.RollTo({6, 6, 5, 4, 3, 2});
         game.Click("ButtonAuswertung");
         QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(&game.Sheet());
         QCOMPARE(sheet->role(), QAccessible::Table);

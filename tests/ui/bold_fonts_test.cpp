@@ -156,8 +156,7 @@ private slots:
         const qint64 secondUnmarked = TextInk(*Controls(second).EditName);
 
         // The turn passes to the second seat.
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 4, 4});
+        game.RollTo({6, 6, 6, 6, 4, 4});
         game.Click("ButtonAuswertung");
         game.Click("ButtonWuerfeln");
         game.Click("ButtonAuswertung");

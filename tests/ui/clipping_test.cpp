@@ -13,6 +13,8 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "game_fixture.h"
 #include "support/game_fonts.h"
@@ -22,6 +24,7 @@
 using namespace vandrel;
 using vandrel::testing::Controls;
 using vandrel::testing::GameFixture;
+using vandrel::testing::Tick;
 
 namespace {
 
@@ -211,28 +214,71 @@ QStringList ClippedTexts(QWidget& window) {
     return problems;
 }
 
-// The panel in each of its phases and with each of the texts its entry label shows: every
-// panel writes down, and the opponent window also tells the computer's steps there.
-QStringList ClippedPanelTexts(GameSession& session, PlayPanel& panel, QWidget& window) {
+// Every text of the window, with each of the texts the panel's entry label shows: every panel
+// writes down, and the opponent window also tells the computer's steps there.
+QStringList ClippedWithEntries(PlayPanel& panel, QWidget& window) {
     QStringList entries = {QStringLiteral("Eintrag"), QStringLiteral("Auswertung")};
     if (window.objectName() == QStringLiteral("TForm2")) {
         entries += {QStringLiteral("Gewürfelt"), QStringLiteral("Würfel rausgenommen")};
     }
-    QStringList problems;
     const QString entryBefore = Controls(panel).LabelEintrag->text();
+    QStringList problems;
     for (const QString& entry : entries) {
         Controls(panel).LabelEintrag->setText(entry);
-        for (const TurnPhase phase :
-             {TurnPhase::tpBeforeRoll, TurnPhase::tpSumming, TurnPhase::tpCollecting}) {
-            session.EditTurn(panel.Seat()).CollectNumber = 31;  // the widest: limit 5, 36 pips
-            session.EditTurn(panel.Seat()).Phase = phase;
-            session.Refresh(panel.Seat());
-            problems += ClippedTexts(window);
-        }
+        problems += ClippedTexts(window);
     }
     Controls(panel).LabelEintrag->setText(entryBefore);
-    session.EditTurn(panel.Seat()).Phase = TurnPhase::tpBeforeRoll;
-    session.Refresh(panel.Seat());
+    return problems;
+}
+
+// A phase the play did not reach is a problem too, or the check would pass on less.
+QStringList UnlessCollecting31(const PlayPanel& panel) {
+    if (panel.Turn().Phase == TurnPhase::tpCollecting && panel.Turn().CollectNumber == 31) {
+        return {};
+    }
+    return {QStringLiteral("seat %1 does not collect 31").arg(panel.Seat())};
+}
+
+// Each panel of the mode in each of its phases, played: before the roll, summing six sixes and
+// collecting the widest number, 31 (six sixes against the limit 5). The first seat's turn ends
+// with its collection; the computer then plays its own turn, the sixes seeded.
+QStringList ClippedPanelTexts(GameFixture& game) {
+    GameSession& session = *game.session;
+    const int32_t limitBefore = game.rules.Limit;
+    game.rules.Limit = 5;
+    QStringList problems;
+    std::vector<std::pair<PlayPanel*, QWidget*>> seats = {{&game.Panel(), game.main.get()}};
+    if (game.rules.PlayerCount > 1) {
+        seats.emplace_back(&game.OpponentPanel(), game.opponent);
+    }
+    for (const auto& [panel, window] : seats) {
+        problems += ClippedWithEntries(*panel, *window);
+    }
+    for (const auto& [panel, window] : seats) {
+        const int32_t seat = panel->Seat();
+        if (session.ComputerPlays(seat)) {
+            // Its first roll came with the turn; its timer plays on until it collects.
+            problems += ClippedWithEntries(*panel, *window);
+            for (int tick = 0; tick < 60 && panel->Turn().Phase != TurnPhase::tpCollecting;
+                 ++tick) {
+                Tick(Controls(game.opponent).Timer1);
+            }
+            problems += UnlessCollecting31(*panel);
+            problems += ClippedWithEntries(*panel, *window);
+            continue;
+        }
+        game.SeedForFaces({6, 6, 6, 6, 6, 6});
+        session.Roll(seat);
+        problems += ClippedWithEntries(*panel, *window);
+        session.WriteDown(seat);
+        problems += UnlessCollecting31(*panel);
+        problems += ClippedWithEntries(*panel, *window);
+        // The collection ends the turn; the next seat's first roll, if the computer's, shows
+        // sixes too.
+        game.SeedForFaces({6, 6, 6, 6, 6, 6});
+        session.WriteDown(seat);
+    }
+    game.rules.Limit = limitBefore;
     problems.removeDuplicates();
     return problems;
 }
@@ -262,16 +308,14 @@ private slots:
     void everyModeOfTheMainAndOpponentWindow() {
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         const std::vector<std::pair<const char*, void (MainWindow::*)()>> modes = {
-            {"player against computer", &MainWindow::ToolButtonSpielerComputerClick},
+            // The computer's turn comes last: it is still collecting when the mode changes.
             {"two players", &MainWindow::ToolButtonSpieler2Click},
             {"one player", &MainWindow::ToolButtonSpieler1Click},
+            {"player against computer", &MainWindow::ToolButtonSpielerComputerClick},
         };
         for (const auto& [mode, handler] : modes) {
             (game.main.get()->*handler)();
-            QStringList problems = ClippedPanelTexts(*game.session, game.Panel(), *game.main);
-            if (game.rules.PlayerCount > 1) {
-                problems += ClippedPanelTexts(*game.session, game.OpponentPanel(), *game.opponent);
-            }
+            const QStringList problems = ClippedPanelTexts(game);
             QVERIFY2(problems.isEmpty(),
                      qPrintable(mode + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
         }

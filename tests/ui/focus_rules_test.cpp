@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
@@ -31,11 +32,15 @@ bool InNameField(const GameFixture& game) {
 }
 
 // Seat 0 rolls with the keyboard and writes the turn down with a click on "&Aufschreiben",
-// which takes the focus: the next seat's turn starts at once.
-void PersonFinishesATurn(GameFixture& game) {
+// which takes the focus: the next seat's turn starts at once, its first roll showing
+// nextFaces when they are given.
+void PersonFinishesATurn(GameFixture& game, const std::vector<int32_t>& nextFaces = {}) {
     Controls(game.Panel()).ButtonWuerfeln->setFocus();
+    game.SeedForFaces({6, 6, 5, 5, 4, 4});
     Type(Qt::Key_Space);
-    game.SetDice({6, 6, 5, 5, 4, 4});
+    if (!nextFaces.empty()) {
+        game.SeedForFaces(nextFaces);
+    }
     game.Click("ButtonAuswertung");
     QCOMPARE(game.Panel().Turn().TurnCount, 1);
 }
@@ -119,8 +124,7 @@ private slots:
             game.rules.StartPoints = 2;
             game.main->FileNewAlleExecute();
             Controls(game.Panel()).EditName->setFocus(Qt::MouseFocusReason);
-            game.Click("ButtonWuerfeln");
-            game.SetDice({1, 1, 1, 1, 1, 1});
+            game.RollTo({1, 1, 1, 1, 1, 1});
             game.Click("ButtonAuswertung");
             QVERIFY(game.Panel().Turn().GameOver);
             Controls(game.Panel()).EditName->setFocus(Qt::MouseFocusReason);
@@ -149,14 +153,15 @@ private slots:
         PlayPanel& panel = game.Panel();
         ShowAndActivate(*game.main);
         Controls(panel).ButtonWuerfeln->setFocus();
+        game.SeedForFaces({5, 5, 4, 3, 2, 1});
         Type(Qt::Key_Space);
-        game.SetDice({5, 5, 4, 3, 2, 1});
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
         Type(Qt::Key_Return);
         // No six: the first five is set aside, and rolling the other five is best.
         QCOMPARE(Places(panel, game.rules), QStringLiteral("tccccc"));
         QCOMPARE(game.Column(1), QStringList{QStringLiteral("30")});
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonWuerfeln);
+        game.SeedForFaces({6, 6, 6, 4, 3});
         Type(Qt::Key_Enter);
         QCOMPARE(panel.Turn().RollCount, 2);
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
@@ -164,11 +169,11 @@ private slots:
         // A picked die has the focus: Enter rolls, as the roll button is the panel's default.
         Type(Qt::Key_2);
         QVERIFY(panel.Die(2).IsSetAside());
+        game.SeedForFaces({6, 6, 4, 3});
         Type(Qt::Key_Return);
         QCOMPARE(panel.Turn().RollCount, 3);
 
-        // A writes down, as Alt+A does.
-        game.SetDice({5, 6, 6, 6, 4, 3});
+        // A writes down, as Alt+A does: 5, 6, 6, 6, 4, 3 is the limit.
         Type(Qt::Key_A);
         QCOMPARE(game.Column(1).size(), 3);
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpBeforeRoll);
@@ -198,20 +203,16 @@ private slots:
         GameFixture game(GameFixture::Start::AsTheProgramOpens);
         game.opponent->show();
         ShowAndActivate(*game.main);
-        PersonFinishesATurn(game);
-        QTRY_VERIFY(game.opponent->isActiveWindow());
-        PlayPanel& computer = game.OpponentPanel();
-        QPushButton& start = *Controls(computer).ButtonWuerfeln;
         // Sixes make the computer's sum too high: it writes the phase down and collects.
+        PersonFinishesATurn(game, {6, 6, 6, 6, 6, 6});
+        PlayPanel& computer = game.OpponentPanel();
+        QTRY_VERIFY(game.opponent->isActiveWindow());
+        QPushButton& start = *Controls(computer).ButtonWuerfeln;
         for (int tick = 0; tick < 60 && !start.isEnabled(); ++tick) {
-            if (computer.Turn().RollCount > 0) {
-                for (int die = 1; die <= kMaxDice; ++die) {
-                    game.SetDieValue(computer.Seat(), die, 6);
-                }
-            }
             Tick(Controls(game.opponent).Timer1);
         }
         QVERIFY(start.isEnabled());
+        QCOMPARE(computer.Turn().Phase, TurnPhase::tpCollecting);
         QVERIFY(Controls(game.opponent).Timer1->isActive());
         QVERIFY(QApplication::focusWidget() != &start);
         QVERIFY(game.opponent->isAncestorOf(QApplication::focusWidget()));

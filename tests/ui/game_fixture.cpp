@@ -106,26 +106,9 @@ void GameFixture::ClickTableDie(int dieNumber) {
                       Qt::LeftButton);
 }
 
-void GameFixture::SetDieValue(int32_t seat, int dieNumber, int32_t value) {
-    session->EditTurn(seat).Die(dieNumber).Value = value;
-    session->Refresh(seat);
-}
-
-void GameFixture::SetDice(std::initializer_list<int32_t> values) {
-    int dieNumber = 1;
-    for (const int32_t value : values) {
-        SetDieValue(Panel().Seat(), dieNumber++, value);
-    }
-}
-
 void GameFixture::RollTo(std::initializer_list<int32_t> cupValues) {
+    SeedForFaces(cupValues);
     Click("ButtonWuerfeln");
-    auto value = cupValues.begin();
-    for (int n = 1; n <= DiceInPlay(rules) && value != cupValues.end(); ++n) {
-        if (Panel().Die(n).IsInCup()) {
-            SetDieValue(Panel().Seat(), n, *value++);
-        }
-    }
 }
 
 void GameFixture::SeedForFaces(const std::vector<int32_t>& faces) {

@@ -116,11 +116,8 @@ public:
     void ClickCupDie(int dieNumber);
     void ClickTableDie(int dieNumber);
 
-    // Shows a value on a seat's die as if it had been rolled so.
-    void SetDieValue(int32_t seat, int dieNumber, int32_t value);
-    // Gives the dice 1, 2, ... the values, as if they had been rolled so.
-    void SetDice(std::initializer_list<int32_t> values);
-    // Rolls with the mouse, then shows the values on the dice that were in the cup.
+    // Rolls with the mouse; the dice in the cup show the values, die by die, as the seeded
+    // generator draws them.
     void RollTo(std::initializer_list<int32_t> cupValues);
 
     // Seeds the generator so that the next rolls give these faces, one die after the other.

@@ -57,6 +57,7 @@ private slots:
         QVERIFY(panel.Die(1).IsInCup());
         game.ForgetMessages();
 
+        game.SeedForFaces({6, 6, 5, 5, 4, 4});
         Press(Qt::Key_Space);
         QCOMPARE(panel.Turn().RollCount, 1);
         QCOMPARE(
@@ -82,6 +83,7 @@ private slots:
         QCOMPARE(StatusLine(game),
                  QStringLiteral("Spieler 1 ist am Zug: würfeln oder aufschreiben"));
 
+        game.SeedForFaces({5, 5, 4, 4});
         Press(Qt::Key_Space);
         QCOMPARE(panel.Turn().RollCount, 2);
         QVERIFY(panel.IsLocked(1) && panel.IsLocked(2));
@@ -93,7 +95,6 @@ private slots:
 
         // Sum 30 at limit 30: nothing lost, one unchanged row for the seat and one for the next
         // seat, which is the same seat when playing alone.
-        game.SetDice({6, 6, 5, 5, 4, 4});
         Press(Qt::Key_A);
         QCOMPARE(game.Column(1),
                  (QStringList{QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("30")}));
@@ -125,8 +126,8 @@ private slots:
         ShowAndActivate(*game.main);
         QSignalSpy suggestions(Controls(panel).ButtonBerechne, &QPushButton::clicked);
         Controls(panel).ButtonWuerfeln->setFocus();
+        game.SeedForFaces({6, 6, 6, 6, 4, 4});
         Press(Qt::Key_Space);
-        game.SetDice({6, 6, 6, 6, 4, 4});
         // The roll hands the focus to "V&orschlag".
         QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
         Press(Qt::Key_A);
@@ -193,8 +194,7 @@ private slots:
         QVERIFY(!IsMarked(second));
         QCOMPARE(StatusLine(game), QStringLiteral("Spieler 1 ist am Zug: würfeln"));
 
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 4, 4});
+        game.RollTo({6, 6, 6, 6, 4, 4});
         game.Click("ButtonAuswertung");
         // Sum 32: the seat collects twos, and they cost the other seat.
         QCOMPARE(StatusLine(game),

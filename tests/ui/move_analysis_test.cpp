@@ -91,8 +91,7 @@ private slots:
     void optimalSuggestionPlaysTheBestChoice() {
         GameFixture game;
         Check(game, "OptimalerVorschlag1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 6, 6});
+        game.RollTo({6, 6, 6, 6, 6, 6});
         const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), game.rules, 30));
         QVERIFY(best.SetAside != 0 && best.SetAside != 0b111111);
         game.Click("ButtonBerechne");
@@ -106,8 +105,7 @@ private slots:
     void optimalSuggestionWritesDownAfterTheConfirmation() {
         GameFixture game;
         Check(game, "OptimalerVorschlag1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 5, 1});
+        game.RollTo({6, 6, 6, 6, 5, 1});
         QCOMPARE(BestChoice(OnePlayerChoices(game.Panel(), game.rules, 30)).SetAside, 0u);
         game.messages.scriptedAnswers = {false};
         game.Click("ButtonBerechne");
@@ -120,8 +118,7 @@ private slots:
 
     void withoutTheItemTheSuggestionIsTheDocumentedOne() {
         GameFixture game;
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 5, 1});
+        game.RollTo({6, 6, 6, 6, 5, 1});
         game.Click("ButtonBerechne");
         QCOMPARE(Places(game.Panel(), game.rules), QStringLiteral("tttttc"));
         QVERIFY(game.MessageTexts().isEmpty());
@@ -134,8 +131,7 @@ private slots:
         Check(game, "Zugbewertung1");
         GradeView& view = ViewOf(game.Panel());
         QVERIFY(view.isHidden());
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.RollTo({1, 1, 1, 1, 1, 2});
         const std::vector<ChoiceValue> choices = OnePlayerChoices(game.Panel(), game.rules, 30);
         const double cost = BestChoice(choices).Value - choices.front().Value;
         const TurnPosition atDecision = PositionOf(game.Panel().Turn(), game.rules);
@@ -173,8 +169,7 @@ private slots:
     void theBestRollIsGradedAsBest() {
         GameFixture game;
         Check(game, "Zugbewertung1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({5, 5, 4, 3, 2, 1});
+        game.RollTo({5, 5, 4, 3, 2, 1});
         const ChoiceValue best = BestChoice(OnePlayerChoices(game.Panel(), game.rules, 30));
         for (int n = 1; n <= 6; ++n) {
             if ((best.SetAside >> (n - 1) & 1u) != 0) {
@@ -194,8 +189,7 @@ private slots:
     void theTutorAsksBeforeALargeMistake() {
         GameFixture game;
         Check(game, "Warnen1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.RollTo({1, 1, 1, 1, 1, 2});
         const std::vector<ChoiceValue> choices = OnePlayerChoices(game.Panel(), game.rules, 30);
         const double cost = BestChoice(choices).Value - choices.front().Value;
         const QString better =
@@ -230,8 +224,7 @@ private slots:
         game.Panel().NewGame();
         game.OpponentPanel().NewGame();
         Check(game, "Zugbewertung1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 5, 1});
+        game.RollTo({6, 6, 6, 6, 5, 1});
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
         QTRY_VERIFY_WITH_TIMEOUT(!VerdictShown(view).isEmpty(), 60000);
@@ -239,10 +232,8 @@ private slots:
         QCOMPARE(game.session->SeatToMove(), 1);
 
         const PlayPanelControls opponent = Controls(game.OpponentPanel());
+        game.SeedForFaces({1, 1, 1, 1, 1, 2});
         QTest::mouseClick(opponent.ButtonWuerfeln, Qt::LeftButton);
-        for (int n = 1; n <= 6; ++n) {
-            game.SetDieValue(1, n, n == 6 ? 2 : 1);
-        }
         QTest::mouseClick(opponent.ButtonAuswertung, Qt::LeftButton);
         QVERIFY(game.OpponentPanel().Turn().GameOver);
         QVERIFY(view.isHidden());
@@ -270,8 +261,7 @@ private slots:
             game.main->ToolButtonSpieler2Click();
         }
         Check(game, "Zugbewertung1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.RollTo({1, 1, 1, 1, 1, 2});
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
         QVERIFY(!view.isHidden());
@@ -306,8 +296,7 @@ private slots:
         GameFixture game;
         game.main->ToolButtonSpieler2Click();
         Check(game, "Zugbewertung1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.RollTo({1, 1, 1, 1, 1, 2});
         game.Click("ButtonAuswertung");
         GradeView& view = ViewOf(game.Panel());
         QTRY_VERIFY_WITH_TIMEOUT(CostShown(view).endsWith(QStringLiteral(" Prozentpunkte")), 60000);
@@ -323,8 +312,7 @@ private slots:
         GameFixture game;
         game.main->ToolButtonSpielerComputerClick();
         Check(game, "Zugbewertung1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.RollTo({1, 1, 1, 1, 1, 2});
         const TurnRules rules = TurnRulesOf(game.rules);
         const TurnPosition position = PositionOf(game.Panel().Turn(), game.rules);
         const auto writeDownCost = [&](const TurnTables& tables) {
@@ -349,8 +337,7 @@ private slots:
         game.rules.StartPoints = 2;
         game.Panel().NewGame();
         Check(game, "Zugbewertung1");
-        game.Click("ButtonWuerfeln");
-        game.SetDice({1, 1, 1, 1, 1, 2});
+        game.RollTo({1, 1, 1, 1, 1, 2});
         game.Click("ButtonAuswertung");
         QVERIFY(game.Panel().Turn().GameOver);
         const double expected = SolvedForOnePlayer(TurnRulesOf(game.rules), 2)->ExpectedTurns(2);

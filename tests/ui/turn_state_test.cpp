@@ -39,8 +39,7 @@ QAction& MenuTitle(QMenuBar& bar, const QString& title) {
 void LoseTheFirstSeatsGame(GameFixture& game) {
     game.rules.StartPoints = 2;
     game.Panel().NewGame();
-    game.Click("ButtonWuerfeln");
-    game.SetDice({1, 1, 1, 1, 1, 1});
+    game.RollTo({1, 1, 1, 1, 1, 1});
     game.Click("ButtonAuswertung");
     QVERIFY(game.Panel().Turn().GameOver);
 }
@@ -110,10 +109,8 @@ private slots:
         PlayPanel& second = game.OpponentPanel();
         game.rules.StartPoints = 2;
         second.NewGame();
+        game.SeedForFaces({1, 1, 1, 1, 1, 1});
         QTest::mouseClick(Controls(second).ButtonWuerfeln, Qt::LeftButton);
-        for (int n = 1; n <= 6; ++n) {
-            game.SetDieValue(second.Seat(), n, 1);
-        }
         QTest::mouseClick(Controls(second).ButtonAuswertung, Qt::LeftButton);
         QVERIFY(second.Turn().GameOver);
         QVERIFY(!IsMarked(game.Panel()));

@@ -29,9 +29,16 @@ namespace {
 constexpr char kKeepingSection[] = "Extras";
 constexpr char kKeepingKey[] = "SpielMerken";
 
-QString AskForSavePath(QWidget* parent, const QString& proposedPath) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Spiel speichern unter"),
-                                        proposedPath, GameRecordFileFilter());
+// Runs like every other dialog of the game, so that its answer can also be given without a
+// person; an empty answer when the player cancels.
+QString AskForSavePath(QWidget* parent, const ModalRunner& runModal, const QString& proposedPath) {
+    QFileDialog dialog(parent, QStringLiteral("Spiel speichern unter"), proposedPath,
+                       GameRecordFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (runModal(dialog) != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles().value(0);
 }
 
 }  // namespace
@@ -50,9 +57,6 @@ GameKeeper::GameKeeper(const GameWindows& windows, GameContext& context, QString
       claim_(std::make_unique<GameInProgressClaim>(dataFolder_)) {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { (void)SaveNow(); });
-    choosePath_ = [main = windows.main.get()](const QString& proposedPath) {
-        return AskForSavePath(main, proposedPath);
-    };
     keepsGame_ =
         session_.Names().ReadString(QLatin1String(kKeepingSection), QLatin1String(kKeepingKey),
                                     QStringLiteral("1")) != QLatin1String("0");
@@ -93,10 +97,6 @@ void GameKeeper::AddCommands() {
 }
 
 void GameKeeper::SetKeepsGame(bool keep) {
-    if (keepAction_->isChecked() != keep) {
-        keepAction_->setChecked(keep);  // comes back here through toggled
-        return;
-    }
     if (keep == keepsGame_) {
         return;
     }
@@ -239,7 +239,7 @@ bool GameKeeper::SavePendingLastFinished() {
 void GameKeeper::SaveAs() {
     const QString proposed =
         QDir(QDir::homePath()).filePath(QStringLiteral("Spiel") + GameRecordSuffix());
-    QString path = choosePath_(proposed);
+    QString path = AskForSavePath(&main_, context_.runModal, proposed);
     if (path.isEmpty()) {
         return;
     }

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,9 +36,6 @@ public:
     // Saves of the computer's and the demo's moves come at most this often.
     static constexpr int kComputerSaveMilliseconds = 1000;
 
-    // Asks for the file to save a game in, proposing a path; an empty answer saves nothing.
-    using SavePathChooser = std::function<QString(const QString& proposedPath)>;
-
     // Adds the two items to the extras menu and follows the session's record from now on.
     GameKeeper(const GameWindows& windows, GameContext& context, QString dataFolder);
     ~GameKeeper() override;
@@ -53,15 +49,6 @@ public:
     // Saves the game in progress now, as at the end of the program; false when it failed (the
     // player has been told) or keeping is off.
     bool SaveNow();
-    // "Spiel speichern unter…": the current game into a file the player chooses.
-    void SaveAs();
-    void UseSavePathChooser(SavePathChooser chooser) { choosePath_ = std::move(chooser); }
-
-    bool KeepsGame() const { return keepsGame_; }
-    void SetKeepsGame(bool keep);
-
-    QString InProgressPath() const;
-    QString LastFinishedPath() const;
 
 protected:
     // The main window's close: the game is kept as the player leaves it, before the windows that
@@ -70,6 +57,12 @@ protected:
 
 private:
     void AddCommands();
+    // "Spiel beim Beenden merken" turned on or off.
+    void SetKeepsGame(bool keep);
+    // "Spiel speichern unter…": the current game into a file the player chooses.
+    void SaveAs();
+    QString InProgressPath() const;
+    QString LastFinishedPath() const;
     void Schedule(bool byComputer);
     void SaveLastFinished();
     // Saves the last game that ended while it is not on the disk yet (a full disk at the end of
@@ -120,7 +113,6 @@ private:
     bool othersGameTold_ = false;
     // The main window closed: the game was kept as it was left; nothing after changes the file.
     bool closed_ = false;
-    SavePathChooser choosePath_;
 };
 
 }  // namespace vandrel

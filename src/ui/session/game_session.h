@@ -51,10 +51,6 @@ public:
     int32_t AddSeat();
     int32_t SeatCount() const { return static_cast<int32_t>(game_.Turns.size()); }
     const SeatTurn& Turn(int32_t seat) const { return game_.Turns[Index(seat)]; }
-    // Places a seat's game in a given state for a test; what is changed here outside the
-    // session's moves is not recorded.
-    SeatTurn& EditTurn(int32_t seat) { return game_.Turns[Index(seat)]; }
-    void Refresh(int32_t seat) { emit turnChanged(seat); }
 
     // The game mode, as the rules carry it.
     GameMode Mode() const { return ReadMode(rules_); }

@@ -26,8 +26,7 @@ namespace {
 // Ends seat 0's game after its first turn: two points left, then a turn that costs four.
 void LoseAfterOneTurn(GameFixture& game) {
     game.Book().AddToScore(0, -28);
-    game.Click("ButtonWuerfeln");
-    game.SetDice({6, 5, 5, 4, 3, 3});
+    game.RollTo({6, 5, 5, 4, 3, 3});
     game.Click("ButtonAuswertung");
 }
 

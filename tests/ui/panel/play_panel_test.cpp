@@ -166,29 +166,24 @@ private slots:
     void thePreviewShowsTheProvisionalResult() {
         struct Case {
             const char* name;
-            TurnPhase phase;
-            int32_t collect;
+            // Rolled and written down first: above the limit, the turn goes on collecting.
+            std::vector<int32_t> writtenDown;
             std::vector<int32_t> faces;
             QString preview;
         };
         const std::vector<Case> cases = {
-            {"summing 6,6,5,4,3,2 against 30",
-             TurnPhase::tpBeforeRoll,
-             0,
-             {6, 6, 5, 4, 3, 2},
-             QStringLiteral("-4")},
-            {"collecting two threes",
-             TurnPhase::tpCollecting,
-             3,
-             {3, 1, 3, 5, 2, 6},
-             QStringLiteral("-6")},
+            {"summing 6,6,5,4,3,2 against 30", {}, {6, 6, 5, 4, 3, 2}, QStringLiteral("-4")},
+            {"collecting two threes", {6, 6, 6, 6, 5, 4}, {3, 1, 3, 5, 2, 6}, QStringLiteral("-6")},
         };
         for (const Case& example : cases) {
             GameFixture game;
             PlayPanel& panel = game.Panel();
-            game.session->EditTurn(panel.Seat()).CollectNumber = example.collect;
-            game.session->EditTurn(panel.Seat()).Phase = example.phase;
-            game.session->Refresh(panel.Seat());
+            if (!example.writtenDown.empty()) {
+                game.SeedForFaces(example.writtenDown);
+                game.Click("ButtonWuerfeln");
+                game.Click("ButtonAuswertung");
+                QVERIFY2(panel.Turn().Phase == TurnPhase::tpCollecting, example.name);
+            }
             game.SeedForFaces(example.faces);
             game.Click("ButtonWuerfeln");
             QVERIFY2(Controls(panel).EditAuswertung->text() == example.preview, example.name);
@@ -198,12 +193,12 @@ private slots:
     void collectingRefusesDiceThatShowAnotherNumberFirst() {
         GameFixture game;
         PlayPanel& panel = game.Panel();
-        game.session->EditTurn(panel.Seat()).CollectNumber = 3;
-        game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
-        game.session->Refresh(panel.Seat());
+        // 33 against 30, written down: the dice go back into the cup as they lie, die 1 a three.
+        game.RollTo({3, 6, 6, 6, 6, 6});
+        game.Click("ButtonAuswertung");
+        game.ForgetMessages();
         QCOMPARE(Controls(panel).LabelPhase->text(), QStringLiteral("Augenzahl 3 sammeln"));
         QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(165, 118, 67));
-        game.SetDice({3, 5, 1, 1, 1, 1});
         game.ClickCupDie(2);  // before the first roll: the pip test comes first
         game.ClickCupDie(1);  // a three, but nothing rolled yet
         QCOMPARE(game.MessageTexts(),
@@ -216,11 +211,12 @@ private slots:
 
     void onlyTheDiceInPlayTakePart() {
         GameFixture game;
-        game.rules.DiceCount = 4;
         PlayPanel& panel = game.Panel();
-        for (const int n : {5, 6}) {
-            game.SetDieValue(panel.Seat(), n, 6);
-        }
+        // Dice 5 and 6 show sixes when they leave the game, after a turn written down.
+        game.RollTo({1, 1, 1, 1, 6, 6});
+        game.Click("ButtonAuswertung");
+        game.ForgetMessages();
+        game.rules.DiceCount = 4;
         game.session->ApplyRules();
         game.Click("ButtonWuerfeln");
         QCOMPARE(panel.Die(5).Value, 6);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "engine/rule_settings.h"
 #include "game_fixture.h"
@@ -18,12 +19,15 @@ namespace {
 
 const QString kConfirm = QStringLiteral("Vorschlag: auswerten");
 
-// Rolls, then takes out the dice 1..kept so that a second roll leaves the others in the cup.
-void RollKeepingFirst(GameFixture& game, int kept) {
+// Rolls, then takes out the dice 1..kept so that a second roll leaves the others in the cup; the
+// dice show the faces after both rolls.
+void RollKeepingFirst(GameFixture& game, int kept, const std::vector<int32_t>& faces) {
+    game.SeedForFaces(faces);
     game.Click("ButtonWuerfeln");
     for (int n = 1; n <= kept; ++n) {
         game.ClickCupDie(n);
     }
+    game.SeedForFaces({faces.begin() + kept, faces.end()});
     game.Click("ButtonWuerfeln");
 }
 
@@ -46,8 +50,7 @@ private slots:
         // On the screen, as when a player asks: the panel stands where the window lays it out.
         game.main->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
-        RollKeepingFirst(game, 4);
-        game.SetDice({6, 6, 6, 6, 5, 4});
+        RollKeepingFirst(game, 4, {6, 6, 6, 6, 5, 4});
         game.Click("ButtonBerechne");
         const auto& messages = game.messages.Messages();
         QCOMPARE(messages.size(), std::size_t{1});
@@ -62,8 +65,7 @@ private slots:
     void cancellingKeepsTheProposalOnTheTable() {
         GameFixture game;
         game.messages.scriptedAnswers = {false};
-        RollKeepingFirst(game, 4);
-        game.SetDice({6, 6, 6, 6, 5, 4});
+        RollKeepingFirst(game, 4, {6, 6, 6, 6, 5, 4});
         game.Click("ButtonBerechne");
         PlayPanel& panel = game.Panel();
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
@@ -85,12 +87,14 @@ private slots:
             game.rules.MaxRolls = 1;
             PlayPanel& panel = game.Panel();
             if (collecting) {
-                game.session->EditTurn(panel.Seat()).CollectNumber = 2;
-                game.session->EditTurn(panel.Seat()).Phase = TurnPhase::tpCollecting;
-                game.session->Refresh(panel.Seat());
+                // 32 against 30, written down: the turn goes on collecting twos.
+                game.RollTo({6, 6, 6, 6, 4, 4});
+                game.Click("ButtonAuswertung");
+                QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
+                QCOMPARE(panel.Turn().CollectNumber, 2);
+                game.ForgetMessages();
             }
-            game.Click("ButtonWuerfeln");
-            game.SetDice({1, 2, 2, 1, 1, 3});
+            game.RollTo({1, 2, 2, 1, 1, 3});
             game.Click("ButtonBerechne");
             QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
             QCOMPARE(panel.Turn().RollCount, 0);
@@ -101,8 +105,7 @@ private slots:
 
     void aRollLimitLoweredDuringTheTurnEndsThePhase() {
         GameFixture game;
-        RollKeepingFirst(game, 1);
-        game.SetDice({6, 1, 2, 1, 2, 1});
+        RollKeepingFirst(game, 1, {6, 1, 2, 1, 2, 1});
         game.rules.MaxRolls = 1;
         game.Click("ButtonBerechne");
         QCOMPARE(game.MessageTexts(), QStringList{kConfirm});
@@ -112,11 +115,10 @@ private slots:
     void inTheDemoTheSuggestionWritesDownWithoutAsking() {
         GameFixture game;
         game.rules.ComputerPlays = 1;
-        RollKeepingFirst(game, 4);
-        game.SetDice({6, 6, 6, 6, 5, 1});
+        RollKeepingFirst(game, 4, {6, 6, 6, 6, 5, 1});
         game.Click("ButtonBerechne");  // 5 kept, the 1 rolled again
+        game.SeedForFaces({4});
         game.Click("ButtonWuerfeln");
-        game.SetDieValue(game.Panel().Seat(), 6, 4);
         game.Panel().ButtonBerechneClick(nullptr);
         QVERIFY(game.MessageTexts().isEmpty());
         QCOMPARE(Controls(game.Panel()).LabelEintrag->text(), QStringLiteral("Auswertung"));

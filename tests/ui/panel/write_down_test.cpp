@@ -18,8 +18,7 @@ namespace {
 
 // Rolls once and writes the dice down as given.
 void RollAndWriteDown(GameFixture& game, std::initializer_list<int32_t> dice) {
-    game.Click("ButtonWuerfeln");
-    game.SetDice(dice);
+    game.RollTo(dice);
     game.Click("ButtonAuswertung");
 }
 
@@ -67,10 +66,8 @@ private slots:
         game.Book().SetSeatsWithColumn(playerCount);
         PlayPanel& panel = game.Panel();
 
+        game.SeedForFaces(dice);
         game.Click("ButtonWuerfeln");
-        for (int n = 1; n <= 6; ++n) {
-            game.SetDieValue(panel.Seat(), n, dice[static_cast<std::size_t>(n - 1)]);
-        }
         game.ClickCupDie(1);  // a die on the table counts like one in the cup
         game.Click("ButtonAuswertung");
 
@@ -100,8 +97,7 @@ private slots:
         QCOMPARE(panel.Turn().Phase, TurnPhase::tpCollecting);
         QCOMPARE(Controls(panel).Shape4->FillColor(), QColor(165, 118, 67));
 
-        game.Click("ButtonWuerfeln");
-        game.SetDice({3, 1, 3, 5, 3, 2});
+        game.RollTo({3, 1, 3, 5, 3, 2});
         game.ClickCupDie(1);
         game.ClickCupDie(3);
         game.ClickCupDie(2);  // not a three: refused
@@ -182,10 +178,8 @@ private slots:
             if (dice->empty()) {
                 continue;
             }
+            game.SeedForFaces(*dice);
             game.Click("ButtonWuerfeln");
-            for (int n = 1; n <= 6; ++n) {
-                game.SetDieValue(panel.Seat(), n, (*dice)[static_cast<std::size_t>(n - 1)]);
-            }
             game.Click("ButtonAuswertung");
         }
         QCOMPARE(panel.Turn().GameOver, over);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -57,6 +58,13 @@ void CompareWithGame(const GameSession& session, const ReplayedGame& replayed) {
         QVERIFY(std::ranges::equal(replayed.Book.Column(seat), session.Book().Column(seat)));
         QCOMPARE(QString::fromStdString(replayed.Names[index]), session.PlayerName(seat));
     }
+}
+
+// Whether the game is kept at the end, as the names file holds the choice for the next run.
+QString KeepingStored(const GameFixture& game) {
+    RecordingMessageService messages;
+    ConfigFile names(game.ConfigPath(), messages);
+    return names.ReadString(QStringLiteral("Extras"), QStringLiteral("SpielMerken"), {});
 }
 
 void CompareWithReplay(const GameSession& session, const GameRecord& record) {
@@ -261,7 +269,8 @@ private slots:
         QRandomGenerator chooser(seed);
         PlayMoves(first, chooser, static_cast<int>(chooser.bounded(3, 80)));
         // Left without a save at the end, as after kill -9: what the finished actions saved.
-        const GameRecordFileReading kept = ReadGameRecordFile(first.keeper->InProgressPath());
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(first.DataFolderPath()));
         if (first.session->Record().Finished) {
             QVERIFY(!kept.record);
             return;
@@ -319,7 +328,8 @@ private slots:
         QCOMPARE(rollers.back(), 0);
         QVERIFY(std::ranges::count(rollers, 1) > 0);
 
-        const GameRecordFileReading kept = ReadGameRecordFile(first.keeper->InProgressPath());
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(first.DataFolderPath()));
         QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
         QVERIFY(kept.record->Events == played.Events);
         GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
@@ -405,7 +415,8 @@ private slots:
                 otherGame.emplace(folder);
             },
             GameFixture::Start::KeepingGames);
-        const GameRecordFileReading others = ReadGameRecordFile(second.keeper->InProgressPath());
+        const GameRecordFileReading others =
+            ReadGameRecordFile(GameInProgressPath(second.DataFolderPath()));
         QVERIFY2(others.record.has_value(), qPrintable(others.error));
         QVERIFY(second.session->Record() != *others.record);
         QVERIFY(std::ranges::none_of(second.session->Record().Events, [](const RecordEvent& event) {
@@ -414,7 +425,7 @@ private slots:
         if (!keepingAtStart) {
             QVERIFY(second.MessageTexts().isEmpty());
             second.main->findChild<QAction*>(QStringLiteral("SpielMerken1"))->trigger();
-            QVERIFY(second.keeper->KeepsGame());
+            QCOMPARE(KeepingStored(second), QStringLiteral("1"));
         }
         QCOMPARE(second.MessageTexts().size(), 1);
         QVERIFY2(second.MessageTexts().front().startsWith(
@@ -427,7 +438,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!second.keeper->SaveNow());
         second.main->close();
-        const GameRecordFileReading after = ReadGameRecordFile(second.keeper->InProgressPath());
+        const GameRecordFileReading after =
+            ReadGameRecordFile(GameInProgressPath(second.DataFolderPath()));
         QVERIFY2(after.record.has_value(), qPrintable(after.error));
         QVERIFY(*after.record == *others.record);
         QCOMPARE(second.MessageTexts().size(), 1);
@@ -503,9 +515,9 @@ private slots:
         QVERIFY(keep->isChecked());
         first.Panel().ButtonWuerfelnClick(nullptr);
         QCoreApplication::processEvents();
-        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(QFile::exists(GameInProgressPath(first.DataFolderPath())));
         keep->trigger();
-        QVERIFY(!first.keeper->KeepsGame());
+        QCOMPARE(KeepingStored(first), QStringLiteral("0"));
         QVERIFY(!first.keeper->SaveNow());
 
         GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
@@ -518,8 +530,8 @@ private slots:
 
         // Turned on again, the game is kept at once.
         nextKeep->trigger();
-        QVERIFY(next.keeper->KeepsGame());
-        const GameRecordFileReading kept = ReadGameRecordFile(next.keeper->InProgressPath());
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(next.DataFolderPath()));
         QVERIFY(kept.record && kept.record->Events == next.session->Record().Events);
         RecordingMessageService messages;
         ConfigFile names(next.ConfigPath(), messages);
@@ -537,13 +549,15 @@ private slots:
         WriteDownLowDice(first);
         QVERIFY(first.session->Turn(0).GameOver);
         QCOMPARE(first.modalDialogs.count(QStringLiteral("TEnterNameForm")), 1);
-        QVERIFY(!QFile::exists(first.keeper->InProgressPath()));
-        const GameRecordFileReading last = ReadGameRecordFile(first.keeper->LastFinishedPath());
+        QVERIFY(!QFile::exists(GameInProgressPath(first.DataFolderPath())));
+        const GameRecordFileReading last =
+            ReadGameRecordFile(LastFinishedGamePath(first.DataFolderPath()));
         QVERIFY2(last.record.has_value(), qPrintable(last.error));
         QVERIFY(last.record->Finished);
         QVERIFY(*last.record == *first.session->LastFinishedGame());
         CompareWithReplay(*first.session, *last.record);
-        QVERIFY(!first.keeper->SaveNow() || !QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(!first.keeper->SaveNow() ||
+                !QFile::exists(GameInProgressPath(first.DataFolderPath())));
 
         GameFixture next(FilesOf(first), GameFixture::Start::KeepingGames);
         QVERIFY(!next.modalDialogs.contains(QStringLiteral("TEnterNameForm")));
@@ -569,7 +583,7 @@ private slots:
         first.modes->NewGameForBoth();
         first.Panel().ButtonWuerfelnClick(nullptr);
         QCoreApplication::processEvents();
-        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(QFile::exists(GameInProgressPath(first.DataFolderPath())));
         first.ForgetMessages();
         WriteDownLowDice(first);
         QVERIFY(first.session->Turn(0).GameOver);
@@ -577,18 +591,19 @@ private slots:
         QVERIFY2(first.MessageTexts().front().contains(QStringLiteral("letztes-spiel")),
                  qPrintable(first.MessageTexts().front()));
         // Not removed: until the last game is saved, it is the only trace of the game.
-        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(QFile::exists(GameInProgressPath(first.DataFolderPath())));
         QVERIFY(!first.keeper->SaveNow());
         QCOMPARE(first.MessageTexts().size(), 1);
-        QVERIFY(QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(QFile::exists(GameInProgressPath(first.DataFolderPath())));
 
         // Space again: the next save writes the last game and only then removes the other.
-        QVERIFY(QDir().rmdir(first.keeper->LastFinishedPath()));
+        QVERIFY(QDir().rmdir(LastFinishedGamePath(first.DataFolderPath())));
         (void)first.keeper->SaveNow();
-        const GameRecordFileReading last = ReadGameRecordFile(first.keeper->LastFinishedPath());
+        const GameRecordFileReading last =
+            ReadGameRecordFile(LastFinishedGamePath(first.DataFolderPath()));
         QVERIFY2(last.record.has_value(), qPrintable(last.error));
         QVERIFY(*last.record == *first.session->LastFinishedGame());
-        QVERIFY(!QFile::exists(first.keeper->InProgressPath()));
+        QVERIFY(!QFile::exists(GameInProgressPath(first.DataFolderPath())));
         QCOMPARE(first.MessageTexts().size(), 1);
     }
 
@@ -597,13 +612,22 @@ private slots:
         QRandomGenerator chooser(7);
         PlayMoves(game, chooser, 20);
         game.ForgetMessages();
+        // The player's answer in the file dialog: a path, or nothing for "Abbrechen".
         QString proposed;
+        QString answer;
+        game.whileOpen = [&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            proposed = files.selectedFiles().value(0);
+            if (!answer.isEmpty()) {
+                files.selectFile(answer);
+                files.setResult(QDialog::Accepted);
+            }
+        };
+        QAction* saveAs = game.main->findChild<QAction*>(QStringLiteral("SpielSpeichernUnter1"));
+        QVERIFY(saveAs != nullptr);
         const QString chosen = game.folder.filePath(QStringLiteral("mein Spiel"));
-        game.keeper->UseSavePathChooser([&](const QString& path) {
-            proposed = path;
-            return chosen;
-        });
-        game.main->findChild<QAction*>(QStringLiteral("SpielSpeichernUnter1"))->trigger();
+        answer = chosen;
+        saveAs->trigger();
         QVERIFY(proposed.endsWith(QStringLiteral(".vandrel")));
         const GameRecordFileReading saved = ReadGameRecordFile(chosen + QStringLiteral(".vandrel"));
         QVERIFY2(saved.record.has_value(), qPrintable(saved.error));
@@ -611,13 +635,13 @@ private slots:
         QVERIFY(game.MessageTexts().isEmpty());
 
         // Nothing chosen, nothing saved; a place that cannot be written is told.
-        game.keeper->UseSavePathChooser([](const QString&) { return QString(); });
-        game.keeper->SaveAs();
+        const qsizetype modalsBefore = game.modalDialogs.size();
+        answer.clear();
+        saveAs->trigger();
+        QCOMPARE(game.modalDialogs.size(), modalsBefore + 1);
         QVERIFY(game.MessageTexts().isEmpty());
-        game.keeper->UseSavePathChooser([&](const QString&) {
-            return game.folder.filePath(QStringLiteral("fehlt/spiel.vandrel"));
-        });
-        game.keeper->SaveAs();
+        answer = game.folder.filePath(QStringLiteral("fehlt/spiel.vandrel"));
+        saveAs->trigger();
         QCOMPARE(game.MessageTexts().size(), 1);
         QCOMPARE(game.messages.Messages().back().kind, RecordingMessageService::Kind::Error);
     }
@@ -633,7 +657,8 @@ private slots:
             GameFixture::Start::KeepingGames);
         QCOMPARE(next.messages.Messages().size(), std::size_t{1});
         QVERIFY(next.messages.Messages()[0].text.contains(QStringLiteral("neues Spiel")));
-        QVERIFY(QFile::exists(SetAsideGameRecordPath(next.keeper->InProgressPath(), 1)));
+        QVERIFY(
+            QFile::exists(SetAsideGameRecordPath(GameInProgressPath(next.DataFolderPath()), 1)));
         QCOMPARE(next.session->Mode(), GameMode::AgainstComputer);
         QCOMPARE(next.Column(1), QStringList{QStringLiteral("30")});
     }
@@ -750,12 +775,12 @@ private slots:
             file.write(text);
         };
         GameFixture next(writeKept, GameFixture::Start::KeepingGames);
-        const QString aside = SetAsideGameRecordPath(next.keeper->InProgressPath(), 1);
+        const QString aside = SetAsideGameRecordPath(GameInProgressPath(next.DataFolderPath()), 1);
         QCOMPARE(next.MessageTexts().size(), 1);
         const QString message = next.MessageTexts().front();
         QVERIFY2(message.contains(QDir::toNativeSeparators(aside)), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("neues Spiel")), qPrintable(message));
-        QVERIFY(!QFile::exists(next.keeper->InProgressPath()));
+        QVERIFY(!QFile::exists(GameInProgressPath(next.DataFolderPath())));
         const auto bytesOf = [](const QString& path) {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(fehlt)");
@@ -767,7 +792,8 @@ private slots:
         next.Panel().ButtonWuerfelnClick(nullptr);
         QCoreApplication::processEvents();
         QVERIFY(next.keeper->SaveNow());
-        const GameRecordFileReading kept = ReadGameRecordFile(next.keeper->InProgressPath());
+        const GameRecordFileReading kept =
+            ReadGameRecordFile(GameInProgressPath(next.DataFolderPath()));
         QVERIFY2(kept.record.has_value(), qPrintable(kept.error));
         QVERIFY(kept.record->Events == next.session->Record().Events);
         QCOMPARE(bytesOf(aside), text);
@@ -779,12 +805,14 @@ private slots:
                 writeKept(folder);
             },
             GameFixture::Start::KeepingGames);
-        const QString second = SetAsideGameRecordPath(third.keeper->InProgressPath(), 2);
+        const QString second =
+            SetAsideGameRecordPath(GameInProgressPath(third.DataFolderPath()), 2);
         QVERIFY2(
             third.MessageTexts().join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(second)),
             qPrintable(third.MessageTexts().join(QLatin1Char('\n'))));
         QCOMPARE(bytesOf(second), text);
-        QCOMPARE(bytesOf(SetAsideGameRecordPath(third.keeper->InProgressPath(), 1)), text);
+        QCOMPARE(bytesOf(SetAsideGameRecordPath(GameInProgressPath(third.DataFolderPath()), 1)),
+                 text);
     }
 
     // When the refused game cannot be moved (here its lock is a folder, so nothing may touch
@@ -806,7 +834,7 @@ private slots:
         next.Panel().ButtonWuerfelnClick(nullptr);
         QCoreApplication::processEvents();
         QVERIFY(!next.keeper->SaveNow());
-        QFile file(next.keeper->InProgressPath());
+        QFile file(GameInProgressPath(next.DataFolderPath()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), text);
         QCOMPARE(next.MessageTexts().size(), 1);

@@ -78,11 +78,9 @@ private:
 // stops, above the limit, so it asks "Vorschlag: auswerten".
 void RollSixSixes(GameFixture& game, PlayPanel& panel) {
     Controls(panel).ButtonWuerfeln->setFocus();
+    game.SeedForFaces({6, 6, 6, 6, 6, 6});
     Type(Qt::Key_Space);
     QCOMPARE(panel.Turn().RollCount, 1);
-    for (int die = 1; die <= 6; ++die) {
-        game.SetDieValue(panel.Seat(), die, 6);
-    }
     QCOMPARE(QApplication::focusWidget(), Controls(panel).ButtonBerechne);
 }
 
@@ -102,8 +100,8 @@ private slots:
         game.main->ToolButtonSpieler2Click();
         ShowAndActivate(*game.main);
         Controls(game.Panel()).ButtonWuerfeln->setFocus();
+        game.SeedForFaces({6, 6, 5, 5, 4, 4});
         Type(Qt::Key_Space);
-        game.SetDice({6, 6, 5, 5, 4, 4});
         game.Click("ButtonAuswertung");
         QTRY_VERIFY(game.opponent->isActiveWindow());
 

@@ -132,8 +132,7 @@ private slots:
             qInfo() << "no window activation on" << QGuiApplication::platformName();
             return;
         }
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 6, 6, 4, 4});
+        game.RollTo({6, 6, 6, 6, 4, 4});
         game.Click("ButtonAuswertung");
         game.Click("ButtonWuerfeln");
         game.Click("ButtonAuswertung");
