@@ -362,8 +362,7 @@ private slots:
         QTest::qWait(SpokenNews::kSettleMs + 50);
         SpokenNews* playerNews = game.Panel().findChild<SpokenNews*>();
         SpokenNews* computerNews = game.OpponentPanel().findChild<SpokenNews*>();
-        game.Click("ButtonWuerfeln");
-        game.SetDice({6, 6, 5, 5, 4, 4});
+        game.RollTo({6, 6, 5, 5, 4, 4});
         std::size_t first = Announcements().size();
         game.Click("ButtonAuswertung");
         QTimer& timer = *Controls(game.opponent).Timer1;
