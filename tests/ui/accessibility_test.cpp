@@ -388,8 +388,17 @@ private slots:
         // The first is the player's write-down, told in the computer's window.
         QVERIFY2(steps.front().startsWith(QStringLiteral("Spieler 1: Aufgeschrieben: 0;")),
                  qPrintable(steps.front()));
-        for (const QString& step : steps.mid(1)) {
-            QVERIFY2(takeOut.match(step).hasMatch(), qPrintable(step));
+        // A write-down above the limit, after which the computer goes on collecting, is told in
+        // its own window with its last roll.
+        const QRegularExpression collecting(
+            QStringLiteral("^HAL: Aufgeschrieben: -?[0-9]+; Augenzahl [1-6] sammeln$"));
+        for (qsizetype step = 1; step < steps.size(); ++step) {
+            if (steps[step].startsWith(QStringLiteral("HAL: Letzter Wurf: ")) &&
+                step + 1 < steps.size() && collecting.match(steps[step + 1]).hasMatch()) {
+                ++step;
+                continue;
+            }
+            QVERIFY2(takeOut.match(steps[step]).hasMatch(), qPrintable(steps[step]));
         }
         const QRegularExpression result(QStringLiteral(
             "^HAL: Letzter Wurf: [1-6](, [1-6])*\\. HAL: Aufgeschrieben: -?[0-9]+; Spieler 1 30 "
